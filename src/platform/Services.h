@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+class AudioBackend;
+class Browser;
+class DateTimeSource;
+class HttpClient;
+class KeyValueStore;
+class Log;
+class RandomSource;
+class SystemLanguageSource;
+class TextLayout;
+class TextShaper;
+struct PointerInput;
+
+// Everything the game reaches outside its own state. The application fills it with the real
+// services, tests with test ones; the scene does not own them.
+struct Services {
+  KeyValueStore* store = nullptr;
+  RandomSource* random = nullptr;
+  Log* log = nullptr;
+  AudioBackend* audio = nullptr;
+  HttpClient* http = nullptr;
+  TextLayout* textLayout = nullptr;
+  TextShaper* shaper = nullptr;
+  Browser* browser = nullptr;
+  SystemLanguageSource* systemLanguage = nullptr;
+  DateTimeSource* dateTime = nullptr;
+  PointerInput* pointer = nullptr;
+  // The packaged read-only data folder.
+  std::filesystem::path dataFolder;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+struct StoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The persistent store of strings and integers under string keys. Reading a key of the other
+// kind gives the fallback. Every write is durable once the call returns; a failure throws.
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  virtual bool HasKey(std::string_view key) = 0;
+  virtual std::string GetString(std::string_view key, std::string_view fallback = "") = 0;
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+};
+
+// Lives as long as the object, for tests.
+class MemoryStore final : public KeyValueStore {
+ public:
+  bool HasKey(std::string_view key) override { return values_.find(key) != values_.end(); }
+  std::string GetString(std::string_view key, std::string_view fallback = "") override {
+    const auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::string(fallback);
+    return std::get<std::string>(it->second);
+  }
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) override {
+    const auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::int32_t>(it->second)) return fallback;
+    return std::get<std::int32_t>(it->second);
+  }
+  void SetString(std::string_view key, std::string_view value) override { values_[std::string(key)] = std::string(value); }
+  void SetInt(std::string_view key, std::int32_t value) override { values_[std::string(key)] = value; }
+  void DeleteKey(std::string_view key) override {
+    if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  }
+  void DeleteAll() override { values_.clear(); }
+
+ private:
+  std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>> values_;
+};
+
+}  // namespace platform

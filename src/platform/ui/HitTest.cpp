@@ -1,0 +1,59 @@
+#include "platform/ui/HitTest.h"
+
+#include <cmath>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+
+namespace platform {
+
+bool Contains(const SceneObject& object, Vec2 worldPoint) {
+  const Vec2 local = object.LocalToWorld().Inverse().Apply(worldPoint);
+  const Vec2 half{object.Size().x / 2, object.Size().y / 2};
+  return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y;
+}
+
+namespace {
+
+// Objects that catch a press: buttons, and images that are press targets, which shield
+// whatever lies beneath them.
+bool CatchesPress(const SceneObject& object) {
+  if (object.GetComponent<Button>()) return true;
+  const Image* image = object.GetComponent<Image>();
+  return image && image->pressTarget;
+}
+
+template <class Visit>
+void WalkShown(SceneObject& object, Vec2 point, Visit& visit) {
+  if (!object.ActiveInHierarchy()) return;
+  visit(object);
+  if (object.GetComponent<ClipRect>() && !Contains(object, point)) return;
+  for (const auto& child : object.Children()) WalkShown(*child, point, visit);
+}
+
+}  // namespace
+
+Button* ButtonAt(Scene& scene, Vec2 worldPoint) {
+  const SceneObject* top = nullptr;
+  auto visit = [&](SceneObject& o) {
+    if (CatchesPress(o) && Contains(o, worldPoint)) top = &o;
+  };
+  for (const auto& root : scene.Roots()) WalkShown(*root, worldPoint, visit);
+  // A press on a button's picture or caption belongs to the button.
+  for (const SceneObject* o = top; o; o = o->Parent())
+    if (Button* button = o->GetComponent<Button>()) return button->Pressable() ? button : nullptr;
+  return nullptr;
+}
+
+ScrollView* ScrollViewAt(Scene& scene, Vec2 worldPoint) {
+  ScrollView* found = nullptr;
+  auto visit = [&](SceneObject& o) {
+    if (auto* view = o.GetComponent<ScrollView>(); view && Contains(o, worldPoint)) found = view;
+  };
+  for (const auto& root : scene.Roots()) WalkShown(*root, worldPoint, visit);
+  return found;
+}
+
+}  // namespace platform

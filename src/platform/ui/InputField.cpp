@@ -1,0 +1,39 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Utf8.h"
+
+namespace platform {
+
+void InputField::SetText(std::string text) {
+  text_.clear();
+  Insert(text);
+}
+
+void InputField::Insert(std::string_view typed) {
+  std::size_t count = utf8::Decode(text_).size();
+  for (std::size_t pos = 0; pos < typed.size();) {
+    const char32_t cp = utf8::Next(typed, pos);
+    if (cp == '\n' || cp == '\r') continue;
+    if (characterLimit && count >= characterLimit) break;
+    utf8::Append(text_, cp);
+    ++count;
+  }
+  Show();
+}
+
+void InputField::DeleteBackward() {
+  std::u32string chars = utf8::Decode(text_);
+  if (chars.empty()) return;
+  chars.pop_back();
+  text_ = utf8::Encode(chars);
+  Show();
+}
+
+void InputField::Show() {
+  if (textLabel) textLabel->SetText(text_);
+  if (placeholder) placeholder->SetActive(text_.empty());
+}
+
+}  // namespace platform

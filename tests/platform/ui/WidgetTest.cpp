@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/TestServices.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+namespace platform {
+namespace {
+
+class WidgetTest : public ::testing::Test {
+ protected:
+  TestServices services;
+  Scene scene{services.Get()};
+  HeadlessRunner runner{scene, services.clock};
+};
+
+TEST_F(WidgetTest, SliderClampsWhenSetAndWhenTheRangeChanges) {
+  auto& slider = scene.CreateObject("bar").AddComponent<Slider>();
+  slider.SetMax(10);
+  slider.SetValue(25);
+  EXPECT_EQ(slider.Value(), 10);  // clamped when set
+  slider.SetMax(40);
+  EXPECT_EQ(slider.Value(), 10);  // what was cut off does not come back
+  slider.SetValue(30);
+  slider.SetMax(20);
+  EXPECT_EQ(slider.Value(), 20);  // a smaller range clamps the value held
+  slider.SetValue(-3);
+  EXPECT_EQ(slider.Value(), 0);
+  EXPECT_FLOAT_EQ(slider.Fraction(), 0);
+}
+
+class Counter : public ComponentOf<Counter> {
+ public:
+  int presses = 0;
+  std::vector<bool> states;
+  void Count() { ++presses; }
+};
+
+TEST_F(WidgetTest, OnlyAShownInteractableButtonReactsToAPress) {
+  auto& object = scene.CreateObject("Buy");
+  auto& button = object.AddComponent<Button>();
+  auto& counter = object.AddComponent<Counter>();
+  button.onPress.Add(counter, &Counter::Count);
+  runner.RunFrames(1);
+  EXPECT_TRUE(runner.Press("Buy"));
+  button.SetInteractable(false);
+  EXPECT_FALSE(runner.Press("Buy"));
+  button.SetInteractable(true);
+  object.SetActive(false);
+  EXPECT_FALSE(button.Press());
+  EXPECT_EQ(counter.presses, 1);
+}
+
+TEST_F(WidgetTest, ToggleShowsItsCheckmarkAndNotifiesChanges) {
+  auto& object = scene.CreateObject("terms");
+  auto& mark = object.AddChild("mark");
+  auto& toggle = object.AddComponent<Toggle>();
+  auto& counter = object.AddComponent<Counter>();
+  toggle.checkmark = &mark;
+  toggle.onValueChanged.Add(counter, [](Counter& c, bool on) { c.states.push_back(on); });
+  runner.RunFrames(1);
+  EXPECT_FALSE(mark.ActiveSelf());
+  EXPECT_TRUE(toggle.Press());
+  toggle.SetIsOn(true);  // no change, no notice
+  toggle.SetIsOn(false);
+  EXPECT_EQ(counter.states, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(mark.ActiveSelf());
+}
+
+TEST_F(WidgetTest, InputFieldShowsItsTextAndKeepsToItsLimit) {
+  auto& object = scene.CreateObject("name");
+  auto& label = object.AddChild("text").AddComponent<Label>();
+  auto& placeholder = object.AddChild("placeholder");
+  auto& field = object.AddComponent<InputField>();
+  field.textLabel = &label;
+  field.placeholder = &placeholder;
+  field.characterLimit = 5;
+  runner.RunFrames(1);
+  EXPECT_TRUE(placeholder.ActiveSelf());
+  field.Insert("Жёлтый\n");
+  EXPECT_EQ(field.Text(), "Жёлты");
+  EXPECT_EQ(label.Text(), "Жёлты");
+  EXPECT_FALSE(placeholder.ActiveSelf());
+  field.DeleteBackward();
+  EXPECT_EQ(field.Text(), "Жёлт");
+}
+
+TEST_F(WidgetTest, ScrollViewPlacesItsContentFromTheScrollBar) {
+  auto& view = scene.CreateObject("view");
+  view.SetSize({1000, 500});
+  auto& content = view.AddChild("content");
+  content.SetSize({4000, 500});
+  auto& bar = scene.CreateObject("bar").AddComponent<ScrollBar>();
+  auto& scroll = view.AddComponent<ScrollView>();
+  scroll.content = &content;
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  scroll.horizontalBar = &bar;
+
+  bar.SetValue(0);
+  scroll.Apply();
+  EXPECT_FLOAT_EQ(content.LocalPosition().x, 1500);  // left edges together
+  bar.SetValue(1);
+  scroll.Apply();
+  EXPECT_FLOAT_EQ(content.LocalPosition().x, -1500);  // right edges together
+  scroll.Drag({300, 0});  // dragging right brings the left part back
+  EXPECT_FLOAT_EQ(bar.Value(), 0.9f);
+  EXPECT_FLOAT_EQ(content.LocalPosition().x, -1200);
+}
+
+TEST_F(WidgetTest, LabelLineBreaksFollowItsTextAndBox) {
+  auto& object = scene.CreateObject("label");
+  object.SetSize({100, 200});
+  auto& label = object.AddComponent<Label>();
+  label.SetFontSize(20);  // ten characters a line with the fixed metric
+  label.SetText("alpha beta gamma");
+  EXPECT_EQ(label.LineStarts(), (std::vector<int>{0, 11}));
+  object.SetSize({200, 200});
+  EXPECT_EQ(label.LineStarts(), (std::vector<int>{0}));
+}
+
+}  // namespace
+}  // namespace platform
