@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace art {
+
+// A sound as 16-bit signed mono samples.
+struct Pcm {
+  int sampleRate = 44100;
+  std::vector<std::int16_t> samples;
+};
+
+// Synthesises every sound the game names, deterministically from the name.
+class SoundGenerator {
+ public:
+  explicit SoundGenerator(std::filesystem::path dataFolder);
+  ~SoundGenerator();
+  SoundGenerator(const SoundGenerator&) = delete;
+  SoundGenerator& operator=(const SoundGenerator&) = delete;
+
+  bool Knows(const std::string& name) const;
+  // An unknown name gives a short soft blip, never a failure.
+  Pcm Render(const std::string& name) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace art

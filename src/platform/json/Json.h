@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+// JSON for plain records with public fields: compact text, keys in declaration order.
+//
+// Declare a record's fields once, in order, next to the record:
+//   SCRAPPERS_JSON_RECORD(PlayerData, PlayerName, Ad, Coins)            every key required
+//   SCRAPPERS_JSON_RECORD_WITH_DEFAULTS(Language, SHOP, COINS)          absent keys keep defaults
+namespace platform::json {
+
+using Json = nlohmann::ordered_json;
+using Error = nlohmann::json::exception;
+
+template <class T>
+std::string ToCompact(const T& record) {
+  return Json(record).dump();
+}
+
+// Throws json::Error when the text is not JSON or does not fit the record.
+template <class T>
+T Parse(std::string_view text) {
+  return Json::parse(text.begin(), text.end()).template get<T>();
+}
+
+}  // namespace platform::json
+
+#define SCRAPPERS_JSON_RECORD(Type, ...)                                                         \
+  inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                    \
+  }                                                                                              \
+  inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                  \
+  }
+
+#define SCRAPPERS_JSON_RECORD_WITH_DEFAULTS(Type, ...)                                           \
+  inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                    \
+  }                                                                                              \
+  inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
+    const Type nlohmann_json_default_obj{};                                                      \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))     \
+  }
