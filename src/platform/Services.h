@@ -13,7 +13,6 @@ class Log;
 class RandomSource;
 class SystemLanguageSource;
 class TextLayout;
-class TextShaper;
 struct PointerInput;
 
 // Everything the game reaches outside its own state. The application fills it with the real
@@ -25,7 +24,6 @@ struct Services {
   AudioBackend* audio = nullptr;
   HttpClient* http = nullptr;
   TextLayout* textLayout = nullptr;
-  TextShaper* shaper = nullptr;
   Browser* browser = nullptr;
   SystemLanguageSource* systemLanguage = nullptr;
   DateTimeSource* dateTime = nullptr;
