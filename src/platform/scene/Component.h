@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 
@@ -64,6 +65,10 @@ class Component {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  // Which per-step hooks the class overrides, so that the frame loop visits only those.
+  enum StepHook : unsigned { kFrameStep = 1, kFixedStep = 2 };
+  virtual unsigned StepHooks() const { return kFrameStep | kFixedStep; }
+
  protected:
   // Copies only what a template copy keeps: the enabled flag. Lifecycle starts afresh.
   Component(const Component& other) : enabled_(other.enabled_) {}
@@ -88,6 +93,14 @@ class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  unsigned StepHooks() const override {
+    // A hook that no class down to Derived overrides still names Component's own.
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnFrame), void (Component::*)()>) hooks |= Component::kFrameStep;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnFixedStep), void (Component::*)()>)
+      hooks |= Component::kFixedStep;
+    return hooks;
   }
 };
 

@@ -142,7 +142,12 @@ void Scene::Clear() {
     if (!root->kept_) QueueDestroy(*root);
 }
 
-void Scene::Register(Component& component) { registry_.push_back(&component); }
+void Scene::Register(Component& component) {
+  registry_.push_back(&component);
+  const unsigned hooks = component.StepHooks();
+  if (hooks & Component::kFrameStep) frameSteppers_.push_back(&component);
+  if (hooks & Component::kFixedStep) fixedSteppers_.push_back(&component);
+}
 
 void Scene::Activate(Component& c) {
   if (c.destroyed_) return;
@@ -182,16 +187,17 @@ void Scene::Begin() {
 }
 
 template <class Hook>
-void Scene::ForEachLive(Hook hook) {
-  for (std::size_t i = 0; i < registry_.size(); ++i) {
-    Component* c = registry_[i];
+void Scene::ForEachLive(const std::vector<Component*>& components, Hook hook) {
+  // Indexed, because a hook may add components (they are not started yet, so they are skipped).
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i];
     if (c->started_ && c->ActiveAndEnabled()) hook(*c);
   }
 }
 
 void Scene::RunFixedStep() {
   time_.inFixedStep = true;
-  ForEachLive([this](Component& c) { GuardHook(c, "OnFixedStep", [&] { c.OnFixedStep(); }); });
+  ForEachLive(fixedSteppers_, [this](Component& c) { GuardHook(c, "OnFixedStep", [&] { c.OnFixedStep(); }); });
   time_.inFixedStep = false;
 }
 
@@ -211,7 +217,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFrameStep() {
-  ForEachLive([this](Component& c) { GuardHook(c, "OnFrame", [&] { c.OnFrame(); }); });
+  ForEachLive(frameSteppers_, [this](Component& c) { GuardHook(c, "OnFrame", [&] { c.OnFrame(); }); });
 }
 
 void Scene::QueueDestroy(SceneObject& object) {
@@ -248,8 +254,11 @@ void Scene::FlushDestroyed() {
       scheduler_.CancelOwnerCalls(*c);
       c->destroyed_ = true;
     }
-    std::erase_if(registry_, [](const Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStart_, [](const Component* c) { return c->destroyed_; });
+    const auto gone = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(registry_, gone);
+    std::erase_if(frameSteppers_, gone);
+    std::erase_if(fixedSteppers_, gone);
+    std::erase_if(pendingStart_, gone);
     for (SceneObject* top : tops) {
       auto& siblings = top->parent_ ? top->parent_->children_ : roots_;
       std::erase_if(siblings, [top](const std::unique_ptr<SceneObject>& o) { return o.get() == top; });

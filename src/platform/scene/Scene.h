@@ -104,7 +104,7 @@ class Scene {
                                         class CopyContext& ctx);
   SceneObject& AdoptCopy(std::unique_ptr<SceneObject> copy, SceneObject* parent);
   template <class Hook>
-  void ForEachLive(Hook hook);
+  void ForEachLive(const std::vector<Component*>& components, Hook hook);
 
   Services services_;
   FrameTime time_;
@@ -112,6 +112,8 @@ class Scene {
   Camera camera_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> registry_;
+  std::vector<Component*> frameSteppers_;
+  std::vector<Component*> fixedSteppers_;
   std::vector<Component*> pendingStart_;
   std::vector<SceneObject*> destroyQueue_;
   bool begun_ = false;

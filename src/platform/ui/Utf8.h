@@ -15,5 +15,6 @@ std::string Encode(std::u32string_view text);
 bool Valid(std::string_view text);
 // Length in UTF-16 code units, the unit in which the game counts characters.
 std::size_t Utf16Length(std::string_view text);
+std::u16string ToUtf16(std::string_view text);
 
 }  // namespace platform::utf8
