@@ -39,10 +39,12 @@ class Routine {
 };
 
 // Awaiters are plain structs on purpose: GCC 12 miscompiles some coroutines whose co_await
-// expression holds a lambda with captures.
+// expression holds a lambda with captures. Each has a constructor of its own, because GCC 12 also
+// destroys a braced aggregate temporary in a co_await expression twice.
 
 // Resumes on the first frame whose game time is at or past now + seconds (never this frame).
 struct WaitSeconds {
+  explicit WaitSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
@@ -51,6 +53,7 @@ struct WaitSeconds {
 
 // Resumes in the routine phase of the next frame.
 struct WaitNextFrame {
+  WaitNextFrame() {}  // NOLINT: user-provided on purpose (see above)
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
   void await_resume() const noexcept {}
@@ -58,6 +61,7 @@ struct WaitNextFrame {
 
 // Resumes at the end of this frame, after drawing (or of the next one when already there).
 struct WaitEndOfFrame {
+  WaitEndOfFrame() {}  // NOLINT: user-provided on purpose (see above)
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
   void await_resume() const noexcept {}
@@ -65,6 +69,7 @@ struct WaitEndOfFrame {
 
 // Resumes in the first frame that finds the request finished.
 struct WaitFinished {
+  explicit WaitFinished(std::shared_ptr<WebRequest> r) : request(std::move(r)) {}
   std::shared_ptr<WebRequest> request;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;

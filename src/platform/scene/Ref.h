@@ -38,7 +38,8 @@ class CopyContext {
   };
 
  private:
-  static thread_local CopyContext* current_;
+  // Copies are made on the main thread only, like everything else of the scene.
+  inline static CopyContext* current_ = nullptr;
   std::vector<RefBase*> refs_;
   std::unordered_map<const void*, void*> map_;
 };

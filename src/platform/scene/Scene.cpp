@@ -11,8 +11,6 @@
 
 namespace platform {
 
-thread_local CopyContext* CopyContext::current_ = nullptr;
-
 Scene::Scene(Services services)
     : services_(std::move(services)),
       scheduler_(time_, [this](const std::string& what) { ReportError(what); }) {}
