@@ -18,7 +18,12 @@ bool IsWebAddress(std::string_view address) {
   } else {
     return false;
   }
-  if (rest.empty() || rest[0] == '/' || rest[0] == '-') return false;
+  // The host, without the user part and the port, must be there and must not read as an option.
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  const std::size_t at = authority.rfind('@');
+  std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
+  host = host.substr(0, host.find(':'));
+  if (host.empty() || host[0] == '-') return false;
   for (const char c : address) {
     const auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || u == 0x7F || c == '"' || c == '\'' || c == '\\' || c == '`' || c == '<' || c == '>') return false;

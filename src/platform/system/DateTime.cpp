@@ -1,6 +1,5 @@
 #include "platform/system/DateTime.h"
 
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 
@@ -54,10 +53,14 @@ LocalDateTime FromSeconds(std::int64_t s) {
   return t;
 }
 
+// Exactly `digits` decimal digits: no sign, no space.
 bool ReadNumber(std::string_view& text, std::size_t digits, int& out) {
   if (text.size() < digits) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + digits, out);
-  if (ec != std::errc() || end != text.data() + digits) return false;
+  out = 0;
+  for (const char c : text.substr(0, digits)) {
+    if (c < '0' || c > '9') return false;
+    out = out * 10 + (c - '0');
+  }
   text.remove_prefix(digits);
   return true;
 }

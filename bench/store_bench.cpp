@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/store/SqliteStore.h"
+
+namespace {
+
+// A file beside the program, so that it lies on the build folder's disk and not in a memory-backed /tmp.
+class BenchStore {
+ public:
+  BenchStore() : file_(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "store_bench.db") {
+    Remove();
+    store_.emplace(file_);
+  }
+  ~BenchStore() {
+    store_.reset();
+    Remove();
+  }
+  platform::SqliteStore& Get() { return *store_; }
+
+ private:
+  void Remove() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
+  }
+  std::filesystem::path file_;
+  std::optional<platform::SqliteStore> store_;
+};
+
+// About the size of the game's save record.
+const std::string kRecord(2048, 's');
+
+// Each save differs from the one before, as the player's does: SQLite writes nothing for a value
+// that did not change.
+void BM_CommittedSetString(benchmark::State& state) {
+  BenchStore store;
+  std::string record = kRecord;
+  std::uint32_t save = 0;
+  for (auto _ : state) {
+    record.replace(0, 8, std::to_string(10000000 + save++ % 10000000));
+    store.Get().SetString("SAVEDATA", record);
+  }
+}
+BENCHMARK(BM_CommittedSetString)->Unit(benchmark::kMicrosecond);
+
+void BM_GetString(benchmark::State& state) {
+  BenchStore store;
+  store.Get().SetString("SAVEDATA", kRecord);
+  for (auto _ : state) benchmark::DoNotOptimize(store.Get().GetString("SAVEDATA"));
+}
+BENCHMARK(BM_GetString)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "platform/store/SqliteStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS kv("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " text_value TEXT,"
+    " int_value INTEGER CHECK (int_value BETWEEN -2147483648 AND 2147483647),"
+    " CHECK ((text_value IS NULL) <> (int_value IS NULL)))";
+
+// An empty view may carry no pointer, and SQLite reads a null pointer as NULL, not as "".
+const char* TextOf(std::string_view text) { return text.data() != nullptr ? text.data() : ""; }
+
+std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+[[noreturn]] void FailOnFolder(std::string_view what, const std::filesystem::path& folder,
+                               const std::filesystem::path& file, const std::string& reason) {
+  throw StoreError("Cannot " + std::string(what) + " the folder " + folder.string() + " of the store " + file.string() +
+                   ": " + reason);
+}
+
+// A new folder or file only survives a power cut once the folder that lists it is synced.
+void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = fd >= 0 && fsync(fd) == 0;
+  const int error = errno;
+  if (fd >= 0) close(fd);
+  if (!synced) FailOnFolder("sync", folder, file, std::strerror(error));
+}
+
+// Creates the folder and any missing folders above it; returns the ones it created.
+std::vector<std::filesystem::path> CreateFolders(const std::filesystem::path& folder,
+                                                 const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> created;
+  std::error_code error;
+  for (auto missing = folder; missing.has_relative_path() && !std::filesystem::exists(missing, error);
+       missing = missing.parent_path())
+    created.push_back(missing);
+  std::filesystem::create_directories(folder, error);
+  if (error) FailOnFolder("create", folder, file, error.message());
+  return created;
+}
+
+}  // namespace
+
+// One run of a reused statement: binds, steps, and resets it whatever happens, so that it never
+// keeps a read open or points at a caller's buffer after the call.
+class SqliteStore::Use {
+ public:
+  Use(const SqliteStore& store, const Statement& statement, std::string_view verb)
+      : store_(store), statement_(statement.get()), verb_(verb) {}
+  Use(const SqliteStore& store, const Statement& statement, std::string_view verb, std::string_view key)
+      : store_(store), statement_(statement.get()), verb_(verb), key_(key) {}
+  ~Use() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+  Use& Text(int index, std::string_view text) {
+    Check(sqlite3_bind_text64(statement_, index, TextOf(text), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+  }
+  Use& Int(int index, std::int32_t value) {
+    Check(sqlite3_bind_int(statement_, index, value));
+    return *this;
+  }
+  Use& Null(int index) {
+    Check(sqlite3_bind_null(statement_, index));
+    return *this;
+  }
+  // Whether the statement gave a row; false when it has finished.
+  bool Row() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) Failed();
+    return false;
+  }
+  void Done() {
+    if (sqlite3_step(statement_) != SQLITE_DONE) Failed();
+  }
+  sqlite3_stmt* Get() const { return statement_; }
+
+ private:
+  void Check(int result) const {
+    if (result != SQLITE_OK) Failed();
+  }
+  [[noreturn]] void Failed() const {
+    store_.Fail(key_ ? std::string(verb_) + " " + Quoted(*key_) : std::string(verb_));
+  }
+
+  const SqliteStore& store_;
+  sqlite3_stmt* statement_;
+  std::string_view verb_;
+  std::optional<std::string_view> key_;
+};
+
+void SqliteStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
+  const std::filesystem::path folder = FolderOf(file_);
+  const std::vector<std::filesystem::path> createdFolders = CreateFolders(folder, file_);
+  std::error_code error;
+  const bool fileIsNew = !std::filesystem::exists(file_, error);
+
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open_v2(file_.c_str(), &database,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  database_.reset(database);
+  if (database == nullptr) throw StoreError("Cannot open the store " + file_.string() + ": out of memory");
+  if (opened != SQLITE_OK) Fail("open");
+  if (fileIsNew) SyncFolder(folder, file_);
+  for (const auto& created : createdFolders) SyncFolder(FolderOf(created), file_);
+
+  sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
+  {
+    const Statement journal = Prepare("PRAGMA journal_mode=WAL");
+    Use use(*this, journal, "switch to write-ahead logging");
+    const auto* mode = use.Row() ? reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0)) : nullptr;
+    if (mode == nullptr || sqlite3_stricmp(mode, "wal") != 0)
+      throw StoreError("The store " + file_.string() + " cannot keep a write-ahead log on this file system");
+  }
+  Execute("PRAGMA synchronous=FULL");
+  Execute(kSchema);
+
+  read_ = Prepare("SELECT text_value, int_value FROM kv WHERE key = ?1");
+  write_ = Prepare(
+      "INSERT INTO kv(key, text_value, int_value) VALUES(?1, ?2, ?3)"
+      " ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = excluded.int_value");
+  delete_ = Prepare("DELETE FROM kv WHERE key = ?1");
+  deleteAll_ = Prepare("DELETE FROM kv");
+}
+
+SqliteStore::~SqliteStore() = default;
+
+bool SqliteStore::HasKey(std::string_view key) { return Use(*this, read_, "read", key).Text(1, key).Row(); }
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view fallback) {
+  Use use(*this, read_, "read", key);
+  if (!use.Text(1, key).Row() || sqlite3_column_type(use.Get(), 0) != SQLITE_TEXT) return std::string(fallback);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0));
+  if (text == nullptr) Fail("read " + Quoted(key));  // out of memory while converting
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(use.Get(), 0)));
+}
+
+std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t fallback) {
+  Use use(*this, read_, "read", key);
+  if (!use.Text(1, key).Row() || sqlite3_column_type(use.Get(), 1) != SQLITE_INTEGER) return fallback;
+  return sqlite3_column_int(use.Get(), 1);
+}
+
+// Outside an explicit transaction each statement commits on its own: one write, one commit.
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  Use(*this, write_, "write", key).Text(1, key).Text(2, value).Null(3).Done();
+}
+
+void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
+  Use(*this, write_, "write", key).Text(1, key).Null(2).Int(3, value).Done();
+}
+
+void SqliteStore::DeleteKey(std::string_view key) { Use(*this, delete_, "delete", key).Text(1, key).Done(); }
+
+void SqliteStore::DeleteAll() { Use(*this, deleteAll_, "delete all keys").Done(); }
+
+SqliteStore::Statement SqliteStore::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+    Fail("prepare");
+  return Statement(statement);
+}
+
+void SqliteStore::Execute(const char* sql) {
+  const Statement statement = Prepare(sql);
+  Use(*this, statement, "set up").Done();
+}
+
+void SqliteStore::Fail(std::string_view what) const {
+  throw StoreError("Cannot " + std::string(what) + " in the store " + file_.string() + ": " +
+                   sqlite3_errmsg(database_.get()));
+}
+
+}  // namespace platform

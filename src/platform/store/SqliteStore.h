@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/store/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The player's store in one SQLite file. Every write is a transaction of its own, committed to
+// disk (write-ahead log, full sync) before the call returns, so a crash or a power cut loses at
+// most the write in progress and never leaves half of one. Failures throw StoreError naming the
+// file. One thread at a time.
+class SqliteStore final : public KeyValueStore {
+ public:
+  // Creates the file and its missing folders when they do not exist yet.
+  explicit SqliteStore(std::filesystem::path file);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  bool HasKey(std::string_view key) override;
+  std::string GetString(std::string_view key, std::string_view fallback = "") override;
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void SetInt(std::string_view key, std::int32_t value) override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+
+ private:
+  struct DatabaseCloser {
+    void operator()(sqlite3* database) const;
+  };
+  struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+  class Use;
+
+  Statement Prepare(const char* sql);
+  void Execute(const char* sql);
+  [[noreturn]] void Fail(std::string_view what) const;
+
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, DatabaseCloser> database_;
+  // Declared after the database so that they are finalized before it closes.
+  Statement read_;
+  Statement write_;
+  Statement delete_;
+  Statement deleteAll_;
+};
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/store/SqliteStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <system_error>
+
+#include "support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+// Runs `body` in a forked child, which ends with body's result without running the test
+// framework's exit handlers.
+pid_t StartChild(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (pid > 0) return pid;
+  int result = 100;
+  try {
+    result = body();
+  } catch (...) {
+    result = 101;
+  }
+  _exit(result);
+}
+
+int WaitFor(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// Straight from SQLite, so that the check does not go through the store it checks.
+std::string IntegrityOf(const std::filesystem::path& file) {
+  sqlite3* database = nullptr;
+  std::string report;
+  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    const auto collect = [](void* out, int, char** values, char**) {
+      *static_cast<std::string*>(out) += values[0] != nullptr ? values[0] : "NULL";
+      return 0;
+    };
+    if (sqlite3_exec(database, "PRAGMA integrity_check", collect, &report, nullptr) != SQLITE_OK)
+      report = sqlite3_errmsg(database);
+  } else {
+    report = sqlite3_errmsg(database);
+  }
+  sqlite3_close(database);
+  return report;
+}
+
+TEST(SqliteStoreTest, ReopenedStoreHoldsEveryCommittedWrite) {
+  const support::TempFolder folder;
+  const auto file = folder / "not yet" / "there" / "store.db";
+  const std::string record(2048, 'r');
+  {
+    SqliteStore store(file);
+    store.SetString("SAVEDATA", "old");
+    store.SetString("SAVEDATA", record);
+    store.SetInt("FIRST", 1);
+    store.SetString("Language", "HI");
+    store.SetInt("dropped", 5);
+    store.DeleteKey("dropped");
+  }
+  {
+    SqliteStore store(file);
+    EXPECT_EQ(store.GetString("SAVEDATA"), record);
+    EXPECT_EQ(store.GetInt("FIRST"), 1);
+    EXPECT_EQ(store.GetString("Language"), "HI");
+    EXPECT_FALSE(store.HasKey("dropped"));
+    store.DeleteAll();
+  }
+  SqliteStore store(file);
+  EXPECT_FALSE(store.HasKey("SAVEDATA"));
+  EXPECT_FALSE(store.HasKey("FIRST"));
+}
+
+TEST(SqliteStoreTest, UnusablePathThrowsNamingTheFile) {
+  const support::TempFolder folder;
+  std::ofstream(folder / "plain") << "a file where a folder should be";
+  std::ofstream(folder / "junk.db") << std::string(4096, '?');
+  const struct {
+    std::filesystem::path file;
+    std::string reason;
+  } cases[] = {
+      {folder.Path(), "unable to open database file"},
+      {folder / "plain" / "store.db", ""},
+      {folder / "junk.db", "file is not a database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_THAT([&] { SqliteStore store(c.file); },
+                ThrowsMessage<StoreError>(AllOf(HasSubstr(c.file.string()), HasSubstr(c.reason))));
+  }
+}
+
+TEST(SqliteStoreTest, WriteThatCannotReachTheDiskThrowsAndKeepsTheOldValue) {
+  const support::TempFolder folder;
+  const auto file = folder / "store.db";
+  // The child may write no file past 64 KiB, as if the disk had filled up.
+  const pid_t child = StartChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    SqliteStore store(file);
+    store.SetString("SAVEDATA", "before");
+    const rlimit small{64 * 1024, 64 * 1024};
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 1;
+    try {
+      store.SetString("SAVEDATA", std::string(1 << 20, 'x'));
+      return 2;
+    } catch (const StoreError&) {
+    }
+    return store.GetString("SAVEDATA") == "before" ? 0 : 3;
+  });
+  const int status = WaitFor(child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "1: no limit, 2: the write passed, 3: the old value was lost";
+  EXPECT_EQ(IntegrityOf(file), "ok");
+  EXPECT_EQ(SqliteStore(file).GetString("SAVEDATA"), "before");
+}
+
+std::string KeyOf(int number) { return "k" + std::to_string(number); }
+// Every other write is a save-record-sized string, so that a write spans several pages.
+std::string TextOf(int number) {
+  return std::string(2000, static_cast<char>('a' + number % 26)) + std::to_string(number);
+}
+
+void WriteNumber(KeyValueStore& store, int number) {
+  if (number % 2 == 0)
+    store.SetInt(KeyOf(number), number * 3 + 1);
+  else
+    store.SetString(KeyOf(number), TextOf(number));
+}
+
+void ExpectWritten(KeyValueStore& store, int number) {
+  if (number % 2 == 0)
+    EXPECT_EQ(store.GetInt(KeyOf(number), -1), number * 3 + 1) << KeyOf(number);
+  else
+    EXPECT_EQ(store.GetString(KeyOf(number)), TextOf(number)) << KeyOf(number);
+}
+
+TEST(SqliteStoreTest, KilledWriterLeavesAReadableStoreWithEveryReportedWrite) {
+  constexpr int kKillAfter = 1000;
+  const support::TempFolder folder;
+  const auto file = folder / "store.db";
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t writer = StartChild([&] {
+    close(reports[0]);
+    SqliteStore store(file);
+    for (int number = 0; number < 1'000'000; ++number) {
+      WriteNumber(store, number);
+      if (write(reports[1], &number, sizeof number) != sizeof number) return 1;
+    }
+    return 0;
+  });
+  close(reports[1]);
+
+  // Acknowledgements written before the kill landed are read too: those writes were done as well.
+  int done = 0;
+  int number = 0;
+  while (read(reports[0], &number, sizeof number) == sizeof number) {
+    EXPECT_EQ(number, done);
+    if (++done == kKillAfter) kill(writer, SIGKILL);
+  }
+  close(reports[0]);
+  const int status = WaitFor(writer);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own after " << done;
+
+  EXPECT_EQ(IntegrityOf(file), "ok");
+  SqliteStore store(file);
+  for (int written = 0; written < done; ++written) ExpectWritten(store, written);
+  // The write cut short by the kill is there whole or not at all.
+  if (store.HasKey(KeyOf(done))) ExpectWritten(store, done);
+  EXPECT_FALSE(store.HasKey(KeyOf(done + 1)));
+}
+
+}  // namespace
+}  // namespace platform
