@@ -53,6 +53,15 @@ class AudioSource final : public ComponentOf<AudioSource> {
   bool muted_ = false;
 };
 
+// Plays nothing: for running without sound.
+class SilentAudio final : public AudioBackend {
+ public:
+  void PlayOnce(const AudioSource&, const Sound&) override {}
+  void Play(const AudioSource&) override {}
+  void Stop(const AudioSource&) override {}
+  void SetMuted(const AudioSource&, bool) override {}
+};
+
 // Keeps what was played, for tests to read.
 class RecordingAudio final : public AudioBackend {
  public:

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HitTest.h"
 
 namespace platform {
 
@@ -24,6 +25,12 @@ bool HeadlessRunner::Press(std::string_view buttonName) {
   SceneObject* object = scene_.Find(buttonName);
   if (!object) return false;
   Button* button = object->GetComponent<Button>();
+  return button && button->Press();
+}
+
+bool HeadlessRunner::Tap(Vec2 screen) {
+  const Vec3 world = scene_.MainCamera().ScreenToWorld(screen);
+  Button* button = ButtonAt(scene_, {world.x, world.y});
   return button && button->Press();
 }
 

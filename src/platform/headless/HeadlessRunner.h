@@ -4,6 +4,7 @@
 
 #include "platform/loop/Clock.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/Math.h"
 
 namespace platform {
 
@@ -21,6 +22,9 @@ class HeadlessRunner {
   // Presses the first shown button whose object has that name; false when there is none or
   // it is not pressable now.
   bool Press(std::string_view buttonName);
+  // A tap at a screen position (pixels of the design resolution): it lands on what is drawn on
+  // top there, as a player's finger does. Returns whether a button took it.
+  bool Tap(Vec2 screen);
   void Pause();
   void Resume();
   void Quit();

@@ -28,6 +28,7 @@ RoutineHandle Scheduler::Start(Component& owner, std::string name, Routine routi
   state->scheduler = this;
   RoutineState& s = *state;
   routines_.push_back(std::move(state));
+  ++owner.runningRoutines_;
   const RoutineHandle handle{s.id};
   Resume(s);
   return handle;
@@ -38,6 +39,7 @@ void Scheduler::Resume(RoutineState& s) {
   s.running = true;
   s.handle.resume();
   s.running = false;
+  bool failed = false;
   if (auto error = std::exchange(s.handle.promise().error, nullptr)) {
     try {
       std::rethrow_exception(error);
@@ -46,12 +48,13 @@ void Scheduler::Resume(RoutineState& s) {
     } catch (...) {
       onError_("routine '" + s.name + "' failed");
     }
-    s.stopped = true;
+    failed = true;
   }
-  if (s.stopped || s.handle.done()) Finish(s);
+  if (failed || s.stopped || s.handle.done()) Finish(s);
 }
 
 void Scheduler::Finish(RoutineState& s) {
+  if (!s.stopped) --s.owner->runningRoutines_;
   s.stopped = true;
   if (s.running) return;  // ends when it next suspends
   if (s.handle) s.handle.destroy();

@@ -22,7 +22,7 @@ void Component::SetEnabled(bool enabled) {
     scene.Activate(*this);
   } else if (enableNotified_) {
     enableNotified_ = false;
-    scene.GuardHook(*this, "OnDisable", [this] { OnDisable(); });
+    if (hooks_ & kEnableHooks) scene.GuardHook(*this, "OnDisable", [this] { OnDisable(); });
   }
 }
 

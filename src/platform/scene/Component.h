@@ -65,9 +65,10 @@ class Component {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
 
-  // Which per-step hooks the class overrides, so that the frame loop visits only those.
-  enum StepHook : unsigned { kFrameStep = 1, kFixedStep = 2 };
-  virtual unsigned StepHooks() const { return kFrameStep | kFixedStep; }
+  // Which hooks the class overrides, so that the engine calls only those: showing or hiding a
+  // panel of a thousand objects then costs little.
+  enum StepHook : unsigned { kFrameStep = 1, kFixedStep = 2, kEnableHooks = 4 };
+  virtual unsigned StepHooks() const { return kFrameStep | kFixedStep | kEnableHooks; }
 
  protected:
   // Copies only what a template copy keeps: the enabled flag. Lifecycle starts afresh.
@@ -76,8 +77,11 @@ class Component {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class Scheduler;
 
   SceneObject* owner_ = nullptr;
+  unsigned hooks_ = 0;
+  std::uint32_t runningRoutines_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
@@ -100,6 +104,9 @@ class ComponentOf : public Base {
     if constexpr (!std::is_same_v<decltype(&Derived::OnFrame), void (Component::*)()>) hooks |= Component::kFrameStep;
     if constexpr (!std::is_same_v<decltype(&Derived::OnFixedStep), void (Component::*)()>)
       hooks |= Component::kFixedStep;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnEnable), void (Component::*)()> ||
+                  !std::is_same_v<decltype(&Derived::OnDisable), void (Component::*)()>)
+      hooks |= Component::kEnableHooks;
     return hooks;
   }
 };

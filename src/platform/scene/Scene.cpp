@@ -142,7 +142,7 @@ void Scene::Clear() {
 
 void Scene::Register(Component& component) {
   registry_.push_back(&component);
-  const unsigned hooks = component.StepHooks();
+  const unsigned hooks = component.hooks_ = component.StepHooks();
   if (hooks & Component::kFrameStep) frameSteppers_.push_back(&component);
   if (hooks & Component::kFixedStep) fixedSteppers_.push_back(&component);
 }
@@ -156,7 +156,7 @@ void Scene::Activate(Component& c) {
   if (!c.enabled_ || !c.owner_->ActiveInHierarchy()) return;
   if (!c.enableNotified_) {
     c.enableNotified_ = true;
-    GuardHook(c, "OnEnable", [&] { c.OnEnable(); });
+    if (c.hooks_ & Component::kEnableHooks) GuardHook(c, "OnEnable", [&] { c.OnEnable(); });
   }
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -167,9 +167,9 @@ void Scene::Activate(Component& c) {
 void Scene::Deactivate(Component& c) {
   if (c.enableNotified_) {
     c.enableNotified_ = false;
-    GuardHook(c, "OnDisable", [&] { c.OnDisable(); });
+    if (c.hooks_ & Component::kEnableHooks) GuardHook(c, "OnDisable", [&] { c.OnDisable(); });
   }
-  scheduler_.StopOwner(c);
+  if (c.runningRoutines_ > 0) scheduler_.StopOwner(c);
 }
 
 void Scene::CreateAll(SceneObject& object) {
@@ -205,7 +205,7 @@ void Scene::RunStarts() {
   for (Component* c : pending) {
     if (c->destroyed_ || c->started_) continue;
     if (!c->ActiveAndEnabled()) {
-      pendingStart_.push_back(c);  // starts when it is next shown
+      c->startQueued_ = false;  // queued again when it is next shown or enabled
       continue;
     }
     c->started_ = true;

@@ -4,6 +4,8 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
+#include <vector>
+
 namespace platform {
 
 // Shows or hides another object: what a button bound straight to an object's active flag does
@@ -13,6 +15,33 @@ class Switch final : public ComponentOf<Switch> {
   Ref<SceneObject> target;
   void Show() { target->SetActive(true); }
   void Hide() { target->SetActive(false); }
+};
+
+}  // namespace platform
+
+namespace platform {
+
+// A set of panels of which at most one is shown at a time.
+class PanelSet final : public ComponentOf<PanelSet> {
+ public:
+  std::vector<Ref<SceneObject>> panels;
+  void ShowOnly(std::size_t index) {
+    for (std::size_t i = 0; i < panels.size(); ++i) panels[i]->SetActive(i == index);
+  }
+  void HideAll() {
+    for (auto& panel : panels) panel->SetActive(false);
+  }
+  void HideAllBut(const SceneObject& shown) {
+    for (auto& panel : panels)
+      if (panel.get() != &shown) panel->SetActive(false);
+  }
+};
+
+// A panel of a set that, whenever it is shown (by whoever shows it), hides the others.
+class ExclusivePanel final : public ComponentOf<ExclusivePanel> {
+ public:
+  Ref<PanelSet> set;
+  void OnEnable() override { set->HideAllBut(Owner()); }
 };
 
 }  // namespace platform

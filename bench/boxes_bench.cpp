@@ -1,0 +1,79 @@
+// Boxes opened through the whole main scene, by its buttons with frames run between the taps
+// (each frame half a second, so every tap guard has passed); and the roster lists and screen.
+#include <benchmark/benchmark.h>
+
+#include "boxes/OpenScript.h"
+#include "localisation/Lang.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/TestServices.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "roster/ScrapperScript.h"
+#include "scene/MainScene.h"
+#include "state/ContentLoader.h"
+#include "state/GameManager.h"
+
+namespace {
+
+using namespace scrappers;
+
+const Content& Shipped() {
+  static const Content content = LoadContent(SCRAPPERS_DATA_DIR "/content");
+  return content;
+}
+
+struct Game {
+  Game() {
+    main = BuildMainScene(scene, Shipped());
+    runner.RunFrames(1);
+    scene.Find("NicknamePanel")->SetActive(false);
+  }
+  platform::Button& ButtonNamed(const char* name) {
+    return *scene.Find(name, true)->GetComponent<platform::Button>();
+  }
+  platform::TestServices services{SCRAPPERS_DATA_DIR};
+  platform::Scene scene{services.Get()};
+  MainScene main;
+  platform::HeadlessRunner runner{scene, services.clock, 0.5};
+};
+
+void BM_OpenBoxThroughTheScene(benchmark::State& state) {
+  Game game;
+  platform::Button& box = game.ButtonNamed("Box0");
+  platform::Button* taps[] = {&game.ButtonNamed("BoxTap"), &game.ButtonNamed("MoneyTap"),
+                              &game.ButtonNamed("ScrapperPointsTap"), &game.ButtonNamed("NewScrapperTap"),
+                              &game.ButtonNamed("StarPowerTap")};
+  platform::SceneObject& overlay = *game.main.os->OpenPanel;
+  std::int64_t boxes = 0;
+  for (auto _ : state) {
+    box.Press();
+    game.runner.RunFrames(1);
+    while (overlay.ActiveSelf()) {
+      // The panel on top is the one whose button is shown and free again.
+      for (platform::Button* tap : taps)
+        if (tap->Press()) break;
+      game.runner.RunFrames(1);
+    }
+    ++boxes;
+  }
+  state.counters["boxes_per_second"] = benchmark::Counter(static_cast<double>(boxes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OpenBoxThroughTheScene)->Unit(benchmark::kMicrosecond);
+
+void BM_SortScrappers(benchmark::State& state) {
+  Game game;
+  for (auto _ : state) {
+    game.main.gm->SortScrappers();
+    benchmark::DoNotOptimize(game.main.gm->AbleScrapalList.data());
+  }
+}
+BENCHMARK(BM_SortScrappers)->Unit(benchmark::kMicrosecond);
+
+void BM_RosterBuild(benchmark::State& state) {
+  Game game;
+  ScrapperScript& roster = *game.scene.FindAll<ScrapperScript>().front();
+  for (auto _ : state) roster.Build();
+}
+BENCHMARK(BM_RosterBuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/store/DataFolder.h"
+
+namespace scrappers::app {
+
+namespace {
+
+template <class T>
+T Number(std::string_view flag, std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument(std::string(flag) + " takes a whole number, not \"" + std::string(text) + "\"");
+  return value;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "Usage: scrappers [options]\n"
+         "  --store PATH       the file that keeps your progress\n"
+         "                     (default: $XDG_DATA_HOME/scrappers/store.db)\n"
+         "  --data PATH        the game's data folder (default: the one it was built with,\n"
+         "                     or $SCRAPPERS_DATA)\n"
+         "  --seed N           seed of the random draws (default: a new one each run)\n"
+         "  --language CODE    play in FR, ES, RU, ZH, HI, AR or EN\n"
+         "  --headless         run without a window\n"
+         "  --frames N         with --headless: how many frames to run (default 600)\n"
+         "  --press NAME       with --headless: press the button of that name (repeatable)\n"
+         "  --screenshot PATH  with --headless: write a picture of the last frame\n"
+         "  --help             show this\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  if (const char* data = std::getenv("SCRAPPERS_DATA"); data && *data) options.dataFolder = data;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    const auto value = [&]() -> std::string_view {
+      if (i + 1 >= argc) throw std::invalid_argument(std::string(flag) + " needs a value");
+      return argv[++i];
+    };
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (flag == "--store") {
+      options.storePath = value();
+    } else if (flag == "--data") {
+      options.dataFolder = value();
+    } else if (flag == "--seed") {
+      options.seed = Number<std::uint64_t>(flag, value());
+    } else if (flag == "--language") {
+      options.language = value();
+    } else if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--frames") {
+      options.frames = Number<int>(flag, value());
+    } else if (flag == "--press") {
+      options.presses.emplace_back(value());
+    } else if (flag == "--screenshot") {
+      options.screenshot = value();
+    } else {
+      throw std::invalid_argument("unknown option \"" + std::string(flag) + "\"");
+    }
+  }
+  if (options.storePath.empty() && !options.help) options.storePath = platform::DefaultStorePath();
+  return options;
+}
+
+}  // namespace scrappers::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scrappers::app {
+
+// The game's settings from the command line and the environment.
+struct Options {
+  std::filesystem::path dataFolder;
+  std::filesystem::path storePath;
+  std::optional<std::uint64_t> seed;
+  std::string language;  // empty: keep the stored one
+  bool headless = false;
+  int frames = 600;
+  std::vector<std::string> presses;
+  std::filesystem::path screenshot;
+  bool help = false;
+};
+
+// Throws std::invalid_argument with a message for the player on a bad command line.
+Options ParseOptions(int argc, char** argv);
+std::string Usage();
+
+}  // namespace scrappers::app

@@ -1,0 +1,225 @@
+// What each tap of the box overlay draws: a currency amount, then scrapper items (upgrade
+// points, a new scrapper or a star power), then the close with its small bonus chance.
+#include <algorithm>
+#include <stdexcept>
+
+#include "boxes/OpenScript.h"
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
+#include "platform/Services.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/GameManager.h"
+#include "state/Numbers.h"
+
+namespace scrappers {
+
+namespace {
+
+std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
+
+bool Arabic(platform::KeyValueStore& store) { return StoredLanguage(store) == "AR"; }
+
+}  // namespace
+
+std::int32_t OpenScript::Draw(const RangeTable& table) {
+  const auto& row = table.at(Index(currentBox));
+  return Engine().random->Int(row[0], row[1]);
+}
+
+void OpenScript::MoneyPage() {
+  GameManager& gm = *GM;
+  platform::KeyValueStore& store = *Engine().store;
+  HoldButton(1);
+  currentMoney = Engine().random->Int(0, 3);
+  MoneyTypeImage->picture = MoneyTypeSprites.at(Index(currentMoney));
+  MoneyTypeIcon->picture = MoneyIconSprites.at(Index(currentMoney));
+  const Language& lang = Lang();
+  switch (currentMoney) {
+    case 0:
+      givenMoney = Draw(CoinsRange);
+      gm.Coins = SaturatingAdd(gm.Coins, givenMoney);
+      MoneyTypeText->SetText(ShapeForDisplay(store, lang.OPENBOX_COINS));
+      break;
+    case 1:
+      givenMoney = Draw(GemsAndTickets);
+      gm.Gems = SaturatingAdd(gm.Gems, givenMoney);
+      MoneyTypeText->SetText(ShapeForDisplay(store, lang.OPENBOX_GEMS));
+      break;
+    default:
+      givenMoney = Draw(BlingsRange);
+      gm.Stars = SaturatingAdd(gm.Stars, givenMoney);
+      MoneyTypeText->SetText(ShapeForDisplay(store, lang.OPENBOX_BLING));
+      break;
+  }
+  PlayOnce(givenMoneyClip.at(Index(currentMoney)));
+  GivenMoneyCount->SetText(std::to_string(givenMoney));
+  bgState = currentMoney + 1;
+}
+
+void OpenScript::ScrapperPage() {
+  GameManager& gm = *GM;
+  if (gm.StarAbleScrappers.empty() && gm.AbleScrapalList.empty() && gm.UnableScrapalList.empty()) {
+    // The whole collection is complete: nothing is left to give.
+    gm.MainPanelElements_OFF();
+    HoldButton(1);
+    StarPowerPanel->SetActive(true);
+    return;
+  }
+  if (const std::size_t able = gm.AbleScrapalList.size(); able >= 1) {
+    const int draw = Engine().random->Int(0, 100);
+    const float chance = Boxes.at(Index(currentBox)).NewScrapperChance.at(able - 1);
+    if (chance > static_cast<float>(draw) && !gm.UnableScrapalList.empty()) {
+      GetNewScrapper();
+      NewScrapperPanel->SetActive(true);
+    } else {
+      GetScrapperPoint();
+      ScrapperPointsPanel->SetActive(true);
+    }
+  } else if (!gm.UnableScrapalList.empty()) {
+    GetNewScrapper();
+    NewScrapperPanel->SetActive(true);
+  } else {
+    GrantStarPower();
+  }
+}
+
+const ScrapperSO& OpenScript::NewScrapper(const std::vector<const ScrapperSO*>& cScrapList) {
+  if (cScrapList.empty()) throw std::logic_error("no scrapper is left to draw a new one from");
+  const bool drawable = std::any_of(cScrapList.begin(), cScrapList.end(), [](const ScrapperSO* s) { return s->Chance > 0; });
+  if (!drawable) {
+    // With no chance above 0 the walk would never end; the content forbids it, so say so.
+    Engine().log->Error("no scrapper of the list has a chance above 0; the first one is taken");
+    return *cScrapList.front();
+  }
+  // Earlier entries are favoured: each is tried only after every one before it failed.
+  while (true)
+    for (const ScrapperSO* candidate : cScrapList)
+      if (candidate->Chance > static_cast<float>(Engine().random->Int(0, 100))) return *candidate;
+}
+
+void OpenScript::GetNewScrapper() {
+  GameManager& gm = *GM;
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  gm.ChestPanelElements_OFF();
+  HoldButton(3);
+  isAdChest = false;
+  const ScrapperSO& s = NewScrapper(gm.UnableScrapalList);
+  CurrentScrapper = &s;
+  const std::size_t id = Index(s.Id);
+  gm.ScrapperHave.at(id) = true;
+  FullScrapperImageBL->picture = s.FullySprite;
+  FullScrapperImageCL->picture = s.FullySprite;
+  GetedScrapperName->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
+  GetedScrapperDescription->SetText(ShapeForDisplay(store, Entry(lang.ScrappersDescriptions, id)));
+  // The rarity counters were last counted without this scrapper, hence the one more.
+  const std::int32_t owned = SaturatingAdd(gm.qCurrentValue.at(Index(s.Rarity)), 1);
+  RarityScrapText->SetText(ShapeForDisplay(store, std::to_string(owned) + " / " +
+                                                      std::to_string(maxScrapValue.at(Index(s.Rarity))) + "  " +
+                                                      Entry(lang.RARITIES, Index(s.Rarity))));
+  ClassScrapText->SetText(ShapeForDisplay(store, Entry(lang.CLASS, Index(s.Class))));
+  RarityScrapText->SetColor(s.RarityTextColor);
+  ClassScrapText->SetColor(s.BGColor);
+  NewScrapText->SetColor(s.BGSkinColor);
+  if (s.Rarity == static_cast<std::int32_t>(Rarity::CHROMATIC)) {
+    NewScrapBg->picture = Chromatic;
+    NewScrapBg->color = platform::Color::White();
+    NewScrapLine->picture = Newchrom;
+    NewScrapLine->color = platform::Color::White();
+  } else {
+    NewScrapBg->picture = Mask;
+    NewScrapBg->color = s.RarityColor;
+    NewScrapLine->picture = NemeBackground;
+    NewScrapLine->color = s.BGColor;
+  }
+  bgState = 6;
+  BackGroundController();
+  gm.UpdateScrapPanel();
+  gm.SortScrappers();
+  gm.MoneyLine();
+}
+
+void OpenScript::GetScrapperPoint() {
+  GameManager& gm = *GM;
+  if (itemsRemain <= 0) {
+    if (Engine().random->Int(0, 100) == 0 && !gm.StarAbleScrappers.empty()) {
+      gm.ChestPanelElements_OFF();
+      GrantStarPower();
+      gm.UpdateScrapPanel();
+      gm.MoneyLine();
+      return;
+    }
+    CloseBox();
+    return;
+  }
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  HoldButton(2);
+  ScrapperPointsPanel->SetActive(false);  // shown again at once, so that it appears anew
+  ScrapperPointsPanel->SetActive(true);
+  PowerPointsText->SetText(ShapeForDisplay(store, lang.OPENBOX_POWER_POINTS));
+  itemsRemain -= 1;
+  if (gm.AbleScrapalList.empty()) {
+    // Every owned scrapper is past upgrading (a box whose first item was a star power), so no
+    // one can take points: the items left are dropped and the box closes.
+    itemsRemain = 0;
+    GetScrapperPoint();
+    return;
+  }
+  const int pick = Engine().random->Int(0, static_cast<int>(gm.AbleScrapalList.size()));
+  const ScrapperSO& s = *gm.AbleScrapalList.at(Index(pick));
+  const std::size_t id = Index(s.Id);
+  givenPoints = Draw(pointsRange);
+  givenTrophys = Draw(TrophysRange);
+  IconScrapperImage->picture = s.Icon;
+  GivenScrapperName->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
+  GivenScrapperPoints->SetText("x" + std::to_string(givenPoints));
+  gm.ScrapperPoints.at(id) = SaturatingAdd(gm.ScrapperPoints.at(id), givenPoints);
+  GivenScrapperTrophys->SetText("x" + std::to_string(givenTrophys));
+  gm.ScrapperTrophys.at(id) = SaturatingAdd(gm.ScrapperTrophys.at(id), givenTrophys);
+  gm.CurrentTrophys = SaturatingAdd(gm.CurrentTrophys, givenTrophys);
+  ItemsRemainText->SetText(ShapeForDisplay(store, lang.ITEMS_REMAIN));
+  gm.UpdateScrapPanel();
+  gm.MoneyLine();
+}
+
+void OpenScript::CloseBox() {
+  GameManager& gm = *GM;
+  isAdChest = false;
+  OpenPanel->SetActive(false);
+  bgState = 6;
+  BackGroundController();
+  BG->picture = BGSprites.at(6);
+  gm.ChestPanelElements_OFF();
+  for (auto& element : OtherElements) element->SetActive(true);
+  gm.UpdateScrapPanel();
+  gm.MoneyLine();
+}
+
+void OpenScript::GrantStarPower() {
+  GameManager& gm = *GM;
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  HoldButton(4);
+  StarPowerPanel->SetActive(true);
+  ScrapperPointsPanel->SetActive(false);
+  const int pick = Engine().random->Int(0, static_cast<int>(gm.StarAbleScrappers.size()));
+  const std::size_t id = Index(gm.StarAbleScrappers.at(Index(pick))->Id);
+  // The level becomes 12 at the next progress refresh; the lists are not rebuilt here.
+  gm.ScrapperStarPower.at(id) = true;
+  StarPowerScrapperImage->picture = gm.BSO.at(id).Icon;
+  StarPowerScrapperDesc->SetText(ShapeForDisplay(store, Entry(lang.ScrappersStarPowerDesc, id)));
+  // Shaping reverses an Arabic text, so there the tags are written mirrored and swapped.
+  const bool arabic = Arabic(store);
+  const std::string open = arabic ? ">/color<" : "<color=white>";
+  const std::string close = arabic ? ">color=white<" : "</color>";
+  StarPowerScrapperName->SetText(ShapeForDisplay(store, open + Entry(lang.ScrappersNames, id) + close + "\n" +
+                                                            lang.STAR_POWER + "\n" + open +
+                                                            Entry(lang.ScrappersStarPowers, id) + close));
+}
+
+}  // namespace scrappers

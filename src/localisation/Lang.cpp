@@ -1,0 +1,18 @@
+#include "localisation/Lang.h"
+
+namespace scrappers {
+
+namespace {
+std::shared_ptr<const Language>& Current() {
+  static std::shared_ptr<const Language> current = std::make_shared<const Language>();
+  return current;
+}
+}  // namespace
+
+const Language& Lang() { return *Current(); }
+
+void ReplaceLang(Language table) { Current() = std::make_shared<const Language>(std::move(table)); }
+
+void ResetLang() { ReplaceLang(Language{}); }
+
+}  // namespace scrappers

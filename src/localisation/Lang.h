@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "localisation/Language.h"
+
+namespace scrappers {
+
+// The current translation table, one for the whole process. It starts as the initial table and
+// is replaced as a whole by each successful language load; readers read it every time they build
+// a text and keep no reference to it.
+const Language& Lang();
+void ReplaceLang(Language table);
+// Back to the initial table (a new run of the game, or a test).
+void ResetLang();
+
+}  // namespace scrappers

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json/Json.h"
+
+namespace scrappers {
+
+// The keys of a language file, in their order: twelve text arrays (with the number of entries
+// the game reads from each) and eighty texts.
+#define SCRAPPERS_LANGUAGE_ARRAYS(X) \
+  X(ScrappersNames, 68)              \
+  X(ScrappersDescriptions, 68)       \
+  X(ScrappersStarPowers, 68)         \
+  X(ScrappersStarPowerDesc, 68)      \
+  X(SUPERATTACK, 66)                 \
+  X(Navigation, 4)                   \
+  X(MINIGAME_NAME, 3)                \
+  X(SETTINGS, 4)                     \
+  X(ON_OFF, 2)                       \
+  X(QUESTS, 15)                      \
+  X(RARITIES, 7)                     \
+  X(CLASS, 7)
+
+#define SCRAPPERS_LANGUAGE_TEXTS(X)                                                                   \
+  X(FREE_BOX) X(Scrappers) X(SHOP) X(DAILY_BONUS) X(BONUSES) X(GEMS_PACK) X(COINS_PACK) X(STARS_PACK) \
+  X(POPULAR) X(BEST_VALUE) X(COINS) X(GEMS) X(BLING) X(STARS) X(EXTRA) X(FREE_VIDEO_AD)              \
+  X(FREE_LINK_AD) X(MINIGAME) X(PLAY_GAME) X(GET_REWARD) X(CLAIMED) X(TOTAL) X(CATCH_SCRAPPER_END)   \
+  X(SCRAPPER_INFO) X(RESET) X(OPENBOX_COINS) X(OPENBOX_GEMS) X(OPENBOX_POWERS) X(OPENBOX_POWER_POINTS) \
+  X(OPENBOX_BLING) X(ITEMS_REMAIN) X(STAR_POWER) X(NOTIFICATION_TITLE) X(NOTIFICATION_MESSAGE)        \
+  X(NOTIFICATION_TICKER) X(STAR_POWER_AVAILABLE) X(STAR_POWER_FULL) X(STAR_POWER_LOCKED_1)            \
+  X(STAR_POWER_LOCKED_2) X(UPGRADE_TO_PWRLVL) X(MAX_LEVEL) X(MAX_LEAGUE) X(MAX_RANK)                  \
+  X(MAX_POINT_LEVEL) X(MAX_PWOER_LEVEL) X(POWERINFO) X(POWER) X(NOT_ENOUGH_MOENY) X(NOT_ENOUGH_COINS) \
+  X(NOT_ENOUGH_GEMS) X(NOT_ENOUGH_POWERS) X(NOT_ENOUGH_POINTS) X(NOT_ENOUGH_BLINGS) X(BLINGS_PACK)    \
+  X(UNABLE_PANEL_TXT) X(WRITE_NICK) X(SETTINGS_TITLE) X(MINIGAME_TITLE) X(SELECTICON_TITLE) X(UPGRADE) \
+  X(NICKNAME_TITL) X(SET_NICKNAME) X(RESET_WARNING) X(TRY_YOUR_LUCK) X(ADS) X(RATE) X(POLICY)         \
+  X(POLICY_txt) X(TERMS) X(LANGUE) X(NEWSKIN) X(NEWSCRAPPER) X(GO) X(CLIC) X(DescInfo) X(Select)      \
+  X(UPGRADEINFO) X(CONNEXION) X(CHECK_CONNEXION) X(RECONNECT)
+
+// The translation table of one language. A fresh record is the initial table: every array at
+// its count, every text absent (empty).
+struct Language {
+#define SCRAPPERS_LANGUAGE_ARRAY_FIELD(name, count) std::vector<std::string> name = std::vector<std::string>(count);
+#define SCRAPPERS_LANGUAGE_TEXT_FIELD(name) std::string name;
+  SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_LANGUAGE_ARRAY_FIELD)
+  SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_LANGUAGE_TEXT_FIELD)
+#undef SCRAPPERS_LANGUAGE_ARRAY_FIELD
+#undef SCRAPPERS_LANGUAGE_TEXT_FIELD
+};
+
+// Reads a language file's JSON object. Absent keys keep the initial table's value, and an
+// array shorter than its count is filled up with absent texts, so that every reader finds the
+// entries it indexes; a null text reads as absent. Throws platform::json::Error when the text
+// is not JSON or a value has the wrong type.
+Language ParseLanguage(std::string_view json);
+platform::json::Json LanguageToJson(const Language& language);
+
+// Text of an array entry, absent (empty) past the end.
+inline const std::string& Entry(const std::vector<std::string>& texts, std::size_t index) {
+  static const std::string absent;
+  return index < texts.size() ? texts[index] : absent;
+}
+
+}  // namespace scrappers

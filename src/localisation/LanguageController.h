@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/loop/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class Label;
+}
+
+namespace scrappers {
+
+class GameManager;
+
+// Picks the first language from the system's, loads the file of the stored language after
+// every change, writes its texts into the labels it holds and gives every label of the scene the
+// language's font (and, for Arabic, its display form).
+class LanguageController final : public platform::ComponentOf<LanguageController> {
+ public:
+  template <class T>
+  using Refs = std::vector<platform::Ref<T>>;
+  using LabelRef = platform::Ref<platform::Label>;
+
+  // The button cycles through these, wrapping from the last to the first.
+  static constexpr const char* kCycle[] = {"FR", "ES", "RU", "ZH", "HI", "AR", "EN"};
+  static constexpr const char* defaultLanguage = "EN";
+
+  platform::Ref<GameManager> GM;
+  bool ShowTashkeel = false;
+  bool UseHinduNumbers = false;
+  LabelRef Debug0;
+  LabelRef Debug1;
+  LabelRef Debug2;
+
+  // Single labels, one text each.
+  LabelRef FreeBox, SHOP, TOTAL, CATCH_SCRAPPER_END, SCRAPPER_INFO, Quests, SETTINGS_TITLE, SELECTICON_TITLE,
+      MINIGAME_TITLE, NICKNAME_TITLE, SET_NICKNAME, STAR_POWER, RESET_WARNING, ADS, POLICY_txt, TERMS, LANGUE,
+      NEWSKIN, NEWSCRAPPER, RATE, GO, CLIC, DescInfo, Select, UPGRADEINFO, POPULAR, BEST_VALUE, GEMS, BLING, STARS,
+      CONNEXION, CHECK_CONNEXION, RECONNEXION, OPENBOX_BLING;
+  // Composed labels.
+  LabelRef TRY_YOUR_LUCK;
+  Refs<platform::Label> EXTRA;
+  // Label groups, each written up to its fixed count.
+  Refs<platform::Label> NavigationText, Settings, FREE_LINK_AD, MiniGamesNames, MINIGAME, PLAY_GAME, COINS,
+      FREE_VIDEO_AD, POLICY, RESET, DAILY_BONUS, BONUSES, GEMS_PACK, COINS_PACK, BLINGS_PACK;
+
+  void OnCreate() override;
+  void SetDefaultLanguage();
+  void ChangeLanguage(platform::Label& buttonText);
+  platform::Routine Translate();
+  void OnLanguageChanged();
+  void AllFixer_Text();
+
+  // The file of a language code, relative to the packaged data folder; empty for a code that
+  // has none, so that no stored value can name a file outside the language folder.
+  static std::string LanguageFile(std::string_view code);
+
+ private:
+  void WriteGroup(const char* name, Refs<platform::Label>& labels, std::size_t count,
+                  const std::vector<std::string>& texts, bool eachEntry);
+};
+
+}  // namespace scrappers

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace scrappers {
+
+// The default alphabet of each script, as the game manager starts with them. Only the first 33
+// characters of each take part in choosing a nickname's font.
+extern const std::u16string kAlphabetRU;
+extern const std::u16string kAlphabetAR;
+extern const std::u16string kAlphabetZH;
+extern const std::u16string kAlphabetCN;
+extern const std::u16string kAlphabetHI;
+
+}  // namespace scrappers

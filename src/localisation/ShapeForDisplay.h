@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+class KeyValueStore;
+}
+
+namespace scrappers {
+
+// The Arabic display rule: with "AR" stored as the language, the text is shaped for display
+// (diacritics dropped, Hindu digits on); otherwise it is returned unchanged. The stored code is
+// read every time, never cached.
+std::string ShapeForDisplay(platform::KeyValueStore& store, std::string_view text);
+
+// The stored language code; empty when none is stored.
+std::string StoredLanguage(platform::KeyValueStore& store);
+
+}  // namespace scrappers

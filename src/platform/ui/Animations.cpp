@@ -1,0 +1,66 @@
+#include "platform/ui/Animations.h"
+
+#include <algorithm>
+
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+
+// Time is counted in the frame loop's whole microseconds, so that a duration ends exactly on
+// the frame that reaches it.
+float Seconds(std::int64_t micros) { return static_cast<float>(static_cast<double>(micros) / 1e6); }
+
+// 0 before the start, 1 from the end on; a step at the start when there is no duration.
+float Progress(std::int64_t elapsedMicros, float duration) {
+  const std::int64_t length = FrameTime::ToMicros(duration);
+  if (length <= 0) return elapsedMicros >= 0 ? 1.0f : 0.0f;
+  return std::clamp(Seconds(elapsedMicros) / Seconds(length), 0.0f, 1.0f);
+}
+
+// Overshoots a little before it settles, which reads as a pop rather than a slide.
+float EaseOutBack(float t) {
+  constexpr float kOvershoot = 1.70158f;
+  const float u = t - 1;
+  return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
+}
+
+}  // namespace
+
+float AppearAnimation::Scale() const {
+  return startScale + (1 - startScale) * EaseOutBack(Progress(shownMicros_, duration));
+}
+
+float AppearAnimation::Alpha() const {
+  const float t = Progress(shownMicros_, duration);
+  return startAlpha + (1 - startAlpha) * (1 - (1 - t) * (1 - t));
+}
+
+bool AppearAnimation::Finished() const { return shownMicros_ >= FrameTime::ToMicros(duration); }
+
+void AppearAnimation::OnEnable() {
+  shownMicros_ = 0;
+  lastMicros_ = GetScene().Time().nowMicros;
+}
+
+void AppearAnimation::OnFrame() {
+  const std::int64_t now = GetScene().Time().nowMicros;
+  shownMicros_ += now - lastMicros_;
+  lastMicros_ = now;
+}
+
+float FadeAndRemove::Alpha() const {
+  return 1 - Progress(shownMicros_ - FrameTime::ToMicros(stay), fadeDuration);
+}
+
+void FadeAndRemove::OnEnable() { lastMicros_ = GetScene().Time().nowMicros; }
+
+void FadeAndRemove::OnFrame() {
+  const std::int64_t now = GetScene().Time().nowMicros;
+  shownMicros_ += now - lastMicros_;
+  lastMicros_ = now;
+  if (shownMicros_ >= FrameTime::ToMicros(stay) + FrameTime::ToMicros(fadeDuration)) Owner().Destroy();
+}
+
+}  // namespace platform

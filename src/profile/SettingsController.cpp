@@ -1,0 +1,60 @@
+#include "profile/SettingsController.h"
+
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
+#include "platform/Services.h"
+#include "platform/audio/Audio.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/GameManager.h"
+
+namespace scrappers {
+
+void SettingsController::MusicButton() { GM->Music = !GM->Music; }
+
+void SettingsController::SfxButton() { GM->Sfx = !GM->Sfx; }
+
+void SettingsController::OnFrame() {
+  for (auto& source : Music) source->SetMuted(!GM->Music);
+  for (auto& source : Sfx) source->SetMuted(!GM->Sfx);
+  platform::KeyValueStore& store = *Engine().store;
+  const auto& onOff = Lang().ON_OFF;
+  MusicImage->picture = GM->Music ? On : Off;
+  MusicText->SetText(ShapeForDisplay(store, Entry(onOff, GM->Music ? 0 : 1)));
+  SfxImage->picture = GM->Sfx ? On : Off;
+  SfxText->SetText(ShapeForDisplay(store, Entry(onOff, GM->Sfx ? 0 : 1)));
+}
+
+void SettingsController::Reset() {
+  GameManager& gm = *GM;
+  for (std::size_t i = 0; i < gm.Ad.size(); ++i) gm.Ad[i] = false;
+  for (std::size_t i = 0; i < gm.Quests.size(); ++i) {
+    gm.qCurrentValue.at(i) = 0;
+    gm.qDone.at(i) = false;
+    gm.qRewardGiven.at(i) = false;
+  }
+  for (const ScrapperSO& scrapper : gm.BSO) {
+    const auto id = static_cast<std::size_t>(scrapper.Id);
+    gm.ScrapperHave.at(id) = false;
+    gm.ScrapperStarPower.at(id) = false;
+    gm.ScrapperLevel.at(id) = 1;
+    gm.ScrapperLevelRank.at(id) = 1;
+    gm.ScrapperPoints.at(id) = 0;
+    gm.ScrapperTrophys.at(id) = 0;
+  }
+  gm.Coins = 0;
+  gm.Gems = 0;
+  gm.Stars = 0;
+  gm.Level = 1;
+  gm.LevelLeague = 1;
+  gm.CurrentXp = 0;
+  gm.IconIndex = 0;
+  gm.CurrentTrophys = 0;
+  gm.Music = true;
+  gm.Sfx = true;
+}
+
+void Delete::DeleteStore() { Engine().store->DeleteAll(); }
+
+}  // namespace scrappers

@@ -1,0 +1,107 @@
+// The progress panel of the main screen: the profile scrapper, the league, the player level.
+// Each call also applies the promotions the state allows, a step at a time.
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
+#include "platform/Services.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "state/GameManager.h"
+
+namespace scrappers {
+
+namespace {
+
+std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
+
+void SetBar(platform::Slider& bar, std::int32_t value, std::int32_t max) {
+  bar.SetValue(static_cast<float>(value));
+  bar.SetMax(static_cast<float>(max));
+}
+
+}  // namespace
+
+void GameManager::UpdateScrapPanel() {
+  platform::KeyValueStore& store = *Engine().store;
+  const ScrapperSO& profile = BSO.at(Index(IconIndex));
+  const std::size_t id = Index(profile.Id);
+
+  if (Index(IconIndex) < ScrapperHave.size()) {
+    if (ScrapperHave.at(id)) {
+      CurrentIcon->picture = profile.Icon;
+      CurrentScrapper->picture = profile.IDFullySprite.at(Index(ScrapperLevel.at(Index(IconIndex)) - 1));
+    }
+  } else {
+    CurrentIcon->picture = Icons.at(Index(IconIndex))->picture;
+  }
+
+  for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
+    const ScrapperSO& scrapper = BSO.at(i);
+    Icons.at(i)->picture = ScrapperHave.at(Index(scrapper.Id)) ? scrapper.Icon : scrapper.IconUnb;
+  }
+
+  for (std::size_t i = 0; i < ScrapperStarPower.size(); ++i)
+    if (ScrapperStarPower[i]) ScrapperLevel.at(i) = 12;
+
+  CurrentTrophystext->SetText(std::to_string(CurrentTrophys));
+
+  std::int32_t league = LevelLeague;
+  if (CurrentTrophys >= MaxLevelLeague.at(Index(league - 1))) ++league;
+  if (league > 12) --league;
+  LevelLeague = league;
+  LeagueIcon->picture = League.at(Index(league));
+
+  // The same steps once per scrapper definition: each pass can take one rank's trophies. A pass
+  // that takes none leaves everything as the next would find it, so the passes stop there.
+  for (std::size_t pass = 0; pass < BSO.size(); ++pass) {
+    Scrappers->SetActive(true);
+    a->picture = Gadget;
+    b->picture = Gadget;
+    c->picture = PowerStar;
+    d->picture = PowerStar;
+    const std::int32_t level = ScrapperLevel.at(id);
+    PWLVL->SetText(std::to_string(level));
+    TrphIconSLiderObject->SetActive(true);
+    std::int32_t& rank = ScrapperLevelRank.at(id);
+    RankIcon->picture = Rank.at(Index(rank - 1));
+    const std::int32_t trophies = ScrapperTrophys.at(id);
+    const std::int32_t needed = MaxLevelTrph.at(Index(rank - 1));
+    TrphIconSLiderText->SetText(std::to_string(trophies) + "/" + std::to_string(needed));
+    SetBar(*TrphIconSLider, trophies, needed);
+    const bool rankedUp = trophies >= needed;
+    if (rankedUp) {
+      ScrapperTrophys.at(id) = trophies - needed;
+      ++rank;
+      if (rank >= 36) {
+        rank = 35;
+        TrphIconSLiderText->SetText(ShapeForDisplay(store, Lang().MAX_RANK));
+      }
+    }
+    if (level >= 7) a->picture = profile.GadgetAbl.at(0);
+    if (level >= 8) b->picture = profile.GadgetAbl.at(1);
+    if (level >= 9) c->picture = profile.GadgetAbl.at(2);
+    if (level >= 10) d->picture = profile.GadgetAbl.at(3);
+    if (!rankedUp) break;
+  }
+
+  // Experience is not kept: it is the currencies held, recomputed at every call. The sum is
+  // taken in 64 bits so that large amounts cannot overflow; the result always fits 32 bits.
+  const std::int64_t held = static_cast<std::int64_t>(Coins) + Gems + Stars;
+  CurrentXp = static_cast<std::int32_t>(held / 4 + 1);
+  LevelText->SetText(std::to_string(Level));
+  const std::int32_t xp = CurrentXp;
+  const std::int32_t needed = MaxLevelXp.at(Index(Level - 1));
+  LevelSliderText->SetText(std::to_string(xp) + "/" + std::to_string(needed));
+  SetBar(*LevelSlider, xp, needed);
+  if (xp >= needed) {
+    ++Level;
+    CurrentXp = xp - needed;
+    if (Level >= 26) {
+      Level = 25;
+      LevelSliderText->SetText(ShapeForDisplay(store, Lang().MAX_LEVEL));
+    }
+  }
+}
+
+}  // namespace scrappers

@@ -1,0 +1,114 @@
+#include "roster/ScrapperScript.h"
+
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
+#include "platform/Services.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/shaper/ArabicShaper.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "state/GameManager.h"
+#include "state/Numbers.h"
+
+namespace scrappers {
+
+namespace {
+
+std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
+
+bool Arabic(platform::KeyValueStore& store) { return StoredLanguage(store) == "AR"; }
+
+}  // namespace
+
+std::string ScrapperScript::HeaderLine() const {
+  const GameManager& gm = *GM;
+  const std::string owned = std::to_string(gm.ScrappersCount());
+  const std::string total = std::to_string(gm.BSO.size());
+  if (Arabic(*Engine().store))
+    return total + "/" + owned + " " +
+           platform::ShapeArabic(">/color<" + Lang().Scrappers + ">color=white<", {.hinduDigits = true});
+  return "<color=white>" + Lang().Scrappers + "</color> " + owned + "/" + total;
+}
+
+void ScrapperScript::Build() {
+  for (std::size_t i = 0; i < GM->BSO.size(); ++i) FillEntry(i);
+}
+
+void ScrapperScript::FillEntry(std::size_t i) {
+  GameManager& gm = *GM;
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  const bool arabic = Arabic(store);
+  const ScrapperSO& d = gm.BSO.at(i);
+  const std::size_t id = Index(d.Id);
+  const std::int32_t level = gm.ScrapperLevel.at(id);
+  const ScrapperSO& own = gm.BSO.at(id);
+  const float needed = own.MaxXp.at(Index(level - 1));
+
+  ScrappersCountText->SetText(HeaderLine());
+  MainImage.at(i)->picture = d.MainSprite;
+  const std::string& name = Entry(lang.ScrappersNames, id);
+  Name.at(i)->SetText(ShapeForDisplay(store, name));
+  UnAblePanelText.at(i)->SetText(
+      arabic ? ShapeForDisplay(store, ">/color<" + lang.UNABLE_PANEL_TXT + " " + name + ">color=grey<")
+             : "<color=grey>" + lang.UNABLE_PANEL_TXT + " " + name + "</color>");
+  // Shaping reverses an Arabic text, so its tags are written mirrored and closing tag first.
+  Level.at(i)->SetText(arabic ? ShapeForDisplay(store, lang.POWER + ">/color<" + std::to_string(level) + ">color=white<")
+                              : lang.POWER + "<color=white>" + std::to_string(level) + "</color>");
+
+  platform::Slider& points = *LevelProgress.at(i);
+  points.SetValue(static_cast<float>(gm.ScrapperPoints.at(id)));
+  points.SetMax(needed);
+  std::int32_t& rank = gm.ScrapperLevelRank.at(id);
+  std::int32_t& trophies = gm.ScrapperTrophys.at(id);
+  platform::Slider& trophyBar = *LevelTrophy.at(i);
+  trophyBar.SetValue(static_cast<float>(trophies));
+  trophyBar.SetMax(static_cast<float>(gm.MaxLevelTrph.at(Index(rank - 1))));
+  TrophyText.at(i)->SetText("   " + std::to_string(trophies));
+  Rank.at(i)->picture = gm.Rank.at(Index(rank - 1));
+  A.at(i)->picture = Gadget;
+  B.at(i)->picture = Gadget;
+  C.at(i)->picture = PowerStar;
+  D.at(i)->picture = PowerStar;
+
+  // One rank step at most per build; the bar and caption above keep the values from before.
+  const std::int32_t threshold = gm.MaxLevelTrph.at(Index(rank - 1));
+  if (trophies >= threshold) {
+    trophies -= threshold;
+    ++rank;
+    if (rank >= 36) {
+      rank -= 1;
+      TrophyText.at(i)->SetText(ShapeForDisplay(store, lang.MAX_RANK));
+    }
+  }
+
+  // Read back from the bar: it kept the points within its range when they were set.
+  const bool ready = needed <= points.Value();
+  if (ready) {
+    SliderText.at(i)->SetText(ShapeForDisplay(store, lang.UPGRADE));
+    Progress.at(i)->color = platform::Color::Green();
+  } else {
+    SliderText.at(i)->SetText(std::to_string(gm.ScrapperPoints.at(id)) + "/" + FloatText(needed));
+    Progress.at(i)->color = platform::Color::Magenta();
+  }
+  UpGrade.at(i)->SetActive(ready);
+
+  if (level >= 7) A.at(i)->picture = own.GadgetAbl.at(0);
+  if (level >= 8) B.at(i)->picture = own.GadgetAbl.at(1);
+  if (level >= 9) C.at(i)->picture = own.GadgetAbl.at(2);
+  if (level >= 10) D.at(i)->picture = own.GadgetAbl.at(3);
+
+  const bool owned = gm.ScrapperHave.at(id);
+  const bool belowStar = level <= 10;
+  AblePanel.at(i)->SetActive(!belowStar || owned);
+  UnAblePanel.at(i)->SetActive(belowStar && !owned);
+  PassiveEmpty.at(i)->SetActive(level == 11);
+  PassiveIs.at(i)->SetActive(level == 12);
+  TrophySLider.at(i)->SetActive(!belowStar || owned);
+  if (!belowStar) UpGrade.at(i)->SetActive(false);
+  ScrapperButton.at(i)->SetInteractable(true);
+}
+
+}  // namespace scrappers

@@ -1,0 +1,33 @@
+// The four roster lists that the box draws and the catch game take their scrappers from.
+#include <algorithm>
+
+#include "state/GameManager.h"
+
+namespace scrappers {
+
+void GameManager::SortScrappers() {
+  AbleScrapalList = {};
+  UnableScrapalList = {};
+  StarAbleScrappers = {};
+  StarYesScrappers = {};
+  for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
+    const ScrapperSO& scrapper = BSO.at(i);
+    const auto id = static_cast<std::size_t>(scrapper.Id);
+    const std::int32_t level = ScrapperLevel.at(id);
+    if (level == 11) {
+      StarAbleScrappers.push_back(&scrapper);
+    } else if (level == 12) {
+      StarYesScrappers.push_back(&scrapper);
+    } else if (level <= 10 && ScrapperHave.at(id)) {
+      AbleScrapalList.push_back(&scrapper);
+    } else {
+      UnableScrapalList.push_back(&scrapper);
+    }
+  }
+}
+
+std::int32_t GameManager::ScrappersCount() const {
+  return static_cast<std::int32_t>(std::count(ScrapperHave.begin(), ScrapperHave.end(), true));
+}
+
+}  // namespace scrappers

@@ -1,0 +1,166 @@
+// The box overlay: the box, then one reveal panel per tap. Later panels lie above earlier ones,
+// so that whichever the last step showed is the one on top.
+#include "boxes/OpenScript.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Switch.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+using platform::Color;
+
+// The panel's own tap button: invisible, over the whole panel, drawn last so it takes every tap.
+platform::Button& TapButton(platform::SceneObject& panel, const std::string& name) {
+  return Button(panel, name, {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});
+}
+
+platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, std::string text,
+                         float size, Color color = palette::kText) {
+  platform::Label& label = Text(parent, std::move(name), at, {980, size * 1.6f}, std::move(text), size, color);
+  label.bold = true;
+  return label;
+}
+
+}  // namespace
+
+OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,
+                            const Content& content) {
+  auto& os = controller.AddComponent<OpenScript>();
+  controller.AddComponent<platform::AudioSource>();
+  os.GM = &gm;
+  gm.OS = &os;
+  os.Boxes = content.Boxes;
+  os.maxScrapValue = content.Progress.maxScrapValue;
+  os.AdBoxSprite = {"box/advert"};
+  for (int i = 0; i <= 6; ++i) os.BGSprites.push_back({"background/overlay/" + std::to_string(i)});
+  const Color iconTints[8] = {{1, 1, 1, 0.35f},       {1.0f, 0.85f, 0.3f, 0.5f}, {1.0f, 0.5f, 1.0f, 0.5f},
+                              {1.0f, 1.0f, 0.75f, 0.5f}, {1, 1, 1, 0.35f},       {1, 1, 1, 0.35f},
+                              {0.7f, 0.9f, 1.0f, 0.5f}, {0.6f, 0.7f, 1.0f, 0.4f}};
+  const Color frameTints[8] = {{0.2f, 0.3f, 0.6f, 0.25f}, {0.9f, 0.65f, 0.1f, 0.22f}, {0.8f, 0.2f, 0.8f, 0.22f},
+                               {0.9f, 0.9f, 0.5f, 0.22f}, {0.2f, 0.3f, 0.6f, 0.25f}, {0.2f, 0.3f, 0.6f, 0.25f},
+                               {0.3f, 0.6f, 1.0f, 0.22f}, {0.2f, 0.3f, 0.6f, 0.25f}};
+  for (int i = 0; i <= 7; ++i) {
+    os.BGImages.push_back({"background/icon/" + std::to_string(i)});
+    os.BgImagesColor.push_back(iconTints[i]);
+    os.BGColor.push_back(frameTints[i]);
+  }
+  os.MoneyTypeSprites = {{"currency/coins/pile"}, {"currency/gems/pile"}, {"currency/stars/pile"}};
+  os.MoneyIconSprites = {{"currency/coins"}, {"currency/gems"}, {"currency/stars"}};
+  os.givenMoneyClip = {{"sound/coins"}, {"sound/gems"}, {"sound/stars"}};
+  for (int rarity = 0; rarity <= 6; ++rarity) os.NewScrapClip.push_back({"sound/jingle/" + std::to_string(rarity)});
+  os.Chromatic = {"reveal/chromatic"};
+  os.Newchrom = {"reveal/chromatic-band"};
+  os.Mask = {"reveal/mask"};
+  os.NemeBackground = {"reveal/band"};
+
+  platform::SceneObject& overlay = Node(canvas, "OpenPanel", {0, 0}, {kWidth, kHeight});
+  overlay.SetActive(false);
+  os.OpenPanel = &overlay;
+  os.BG = &Picture(overlay, "BG", {0, 0}, {kWidth, kHeight}, os.BGSprites[6]);
+  os.BG->preserveAspect = false;
+  platform::Image& frame = Panel(overlay, "BgIconsParant", {0, 0}, {kWidth, kHeight}, os.BGColor[6], 0);
+  frame.pressTarget = false;
+  os.BgIconsParant = &frame.Owner();
+  const platform::Vec2 spots[3][4] = {{{-400, 700}, {380, 560}, {-330, -620}, {420, -780}},
+                                      {{-180, 820}, {250, 820}, {-450, 80}, {460, -120}},
+                                      {{-60, -860}, {200, -520}, {-250, 420}, {330, 250}}};
+  for (int g = 0; g < 3; ++g) {
+    platform::SceneObject& group = Node(frame.Owner(), "IconGroup" + std::to_string(g), {0, 0}, {kWidth, kHeight});
+    for (int k = 0; k < 4; ++k)
+      Picture(group, "Icon" + std::to_string(k), spots[g][k], {110.0f + 30.0f * static_cast<float>(k % 2), 110}, {});
+  }
+
+  platform::SceneObject& items = Panel(overlay, "ItemsPanel", {360, 850}, {300, 120}, {0, 0, 0, 0.45f}, 30).Owner();
+  os.ItemsRemainText = &Text(items, "ItemsRemainText", {-40, 0}, {190, 100}, "Items", 34, palette::kTextDim);
+  os.ItemsRemain = &Text(items, "ItemsRemain", {95, 0}, {90, 100}, "0", 60);
+  os.ItemsRemain->bold = true;
+
+  platform::SceneObject& box = Node(overlay, "BoxPanel", {0, 0}, {kWidth, kHeight});
+  os.BoxImage = &Picture(box, "BoxImage", {0, 80}, {640, 640}, {});
+  Caption(box, "CLIC", {0, -420}, "Tap to open", 52, palette::kTextDim);
+  os.ButtonPanels.push_back(&TapButton(box, "BoxTap"));
+
+  platform::SceneObject& money = Node(overlay, "MoneyPanel", {0, 0}, {kWidth, kHeight});
+  money.SetActive(false);
+  os.MoneyTypeImage = &Picture(money, "MoneyTypeImage", {0, 160}, {560, 560}, {});
+  os.MoneyTypeText = &Caption(money, "MoneyTypeText", {0, -230}, "", 56);
+  os.MoneyTypeIcon = &Picture(money, "MoneyTypeIcon", {-130, -380}, {110, 110}, {});
+  os.GivenMoneyCount = &Text(money, "GivenMoneyCount", {60, -380}, {300, 140}, "0", 110, palette::kCoins,
+                             platform::HorizontalAlign::Left);
+  os.GivenMoneyCount->bold = true;
+  os.ButtonPanels.push_back(&TapButton(money, "MoneyTap"));
+
+  platform::SceneObject& fresh = Node(overlay, "NewScrapperPanel", {0, 0}, {kWidth, kHeight});
+  fresh.SetActive(false);
+  os.NewScrapperPanel = &fresh;
+  os.NewScrapBg = &Picture(fresh, "NewScrapBg", {0, 0}, {kWidth, kHeight}, os.Mask);
+  os.NewScrapBg->preserveAspect = false;
+  os.NewScrapText = &Caption(fresh, "NEWSCRAPPER", {0, 800}, "New scrapper!", 70);
+  os.FullScrapperImageBL = &Picture(fresh, "FullScrapperImageBL", {0, 300}, {820, 820}, {});
+  os.FullScrapperImageBL->color = {1, 1, 1, 0.35f};
+  os.FullScrapperImageCL = &Picture(fresh, "FullScrapperImageCL", {0, 300}, {720, 720}, {});
+  platform::Image& band = Picture(fresh, "NewScrapLine", {0, -160}, {kWidth, 190}, os.NemeBackground);
+  band.preserveAspect = false;
+  os.NewScrapLine = &band;
+  os.GetedScrapperName = &Caption(band.Owner(), "GetedScrapperName", {0, 0}, "", 80);
+  os.RarityScrapText = &Caption(fresh, "RarityScrapText", {0, -330}, "", 50);
+  os.ClassScrapText = &Caption(fresh, "ClassScrapText", {0, -420}, "", 44);
+  os.GetedScrapperDescription = &Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40);
+  os.ButtonPanels.push_back(nullptr);  // filled below: the buttons go in the order of their steps
+  platform::Button& freshTap = TapButton(fresh, "NewScrapperTap");
+
+  platform::SceneObject& star = Node(overlay, "StarPowerPanel", {0, 0}, {kWidth, kHeight});
+  star.SetActive(false);
+  os.StarPowerPanel = &star;
+  Panel(star, "StarPowerGlow", {0, 280}, {620, 620}, {1.0f, 0.85f, 0.3f, 0.25f}, 310).pressTarget = false;
+  os.StarPowerScrapperImage = &Picture(star, "StarPowerScrapperImage", {0, 280}, {420, 420}, {});
+  os.StarPowerScrapperName = &Text(star, "StarPowerScrapperName", {0, -170}, {980, 330}, "", 56, palette::kCoins);
+  os.StarPowerScrapperName->bold = true;
+  os.StarPowerScrapperDesc = &Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42);
+  platform::Button& starTap = TapButton(star, "StarPowerTap");
+
+  platform::SceneObject& points = Node(overlay, "ScrapperPointsPanel", {0, 0}, {kWidth, kHeight});
+  points.SetActive(false);
+  os.ScrapperPointsPanel = &points;
+  Panel(points, "PointsCard", {0, 60}, {900, 1180}, palette::kPanel, 48).pressTarget = false;
+  os.IconScrapperImage = &Picture(points, "IconScrapperImage", {0, 380}, {400, 400}, {});
+  os.GivenScrapperName = &Caption(points, "GivenScrapperName", {0, 100}, "", 64);
+  os.PowerPointsText = &Caption(points, "PowerPointsText", {0, -40}, "", 46, palette::kTextDim);
+  Picture(points, "PointsIcon", {-120, -180}, {100, 100}, {"ui/star"});
+  os.GivenScrapperPoints = &Text(points, "GivenScrapperPoints", {60, -180}, {260, 120}, "", 80, palette::kGems,
+                                 platform::HorizontalAlign::Left);
+  Picture(points, "TrophiesIcon", {-120, -330}, {90, 90}, {"ui/trophy"});
+  os.GivenScrapperTrophys = &Text(points, "GivenScrapperTrophys", {60, -330}, {260, 110}, "", 70, palette::kCoins,
+                                  platform::HorizontalAlign::Left);
+  platform::Button& pointsTap = TapButton(points, "ScrapperPointsTap");
+
+  os.ButtonPanels = {os.ButtonPanels[0], os.ButtonPanels[1], &pointsTap, &freshTap, &starTap};
+
+  // Whichever panel a step shows covers the one before it.
+  auto& reveals = overlay.AddComponent<platform::PanelSet>();
+  reveals.panels = {&box, &money, &fresh, &star, &points};
+  for (auto& panel : reveals.panels) panel->AddComponent<platform::ExclusivePanel>().set = &reveals;
+
+  // The taps, in the order the steps are built for.
+  os.ButtonPanels[0]->onPress.Add(os, &OpenScript::MoneyPage);
+  os.ButtonPanels[0]->onPress.Add(reveals, [](platform::PanelSet& set) { set.panels[1]->SetActive(true); });
+  os.ButtonPanels[1]->onPress.Add(os, &OpenScript::ScrapperPage);
+  for (std::size_t i = 2; i < 5; ++i) os.ButtonPanels[i]->onPress.Add(os, &OpenScript::GetScrapperPoint);
+  return os;
+}
+
+void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm, OpenScript& os) {
+  button.onPress.Add(gm, [kind](GameManager& g) { g.ChestPanelElements_ON(kind); });
+  // A new box starts on its own panel, whatever the last box left shown.
+  auto* reveals = os.OpenPanel->GetComponent<platform::PanelSet>();
+  button.onPress.Add(*reveals, [](platform::PanelSet& set) { set.ShowOnly(0); });
+  button.onPress.Add(os, [kind](OpenScript& o) { o.OpenBox(kind); });
+}
+
+}  // namespace scrappers::screens

@@ -1,0 +1,88 @@
+#include "scene/Build.h"
+
+#include <algorithm>
+
+#include "platform/ui/Switch.h"
+
+namespace scrappers::build {
+
+platform::SceneObject& Node(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size) {
+  platform::SceneObject& node = parent.AddChild(std::move(name));
+  node.SetLocalPosition({at.x, at.y, 0});
+  node.SetSize(size);
+  return node;
+}
+
+platform::Image& Panel(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                       platform::Color color, float radius) {
+  auto& image = Node(parent, std::move(name), at, size).AddComponent<platform::Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  return image;
+}
+
+platform::Image& Picture(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                         platform::Picture picture) {
+  auto& image = Node(parent, std::move(name), at, size).AddComponent<platform::Image>();
+  image.picture = std::move(picture);
+  image.preserveAspect = true;
+  image.pressTarget = false;
+  return image;
+}
+
+platform::Label& Text(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                      std::string text, float fontSize, platform::Color color, platform::HorizontalAlign align) {
+  auto& label = Node(parent, std::move(name), at, size).AddComponent<platform::Label>();
+  label.SetText(std::move(text));
+  label.SetFontSize(fontSize);
+  label.SetMinFontSize(fontSize * 0.55f);
+  label.SetColor(color);
+  label.SetFont({"font/latin"});
+  label.align = align;
+  return label;
+}
+
+platform::Button& Button(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                         platform::Color face, std::string caption, float fontSize) {
+  platform::Image& image = Panel(parent, name, at, size, face, std::min(size.y / 2, 36.0f));
+  platform::SceneObject& object = image.Owner();
+  auto& button = object.AddComponent<platform::Button>();
+  if (!caption.empty()) {
+    auto& label = Text(object, name + "Text", {0, 0}, {size.x - 24, size.y - 12}, std::move(caption), fontSize);
+    label.bold = true;
+  }
+  return button;
+}
+
+platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                      platform::Color fill) {
+  platform::Image& track = Panel(parent, name, at, size, {0, 0, 0, 0.45f}, size.y / 2);
+  track.pressTarget = false;
+  platform::SceneObject& object = track.Owner();
+  platform::Image& fillImage = Panel(object, name + "Fill", {0, 0}, size, fill, size.y / 2);
+  fillImage.pressTarget = false;
+  auto& slider = object.AddComponent<platform::Slider>();
+  slider.fill = &fillImage;
+  return slider;
+}
+
+void Opens(platform::Button& button, platform::SceneObject& panel) {
+  auto& opener = button.Owner().AddComponent<platform::Switch>();
+  opener.target = &panel;
+  button.onPress.Add(opener, &platform::Switch::Show);
+}
+
+void Closes(platform::Button& button, platform::SceneObject& panel) {
+  auto& closer = button.Owner().AddComponent<platform::Switch>();
+  closer.target = &panel;
+  button.onPress.Add(closer, &platform::Switch::Hide);
+}
+
+platform::SceneObject& Overlay(platform::SceneObject& canvas, std::string name, platform::Vec2 cardSize) {
+  platform::SceneObject& overlay = Panel(canvas, name, {0, 0}, {1080, 1920}, palette::kShade, 0).Owner();
+  Panel(overlay, name + "Card", {0, 0}, cardSize, palette::kPanel, 40);
+  overlay.SetActive(false);
+  return overlay;
+}
+
+}  // namespace scrappers::build

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Assets.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+// Small pieces the scene is authored from. Positions are the centre of an object relative to
+// its parent's centre, in design pixels (1080 x 1920 portrait), y up.
+namespace scrappers::build {
+
+namespace palette {
+constexpr platform::Color kNavy{0.06f, 0.09f, 0.20f, 1};
+constexpr platform::Color kPanel{0.11f, 0.15f, 0.30f, 0.96f};
+constexpr platform::Color kPanelLight{0.17f, 0.22f, 0.40f, 1};
+constexpr platform::Color kShade{0, 0, 0, 0.55f};
+constexpr platform::Color kText{1, 1, 1, 1};
+constexpr platform::Color kTextDim{0.72f, 0.77f, 0.90f, 1};
+constexpr platform::Color kCoins{1.0f, 0.80f, 0.22f, 1};
+constexpr platform::Color kGems{0.93f, 0.42f, 0.95f, 1};
+constexpr platform::Color kStars{1.0f, 0.97f, 0.78f, 1};
+constexpr platform::Color kAccept{0.24f, 0.78f, 0.36f, 1};
+constexpr platform::Color kWarn{0.90f, 0.30f, 0.28f, 1};
+constexpr platform::Color kButton{0.22f, 0.47f, 0.95f, 1};
+}  // namespace palette
+
+platform::SceneObject& Node(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size);
+
+// A filled, rounded rectangle.
+platform::Image& Panel(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                       platform::Color color, float radius = 28);
+
+platform::Image& Picture(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                         platform::Picture picture);
+
+platform::Label& Text(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                      std::string text, float fontSize, platform::Color color = palette::kText,
+                      platform::HorizontalAlign align = platform::HorizontalAlign::Center);
+
+// A button with a rounded face and, when given, a caption label child named name + "Text".
+platform::Button& Button(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                         platform::Color face, std::string caption = {}, float fontSize = 44);
+
+// A bar: a track with a fill image the slider cuts to its value.
+platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                      platform::Color fill);
+
+// Binds a button to showing or hiding a panel.
+void Opens(platform::Button& button, platform::SceneObject& panel);
+void Closes(platform::Button& button, platform::SceneObject& panel);
+
+// A full-screen panel over the pages: a shade that catches presses, and a rounded card on it.
+platform::SceneObject& Overlay(platform::SceneObject& canvas, std::string name, platform::Vec2 cardSize);
+
+}  // namespace scrappers::build

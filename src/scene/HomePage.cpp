@@ -1,0 +1,128 @@
+// The Home page: the player's progress at the top, the profile scrapper in the middle and the
+// box buttons below.
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+using platform::HorizontalAlign;
+
+struct Currency {
+  const char* name;
+  const char* icon;
+  platform::Color color;
+  std::vector<platform::Ref<platform::Label>> GameManager::*labels;
+};
+
+void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
+  platform::SceneObject& bar = Panel(page, "TopBar", {0, 842}, {1040, 210}, palette::kPanel).Owner();
+
+  platform::Button& profile = Button(bar, "ProfileButton", {-440, 18}, {132, 132}, palette::kPanelLight);
+  gm.CurrentIcon = &Picture(profile.Owner(), "CurrentIcon", {0, 0}, {116, 116}, {});
+
+  gm.NickNameText = &Text(bar, "NickNameText", {-190, 52}, {340, 64}, "", 46, palette::kText, HorizontalAlign::Left);
+  gm.NickNameText->bold = true;
+
+  platform::Image& levelBadge = Panel(bar, "LevelBadge", {-335, -38}, {70, 70}, palette::kButton, 35);
+  gm.LevelText = &Text(levelBadge.Owner(), "LevelText", {0, 0}, {64, 60}, "1", 40);
+  gm.LevelText->bold = true;
+  gm.LevelSlider = &Bar(bar, "LevelSlider", {-150, -38}, {280, 40}, palette::kAccept);
+  gm.LevelSliderText = &Text(gm.LevelSlider->Owner(), "LevelSliderText", {0, 0}, {270, 40}, "", 30);
+
+  gm.LeagueIcon = &Picture(bar, "LeagueIcon", {150, 20}, {120, 120}, {});
+  Picture(bar, "TrophyIcon", {250, 20}, {56, 56}, {"ui/trophy"});
+  gm.CurrentTrophystext =
+      &Text(bar, "CurrentTrophystext", {335, 20}, {150, 64}, "0", 46, palette::kCoins, HorizontalAlign::Left);
+  gm.CurrentTrophystext->bold = true;
+
+  platform::Button& settings = Button(bar, "SettingsButton", {450, 18}, {120, 120}, palette::kPanelLight);
+  Picture(settings.Owner(), "SettingsIcon", {0, 0}, {84, 84}, {"ui/gear"});
+}
+
+void BuildCurrencies(platform::SceneObject& page, GameManager& gm) {
+  const Currency currencies[] = {
+      {"Coins", "currency/coins", palette::kCoins, &GameManager::CoinsTexts},
+      {"Gems", "currency/gems", palette::kGems, &GameManager::GemsTexts},
+      {"Stars", "currency/stars", palette::kStars, &GameManager::StarsTexts},
+  };
+  float x = -345;
+  for (const Currency& currency : currencies) {
+    platform::SceneObject& pill = Panel(page, std::string(currency.name) + "Line", {x, 690}, {320, 86},
+                                        {0, 0, 0, 0.40f}, 43)
+                                      .Owner();
+    Picture(pill, std::string(currency.name) + "Icon", {-118, 0}, {72, 72}, {currency.icon});
+    platform::Label& amount = Text(pill, std::string(currency.name) + "Text", {36, 0}, {220, 70}, "0", 46,
+                                   currency.color, HorizontalAlign::Left);
+    amount.bold = true;
+    (gm.*currency.labels).push_back(&amount);
+    x += 345;
+  }
+}
+
+void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
+  platform::SceneObject& block = Node(page, "Scrappers", {0, 170}, {1000, 900});
+  gm.Scrappers = &block;
+  gm.CurrentScrapper = &Picture(block, "CurrentScrapper", {0, 90}, {660, 660}, {});
+
+  platform::Image& power = Panel(block, "PowerBadge", {-360, 390}, {190, 80}, {0.55f, 0.20f, 0.85f, 1}, 40);
+  Text(power.Owner(), "PowerCaption", {-42, 0}, {90, 60}, "PWR", 30, palette::kTextDim);
+  gm.PWLVL = &Text(power.Owner(), "PWLVL", {44, 0}, {80, 64}, "1", 46);
+  gm.PWLVL->bold = true;
+
+  platform::SceneObject& trophies = Node(block, "TrphIconSLiderObject", {0, -300}, {640, 110});
+  gm.TrphIconSLiderObject = &trophies;
+  gm.RankIcon = &Picture(trophies, "RankIcon", {-260, 0}, {110, 110}, {});
+  gm.TrphIconSLider = &Bar(trophies, "TrphIconSLider", {60, 0}, {480, 46}, palette::kCoins);
+  gm.TrphIconSLiderText = &Text(gm.TrphIconSLider->Owner(), "TrphIconSLiderText", {0, 0}, {470, 46}, "", 32);
+
+  platform::Ref<platform::Image>* slots[] = {&gm.a, &gm.b, &gm.c, &gm.d};
+  const char* names[] = {"a", "b", "c", "d"};
+  for (int i = 0; i < 4; ++i) {
+    const float x = -255 + 170 * static_cast<float>(i);
+    Panel(block, std::string("Slot") + names[i], {x, -420}, {140, 140}, {0, 0, 0, 0.35f}, 70);
+    *slots[i] = &Picture(block, names[i], {x, -420}, {120, 120}, i < 2 ? gm.Gadget : gm.PowerStar);
+  }
+}
+
+void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, const Content& content) {
+  struct Offer {
+    const char* price;
+    const char* icon;
+  };
+  const Offer offers[] = {{"FREE", ""}, {"200", "currency/coins"}, {"100", "currency/stars"},
+                          {"50", "currency/gems"}, {"FREE", ""}};
+  platform::SceneObject& row = Node(page, "BoxButtons", {0, -520}, {1060, 300});
+  for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
+    const float x = -424 + 212 * static_cast<float>(kind);
+    platform::Button& button =
+        Button(row, "Box" + std::to_string(kind), {x, 0}, {196, 280}, palette::kPanelLight);
+    Picture(button.Owner(), "BoxPicture", {0, 36}, {170, 170}, content.Boxes[kind].MainSprite);
+    const Offer& offer = offers[kind];
+    const bool free = std::string(offer.icon).empty();
+    platform::Label& price = Text(button.Owner(), "Price", {free ? 0.0f : 22.0f, -96}, {free ? 170.0f : 120.0f, 56},
+                                  offer.price, 40, free ? palette::kAccept : palette::kText);
+    price.bold = true;
+    if (!free) Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, {offer.icon});
+    BindBoxButton(button, static_cast<std::int32_t>(kind), gm, os);
+  }
+}
+
+}  // namespace
+
+void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, const Content& content) {
+  BuildTopBar(page, gm);
+  BuildCurrencies(page, gm);
+  BuildProfileBlock(page, gm);
+  BuildBoxButtons(page, gm, os, content);
+
+  platform::Image& notice = Panel(page, "Disconnection", {0, 560}, {700, 90}, palette::kWarn, 45);
+  Text(notice.Owner(), "CONNEXION", {0, 0}, {660, 70}, "No connection", 40);
+  notice.Owner().SetActive(false);
+  gm.Disconnection = &notice.Owner();
+}
+
+}  // namespace scrappers::screens

@@ -1,0 +1,55 @@
+// The icon selection panel: a grid with every scrapper's icon, the confirm button and the
+// background colours.
+#include "platform/ui/ScrollView.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+using namespace build;
+constexpr int kColumns = 6;
+constexpr float kCell = 150;
+}  // namespace
+
+void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, const Content& content) {
+  platform::SceneObject& panel = Overlay(canvas, "SelectIconPanel", {1000, 1700});
+  platform::SceneObject& card = *panel.FindDescendant("SelectIconPanelCard");
+  gm.SelectIcon = {&panel};
+  Text(card, "SELECTICON_TITLE", {0, 770}, {800, 100}, "Choose your icon", 60).bold = true;
+  platform::Button& close = Button(card, "SelectIconClose", {430, 770}, {100, 100}, palette::kWarn);
+  Picture(close.Owner(), "SelectIconCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
+  Closes(close, panel);
+
+  const std::size_t count = content.Scrappers.size();
+  const std::size_t rows = (count + kColumns - 1) / kColumns;
+  platform::SceneObject& viewport = Node(card, "IconView", {0, 90}, {960, 1200});
+  viewport.AddComponent<platform::ClipRect>();
+  const float height = static_cast<float>(rows) * kCell;
+  platform::SceneObject& grid = Node(viewport, "IconGrid", {0, 0}, {960, height});
+  auto& scroll = viewport.AddComponent<platform::ScrollView>();
+  scroll.content = &grid;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto column = static_cast<float>(i % kColumns);
+    const auto row = static_cast<float>(i / kColumns);
+    const platform::Vec2 at{(column - (kColumns - 1) / 2.0f) * kCell, height / 2 - kCell / 2 - row * kCell};
+    platform::Button& cell = Button(grid, "Icon" + std::to_string(i), at, {kCell - 12, kCell - 12}, palette::kPanelLight);
+    gm.Icons.push_back(&Picture(cell.Owner(), "IconImage", {0, 0}, {kCell - 24, kCell - 24}, {}));
+    const auto index = static_cast<std::int32_t>(i);
+    cell.onPress.Add(gm, [index](GameManager& g) { g.ChangeIcon(index); });
+  }
+
+  Button(card, "IconSelect", {0, -600}, {560, 130}, palette::kAccept, "Select", 50).onPress.Add(gm, &GameManager::IconSelect);
+  for (std::size_t i = 0; i < gm.Colors.size(); ++i) {
+    const float x = -270 + 180 * static_cast<float>(i);
+    platform::Button& swatch = Button(card, "Colour" + std::to_string(i), {x, -760}, {140, 100}, gm.Colors[i]);
+    const auto index = static_cast<std::int32_t>(i);
+    swatch.onPress.Add(gm, [index](GameManager& g) { g.Change(index); });
+  }
+
+  if (platform::SceneObject* profile = canvas.FindDescendant("ProfileButton"))
+    Opens(*profile->GetComponent<platform::Button>(), panel);
+}
+
+}  // namespace scrappers::screens

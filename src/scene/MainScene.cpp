@@ -1,0 +1,166 @@
+#include "scene/MainScene.h"
+
+#include "boxes/OpenScript.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "profile/SettingsController.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers {
+
+namespace {
+
+using namespace build;
+using screens::kHeight;
+using screens::kWidth;
+
+constexpr float kPixelsPerUnit = 96;  // the camera shows 20 world units over 1920 pixels
+constexpr int kPages = 4;
+constexpr int kHomePage = 1;
+
+platform::SceneObject& CanvasRoot(platform::Scene& scene, std::string name) {
+  platform::SceneObject& canvas = scene.CreateObject(std::move(name));
+  canvas.SetLocalScale({1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1});
+  canvas.SetSize({kWidth, kHeight});
+  return canvas;
+}
+
+// The live state a first start begins with, in arrays of the content's sizes.
+void ApplyStartingState(GameManager& gm, const Content& content) {
+  const std::size_t scrappers = content.Scrappers.size();
+  const std::size_t quests = PlayerData::kQuests;
+  gm.BSO = content.Scrappers;
+  gm.Quests = content.Quests;
+  gm.MaxLevelXp = content.Progress.MaxLevelXp;
+  gm.MaxLevelTrph = content.Progress.MaxLevelTrph;
+  gm.MaxLevelLeague = content.Progress.MaxLevelLeague;
+  gm.TimeSkullValue = content.Progress.TimeSkullValue;
+  gm.TimeCandyValue = content.Progress.TimeCandyValue;
+  for (std::size_t rank = 1; rank <= gm.MaxLevelTrph.size(); ++rank)
+    gm.Rank.push_back({"badge/rank/" + std::to_string(rank)});
+  for (std::size_t league = 0; league <= gm.MaxLevelLeague.size(); ++league)
+    gm.League.push_back({"badge/league/" + std::to_string(league)});
+
+  gm.Ad.assign(PlayerData::kAdFlags, false);
+  gm.qCurrentValue.assign(quests, 0);
+  gm.qDone.assign(quests, false);
+  gm.qRewardGiven.assign(quests, false);
+  gm.ScrapperHave.assign(scrappers, false);
+  gm.ScrapperStarPower.assign(scrappers, false);
+  gm.ScrapperLevel.assign(scrappers, 1);
+  gm.ScrapperLevelRank.assign(scrappers, 1);
+  gm.ScrapperPoints.assign(scrappers, 0);
+  gm.ScrapperTrophys.assign(scrappers, 0);
+
+  const StartingState& start = content.Start;
+  for (const std::int32_t id : start.OwnedScrappers) gm.ScrapperHave.at(static_cast<std::size_t>(id)) = true;
+  gm.PlayerName = start.PlayerName;
+  gm.Coins = start.Coins;
+  gm.Gems = start.Gems;
+  gm.Stars = start.Stars;
+  gm.Tickets = start.Tickets;
+  gm.Level = start.Level;
+  gm.CurrentXp = start.CurrentXp;
+  gm.CurrentTrophys = start.CurrentTrophys;
+  gm.IconIndex = start.IconIndex;
+  gm.Music = start.Music;
+  gm.Sfx = start.Sfx;
+}
+
+}  // namespace
+
+MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
+  MainScene out;
+
+  platform::SceneObject& backdrop = CanvasRoot(scene, "Backdrop");
+  platform::Image& background = Picture(backdrop, "Background", {0, 0}, {kWidth, kHeight}, {"background/main"});
+  background.preserveAspect = false;
+
+  // The seasonal layers live in world units, between the backdrop and the interface.
+  platform::SceneObject& world = scene.CreateObject("World");
+  platform::SceneObject& skullParent = world.AddChild("SkullParent");
+  platform::SceneObject& backgroundPanel = world.AddChild("BackgroundPanel");
+  platform::SceneObject& candy = world.AddChild("Candy");
+  platform::SceneObject& candyPanels = candy.AddChild("CandyBackgroudPanel");
+
+  platform::SceneObject& canvas = CanvasRoot(scene, "Canvas");
+  out.canvas = &canvas;
+  platform::SceneObject& gmObject = scene.CreateObject("GameManager");
+  auto& gm = gmObject.AddComponent<GameManager>();
+  auto& voice = gmObject.AddComponent<platform::AudioSource>();
+  out.gm = &gm;
+  ApplyStartingState(gm, content);
+  gm.Background = &background;
+  gm.SkullParent = &skullParent;
+  gm.BackgroundPanel = &backgroundPanel;
+  gm.Candy = &candy;
+  gm.CandyBackgroudPanel = &candyPanels;
+  gm.AR = {"font/arabic"};
+  gm.RU = {"font/cyrillic"};
+  gm.EN = {"font/latin"};
+  gm.ZH = {"font/chinese"};
+  gm.HI = {"font/devanagari"};
+  gm.Gadget = {"ability/locked-gadget"};
+  gm.PowerStar = {"ability/locked-star-power"};
+  gm.SfxSound = {{"sound/refuse"}};
+  gm.Colors = {palette::kNavy, {0.20f, 0.08f, 0.22f, 1}, {0.05f, 0.18f, 0.16f, 1}, {0.22f, 0.12f, 0.05f, 1}};
+
+  platform::Image& blue = Panel(canvas, "Blue", {0, 0}, {kWidth, kHeight}, palette::kNavy, 0);
+  blue.Owner().SetActive(false);
+  gm.Blue = &blue.Owner();
+
+  // The main screen: the pages side by side in one scrolling view.
+  platform::SceneObject& main = Node(canvas, "MainPanel", {0, 0}, {kWidth, kHeight});
+  gm.MainPanelElements = {&main};
+  platform::SceneObject& pages = Node(main, "Pages", {0, 0}, {kWidth, kHeight});
+  platform::SceneObject& pagesContent = Node(pages, "PagesContent", {0, 0}, {kWidth * kPages, kHeight});
+  auto& pagesBar = Node(main, "PagesScrollbar", {0, -kHeight / 2}, {kWidth, 0}).AddComponent<platform::ScrollBar>();
+  pagesBar.SetValue(static_cast<float>(kHomePage) / (kPages - 1));
+  auto& pagesView = pages.AddComponent<platform::ScrollView>();
+  pagesView.content = &pagesContent;
+  pagesView.horizontal = true;
+  pagesView.vertical = false;
+  pagesView.horizontalBar = &pagesBar;
+  const char* pageNames[kPages] = {"ShopPage", "HomePage", "QuestsPage", "ScrappersPage"};
+  for (int i = 0; i < kPages; ++i)
+    Node(pagesContent, pageNames[i], {(static_cast<float>(i) - (kPages - 1) / 2.0f) * kWidth, 0}, {kWidth, kHeight});
+  platform::SceneObject& boxes = scene.CreateObject("BoxController");
+  OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, content);
+  // The box buttons live on the Home page, so that is the page the overlay covers.
+  os.OtherElements = {pagesContent.FindDescendant("HomePage")};
+  out.os = &os;
+  screens::BuildHomePage(*pagesContent.FindDescendant("HomePage"), gm, os, content);
+  screens::BuildRosterPage(*pagesContent.FindDescendant("ScrappersPage"), gm, content);
+  screens::BuildIconPanel(canvas, gm, content);
+
+  out.settings = &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm);
+  gm.Settings = out.settings;
+  out.settings->Sfx.push_back(&voice);
+  out.settings->Sfx.push_back(boxes.GetComponent<platform::AudioSource>());
+  screens::BuildNicknamePanel(canvas, gm);
+
+  platform::SceneObject& alerts = Node(canvas, "Alerts", {0, 0}, {kWidth, kHeight});
+  gm.CanvasTransform = &alerts;
+
+  platform::SceneObject& templates = CanvasRoot(scene, "Templates");
+  templates.SetActive(false);
+  screens::BuildTemplates(templates, gm);
+
+  platform::SceneObject& audio = scene.CreateObject("Music");
+  auto& music = audio.AddComponent<platform::AudioSource>();
+  music.clip = {"music/main"};
+  music.loop = true;
+  music.music = true;
+  music.playOnStart = true;
+  out.settings->Music.push_back(&music);
+
+  out.wipe = &scene.CreateObject("StoreWipe").AddComponent<Delete>();
+  out.language = &screens::BuildLanguage(scene, gm);
+  return out;
+}
+
+}  // namespace scrappers

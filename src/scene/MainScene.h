@@ -1,0 +1,31 @@
+#pragma once
+
+namespace platform {
+class Scene;
+class SceneObject;
+}  // namespace platform
+
+namespace scrappers {
+
+struct Content;
+class GameManager;
+class SettingsController;
+class Delete;
+class LanguageController;
+class OpenScript;
+class ScrapperScript;
+
+// The main scene as an editor would have authored it: every screen's objects, the components'
+// references and the buttons' bindings. It holds no game rules.
+struct MainScene {
+  GameManager* gm = nullptr;
+  SettingsController* settings = nullptr;
+  Delete* wipe = nullptr;
+  OpenScript* os = nullptr;
+  LanguageController* language = nullptr;
+  platform::SceneObject* canvas = nullptr;
+};
+
+MainScene BuildMainScene(platform::Scene& scene, const Content& content);
+
+}  // namespace scrappers

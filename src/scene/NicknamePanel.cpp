@@ -1,0 +1,44 @@
+// The nickname entry of a first start: a name field, the terms to accept and a confirm button.
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+using namespace build;
+using platform::HorizontalAlign;
+}  // namespace
+
+void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm) {
+  platform::SceneObject& panel = Overlay(canvas, "NicknamePanel", {940, 1000});
+  platform::SceneObject& card = *panel.FindDescendant("NicknamePanelCard");
+  gm.NicknamePanel = &panel;
+
+  Text(card, "NICKNAME_TITLE", {0, 380}, {820, 110}, "Choose your nickname", 60).bold = true;
+
+  platform::SceneObject& field = Panel(card, "NameField", {0, 190}, {780, 130}, {0, 0, 0, 0.45f}, 30).Owner();
+  auto& input = field.AddComponent<platform::InputField>();
+  input.characterLimit = 16;
+  input.textLabel = &Text(field, "NameFieldText", {0, 0}, {740, 110}, "", 52);
+  input.placeholder = &Text(field, "NameFieldPlaceholder", {0, 0}, {740, 110}, "Your nickname", 48,
+                            palette::kTextDim).Owner();
+
+  platform::SceneObject& terms = Panel(card, "TermsToggle", {-330, 10}, {96, 96}, palette::kPanelLight, 20).Owner();
+  auto& toggle = terms.AddComponent<platform::Toggle>();
+  toggle.checkmark = &Picture(terms, "TermsCheck", {0, 0}, {76, 76}, {"ui/check"}).Owner();
+  Text(card, "POLICY_txt", {70, 10}, {660, 120}, "I accept the terms and conditions", 38, palette::kText,
+       HorizontalAlign::Left);
+  Button(card, "NicknameTerms", {-220, -150}, {400, 100}, palette::kPanelLight, "Terms of use", 36)
+      .onPress.Add(gm, &GameManager::Terms);
+  Button(card, "POLICY1", {220, -150}, {400, 100}, palette::kPanelLight, "Privacy policy", 36)
+      .onPress.Add(gm, &GameManager::Policy);
+
+  platform::Button& confirm = Button(card, "SET_NICKNAME", {0, -340}, {600, 130}, palette::kAccept, "Confirm", 52);
+  platform::InputField* nameField = &input;
+  confirm.onPress.Add(gm, [nameField](GameManager& g) { g.SetName(*nameField); });
+}
+
+}  // namespace scrappers::screens

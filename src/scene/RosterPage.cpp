@@ -1,0 +1,95 @@
+// The Scrappers page: the header line and one entry per scrapper in a scrolling grid.
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "roster/ScrapperScript.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+using platform::HorizontalAlign;
+
+constexpr int kColumns = 3;
+constexpr platform::Vec2 kEntry{336, 470};
+constexpr float kGap = 14;
+constexpr float kUnbounded = 1e9f;
+
+void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t i, platform::Vec2 at) {
+  const std::string n = std::to_string(i);
+  platform::Button& button = Button(grid, "Entry" + n, at, kEntry, palette::kPanelLight);
+  platform::SceneObject& entry = button.Owner();
+  roster.ScrapperButton.push_back(&button);
+
+  roster.AblePanel.push_back(&Panel(entry, "AblePanel", {0, 0}, {kEntry.x - 10, kEntry.y - 10}, {0.22f, 0.30f, 0.55f, 1}, 30).Owner());
+  roster.MainImage.push_back(&Picture(entry, "MainImage", {0, 70}, {250, 250}, {}));
+  roster.Name.push_back(&Text(entry, "Name", {0, -80}, {310, 56}, "", 38));
+  roster.Name.back()->bold = true;
+  platform::Image& badge = Panel(entry, "LevelBadge", {-100, 200}, {120, 52}, {0.55f, 0.20f, 0.85f, 1}, 26);
+  roster.Level.push_back(&Text(badge.Owner(), "Level", {0, 0}, {114, 48}, "", 30));
+
+  platform::Slider& points = Bar(entry, "LevelProgress", {-10, -135}, {270, 36}, platform::Color::Magenta());
+  // Before the first build the bars hold any amount, so that the first one reads the points back whole.
+  points.SetMax(kUnbounded);
+  roster.LevelProgress.push_back(&points);
+  roster.Progress.push_back(points.fill);
+  roster.SliderText.push_back(&Text(points.Owner(), "SliderText", {0, 0}, {260, 36}, "", 26));
+  roster.UpGrade.push_back(&Picture(entry, "UpGrade", {145, -135}, {44, 44}, {"ui/arrow"}).Owner());
+
+  platform::SceneObject& trophies = Node(entry, "TrophySLider", {0, -182}, {310, 44});
+  roster.TrophySLider.push_back(&trophies);
+  roster.Rank.push_back(&Picture(trophies, "Rank", {-130, 0}, {52, 52}, {}));
+  platform::Slider& trophyBar = Bar(trophies, "LevelTrophy", {30, 0}, {230, 30}, palette::kCoins);
+  trophyBar.SetMax(kUnbounded);
+  roster.LevelTrophy.push_back(&trophyBar);
+  roster.TrophyText.push_back(&Text(trophyBar.Owner(), "TrophyText", {0, 0}, {220, 30}, "", 24, palette::kText,
+                                    HorizontalAlign::Left));
+
+  ScrapperScript::Refs<platform::Image>* slots[] = {&roster.A, &roster.B, &roster.C, &roster.D};
+  const char* names[] = {"A", "B", "C", "D"};
+  for (int k = 0; k < 4; ++k)
+    slots[k]->push_back(&Picture(entry, names[k], {-105 + 70 * static_cast<float>(k), -222}, {56, 56}, {}));
+  roster.PassiveEmpty.push_back(&Picture(entry, "PassiveEmpty", {130, 200}, {56, 56}, {"ability/locked-star-power"}).Owner());
+  roster.PassiveIs.push_back(&Picture(entry, "PassiveIs", {130, 200}, {56, 56}, {"ui/star"}).Owner());
+
+  platform::SceneObject& missing = Panel(entry, "UnAblePanel", {0, 0}, kEntry, {0.02f, 0.03f, 0.08f, 0.78f}, 30).Owner();
+  missing.GetComponent<platform::Image>()->pressTarget = false;
+  Picture(missing, "Lock", {0, 90}, {120, 120}, {"ui/lock"});
+  roster.UnAblePanel.push_back(&missing);
+  roster.UnAblePanelText.push_back(&Text(missing, "UnAblePanelText", {0, -60}, {310, 120}, "", 32));
+}
+
+}  // namespace
+
+void BuildRosterPage(platform::SceneObject& page, GameManager& gm, const Content& content) {
+  auto& roster = page.AddComponent<ScrapperScript>();
+  roster.GM = &gm;
+  roster.Gadget = gm.Gadget;
+  roster.PowerStar = gm.PowerStar;
+  platform::SceneObject& header = Panel(page, "RosterHeader", {0, 860}, {1040, 130}, palette::kPanel).Owner();
+  roster.ScrappersCountText = &Text(header, "ScrappersCountText", {0, 0}, {980, 100}, "", 56);
+  roster.ScrappersCountText->bold = true;
+
+  const std::size_t count = content.Scrappers.size();
+  const std::size_t rows = (count + kColumns - 1) / kColumns;
+  const platform::Vec2 view{1080, 1520};
+  platform::SceneObject& viewport = Node(page, "RosterView", {0, 20}, view);
+  viewport.AddComponent<platform::ClipRect>();
+  const float height = static_cast<float>(rows) * (kEntry.y + kGap) + kGap;
+  platform::SceneObject& grid = Node(viewport, "RosterGrid", {0, 0}, {view.x, height});
+  auto& scroll = viewport.AddComponent<platform::ScrollView>();
+  scroll.content = &grid;
+  scroll.vertical = true;
+  scroll.horizontal = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto column = static_cast<float>(i % kColumns);
+    const auto row = static_cast<float>(i / kColumns);
+    const platform::Vec2 at{(column - 1) * (kEntry.x + kGap), height / 2 - kGap - kEntry.y / 2 - row * (kEntry.y + kGap)};
+    BuildEntry(grid, roster, i, at);
+  }
+}
+
+}  // namespace scrappers::screens

@@ -1,0 +1,76 @@
+// The settings panel: music and sound effects, language, reset with a confirmation, and the
+// pages outside the game.
+#include "platform/audio/Audio.h"
+#include "profile/SettingsController.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+using platform::HorizontalAlign;
+
+// A row: a caption on the left and a switch button on the right showing a picture and a word.
+platform::Button& SwitchRow(platform::SceneObject& card, const std::string& name, float y, const std::string& caption,
+                            platform::Ref<platform::Image>& image, platform::Ref<platform::Label>& text) {
+  Text(card, name + "Caption", {-170, y}, {480, 80}, caption, 46, palette::kText, HorizontalAlign::Left);
+  platform::Button& button = Button(card, name + "Button", {250, y}, {300, 110}, palette::kPanelLight);
+  image = &Picture(button.Owner(), name + "Image", {-80, 0}, {110, 64}, {"ui/toggle-on"});
+  text = &Text(button.Owner(), name + "Text", {60, 0}, {150, 70}, "", 40);
+  return button;
+}
+
+}  // namespace
+
+SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::SceneObject& controller,
+                                       GameManager& gm) {
+  platform::SceneObject& panel = Overlay(canvas, "SettingsPanel", {920, 1360});
+  platform::SceneObject& card = *panel.FindDescendant("SettingsPanelCard");
+  auto& settings = controller.AddComponent<SettingsController>();
+  settings.GM = &gm;
+  settings.On = {"ui/toggle-on"};
+  settings.Off = {"ui/toggle-off"};
+
+  Text(card, "SETTINGS_TITLE", {0, 590}, {700, 100}, "Settings", 64).bold = true;
+  platform::Button& close = Button(card, "SettingsClose", {390, 590}, {100, 100}, palette::kWarn);
+  Picture(close.Owner(), "SettingsCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
+  Closes(close, panel);
+
+  SwitchRow(card, "Settings0", 420, "Music", settings.MusicImage, settings.MusicText)
+      .onPress.Add(settings, &SettingsController::MusicButton);
+  SwitchRow(card, "Settings1", 280, "Sound effects", settings.SfxImage, settings.SfxText)
+      .onPress.Add(settings, &SettingsController::SfxButton);
+
+  Text(card, "Settings2Caption", {-170, 160}, {480, 70}, "Language", 46, palette::kText, HorizontalAlign::Left);
+  Text(card, "LANGUE", {-170, 105}, {480, 50}, "English", 34, palette::kTextDim, HorizontalAlign::Left);
+  Button(card, "LanguageButton", {250, 140}, {300, 110}, palette::kButton, "Change", 46);
+
+  // Resetting is for good: it asks once more.
+  platform::Button& reset = Button(card, "RESET0", {0, -10}, {760, 120}, palette::kWarn, "Reset", 44);
+  platform::SceneObject& confirm = Overlay(canvas, "ResetConfirm", {860, 620});
+  platform::SceneObject& confirmCard = *confirm.FindDescendant("ResetConfirmCard");
+  Text(confirmCard, "RESET_WARNING", {0, 120}, {760, 300},
+       "All your scrappers, currencies and quests will be lost. Reset?", 44);
+  platform::Button& yes = Button(confirmCard, "RESET1", {-200, -200}, {320, 120}, palette::kWarn, "Reset", 44);
+  yes.onPress.Add(settings, &SettingsController::Reset);
+  Closes(yes, confirm);
+  Closes(Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight, "Cancel", 44), confirm);
+  Opens(reset, confirm);
+
+  Text(card, "Settings3Caption", {0, -150}, {760, 70}, "About", 40, palette::kTextDim);
+  Button(card, "RATE", {0, -250}, {760, 110}, palette::kAccept, "Rate us", 44).onPress.Add(gm, &GameManager::Rate);
+  Button(card, "POLICY0", {-195, -400}, {370, 110}, palette::kPanelLight, "Privacy policy", 38)
+      .onPress.Add(gm, &GameManager::Policy);
+  Button(card, "TERMS", {195, -400}, {370, 110}, palette::kPanelLight, "Terms of use", 38)
+      .onPress.Add(gm, &GameManager::Terms);
+
+  platform::Button* open = nullptr;
+  if (platform::SceneObject* button = canvas.FindDescendant("SettingsButton")) open = button->GetComponent<platform::Button>();
+  if (open) Opens(*open, panel);
+  return settings;
+}
+
+}  // namespace scrappers::screens

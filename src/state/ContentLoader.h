@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "state/Content.h"
+
+namespace scrappers {
+
+// A content file that cannot be used. The message names the file, the entry and the rule, e.g.
+//   scrappers.json: Scrappers[12] "Quillix": Chance is 0; it must lie above 0 and at most 100
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads scrappers.json, boxes.json, quests.json, progress.json and start.json from the folder and
+// checks every rule that the game relies on when it indexes the content. Returns all of it or
+// throws ContentError for the first problem found.
+Content LoadContent(const std::filesystem::path& contentFolder);
+
+}  // namespace scrappers

@@ -1,0 +1,177 @@
+#include "state/GameManager.h"
+
+#include <stdexcept>
+
+#include "localisation/ScriptAlphabets.h"
+#include "platform/Services.h"
+#include "platform/audio/Audio.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Label.h"
+#include "profile/SettingsController.h"
+
+namespace scrappers {
+
+GameManager* GameManager::Instance = nullptr;
+
+GameManager::GameManager()
+    : url("https://www.debian.org/"),
+      AlphabetAR(kAlphabetAR),
+      AlphabetRU(kAlphabetRU),
+      AlphabetZH(kAlphabetZH),
+      AlphabetCN(kAlphabetCN),
+      AlphabetHI(kAlphabetHI) {}
+
+GameManager::~GameManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::OnCreate() {
+  platform::KeyValueStore& store = *Engine().store;
+  if (store.HasKey("FIRST")) {
+    try {
+      LoadData();
+    } catch (const std::exception& e) {
+      KeepUnreadableRecord(store.GetString("SAVEDATA"), e.what());
+      // The record that failed must not stay behind: a later save would fail on it too.
+      pData = PlayerData{};
+      Settings->Reset();
+    }
+  } else {
+    NicknamePanel->SetActive(true);
+    Blue->SetActive(true);
+    for (auto& element : MainPanelElements) element->SetActive(false);
+    store.SetInt("FIRST", 1);
+  }
+  Instance = this;
+}
+
+void GameManager::OnStart() {
+  MainPanelElements_ON();
+  SkullPos2 = false;
+  SkullCandy = true;
+  if (TimeCandy > 0) {
+    TimeCandy -= DeltaTime();
+  } else {
+    TimeCandy = TimeCandyValue;
+    StartRoutine("CandyBackg", CandyBackg());
+  }
+  NickNameText->SetText(PlayerName);
+  ChooseNicknameFont();
+  StartRoutine("SpawnSkulls", SpawnSkulls());
+  StartRoutine("InternetVerification", InternetVerification());
+  SortScrappers();
+}
+
+void GameManager::OnFrame() {
+  const float delta = DeltaTime();
+  if (SkullPos2) {
+    if (TimerSkull > 0) {
+      TimerSkull -= delta;
+    } else {
+      TimerSkull = TimeSkullValue;
+    }
+  }
+  if (SkullCandy) {
+    if (TimeCandy > 0) {
+      TimeCandy -= delta;
+    } else {
+      TimeCandy = TimeCandyValue;
+    }
+  }
+}
+
+void GameManager::MainPanelElements_ON() {
+  for (auto& element : MainPanelElements) element->SetActive(true);
+  Engine().log->Info("Skull panel routine paused");
+  Blue->SetActive(false);
+  SkullPos2 = false;
+  StopRoutines("SpawnSkullsPanel");
+  const ScrapperSO& profile = BSO.at(static_cast<std::size_t>(IconIndex));
+  const int clip = Engine().random->Int(0, static_cast<int>(profile.IDSound.size()));
+  if (auto* voice = Owner().GetComponent<platform::AudioSource>())
+    voice->PlayOneShot(profile.IDSound.at(static_cast<std::size_t>(clip)));
+  UpdateScrapPanel();
+  MoneyLine();
+  SortScrappers();
+}
+
+void GameManager::MainPanelElements_OFF() {
+  for (auto& element : MainPanelElements) element->SetActive(false);
+  Engine().log->Info("Skull panel routine launched");
+  Blue->SetActive(true);
+  SkullPos2 = true;
+  StartRoutine("SpawnSkullsPanel", SpawnSkullsPanel());
+}
+
+void GameManager::ChestPanelElements_ON(std::int32_t index) {
+  MoneyLine();
+  // These thresholds are the candy layer's own; the prices of the boxes differ from them.
+  bool leaves = false;
+  switch (index) {
+    case 0:
+      leaves = true;
+      break;
+    case 1:
+      leaves = Coins >= 200;
+      break;
+    case 2:
+      leaves = Gems >= 100;
+      break;
+    case 3:
+      leaves = Stars >= 50;
+      break;
+    default:
+      break;
+  }
+  if (!leaves) return;
+  Candy->SetActive(false);
+  SkullCandy = false;
+  StopRoutines("CandyBackg");
+}
+
+void GameManager::ChestPanelElements_OFF() {
+  Candy->SetActive(true);
+  SkullCandy = true;
+  StartRoutine("CandyBackg", CandyBackg());
+}
+
+void GameManager::MoneyLine() {
+  for (auto& label : CoinsTexts) label->SetText(std::to_string(Coins));
+  for (auto& label : GemsTexts) label->SetText(std::to_string(Gems));
+  for (auto& label : StarsTexts) label->SetText(std::to_string(Stars));
+}
+
+void GameManager::Alert(std::string_view alertText) {
+  platform::SceneObject& alert = GetScene().Copy(*AlertTemplate, {0, 0, 0}, 0, CanvasTransform);
+  auto* label = alert.GetComponentInChildren<platform::Label>();
+  if (!label) throw std::logic_error("the alert template has no text label");
+  const std::string code = Engine().store->GetString("Language");
+  if (code == "AR") {
+    label->SetFont(AR);
+  } else if (code == "RU") {
+    label->SetFont(RU);
+  } else if (code == "ZH" || code == "CN") {
+    label->SetFont(ZH);
+  } else if (code == "HI") {
+    label->SetFont(HI);
+  } else {
+    label->SetFont(EN);
+  }
+  label->SetText(std::string(alertText));
+}
+
+void GameManager::OnAppPause(bool /*paused*/) { SaveData(); }
+
+void GameManager::OnAppQuit() {
+  try {
+    SaveData();
+  } catch (const std::exception& e) {
+    // The application is going away; all that can be done is to say so.
+    Engine().log->Error(std::string("the save on quitting failed: ") + e.what());
+  }
+}
+
+}  // namespace scrappers

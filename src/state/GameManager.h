@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/loop/Routine.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Ref.h"
+#include "state/PlayerData.h"
+#include "state/QuestSO.h"
+#include "state/ScrapperSO.h"
+
+namespace platform {
+class Image;
+class InputField;
+class Label;
+class SceneObject;
+class Slider;
+}  // namespace platform
+
+namespace scrappers {
+
+class OpenScript;
+class SettingsController;
+
+// The player's live state and the main screen. Exactly one exists, on the main scene; other
+// components reach it through their GM reference or GameManager::Instance and use its fields
+// directly.
+class GameManager final : public platform::ComponentOf<GameManager> {
+ public:
+  static GameManager* Instance;
+
+  // Links.
+  std::string url;
+  PlayerData pData;
+  platform::Ref<OpenScript> OS;
+  platform::Ref<SettingsController> Settings;
+
+  // Player state stored in the save record.
+  std::vector<std::int32_t> qCurrentValue;
+  std::vector<bool> qDone;
+  std::vector<bool> qRewardGiven;
+  std::vector<bool> ScrapperHave;
+  std::vector<bool> ScrapperStarPower;
+  std::vector<std::int32_t> ScrapperLevel;
+  std::vector<std::int32_t> ScrapperLevelRank;
+  std::vector<std::int32_t> ScrapperPoints;
+  std::vector<std::int32_t> ScrapperTrophys;
+  std::int32_t Level = 1;
+  std::int32_t CurrentXp = 0;
+  std::int32_t CurrentTrophys = 0;
+  std::int32_t IconIndex = 0;
+  std::vector<bool> Ad;
+  std::string PlayerName;
+  std::int32_t Coins = 0;
+  std::int32_t Gems = 0;
+  std::int32_t Stars = 0;
+  bool Music = true;
+  bool Sfx = true;
+
+  // Player state that is not stored.
+  std::int32_t LevelLeague = 1;
+  std::int32_t Tickets = 0;
+  std::vector<const ScrapperSO*> UnableScrapalList;
+  std::vector<const ScrapperSO*> AbleScrapalList;
+  std::vector<const ScrapperSO*> StarAbleScrappers;
+  std::vector<const ScrapperSO*> StarYesScrappers;
+
+  // Progress tables and content.
+  std::vector<std::int32_t> MaxLevelXp;
+  std::vector<std::int32_t> MaxLevelTrph;
+  std::vector<std::int32_t> MaxLevelLeague;
+  std::vector<platform::Picture> Rank;
+  std::vector<platform::Picture> League;
+  std::vector<ScrapperSO> BSO;
+  std::vector<QuestSO> Quests;
+
+  // Main screen elements.
+  std::vector<platform::Ref<platform::SceneObject>> MainPanelElements;
+  platform::Ref<platform::SceneObject> Blue;
+  platform::Ref<platform::SceneObject> NicknamePanel;
+  platform::Ref<platform::Label> NickNameText;
+  platform::Ref<platform::SceneObject> AlertTemplate;
+  platform::Ref<platform::SceneObject> CanvasTransform;
+  std::vector<platform::Ref<platform::Label>> CoinsTexts;
+  std::vector<platform::Ref<platform::Label>> GemsTexts;
+  std::vector<platform::Ref<platform::Label>> StarsTexts;
+  platform::Ref<platform::Label> TicketText;
+  platform::Ref<platform::Label> CurrentTrophystext;
+  platform::Ref<platform::Label> LevelText;
+  platform::Ref<platform::Label> LevelSliderText;
+  platform::Ref<platform::Label> TrphIconSLiderText;
+  platform::Ref<platform::Label> PWLVL;
+  platform::Ref<platform::Slider> LevelSlider;
+  platform::Ref<platform::Slider> TrphIconSLider;
+  platform::Ref<platform::Image> RankIcon;
+  platform::Ref<platform::Image> LeagueIcon;
+  platform::Ref<platform::Image> CurrentIcon;
+  platform::Ref<platform::Image> CurrentScrapper;
+  platform::Ref<platform::Image> a;
+  platform::Ref<platform::Image> b;
+  platform::Ref<platform::Image> c;
+  platform::Ref<platform::Image> d;
+  platform::Picture Gadget;
+  platform::Picture PowerStar;
+  platform::Ref<platform::SceneObject> Scrappers;
+  platform::Ref<platform::SceneObject> TrphIconSLiderObject;
+  std::vector<platform::Ref<platform::Image>> Icons;
+  std::vector<platform::Ref<platform::SceneObject>> SelectIcon;
+  std::vector<platform::Sound> SfxSound;
+  platform::Ref<platform::Image> Background;
+  std::vector<platform::Color> Colors;
+  platform::Ref<platform::SceneObject> Disconnection;
+
+  // Fonts and alphabets by script.
+  platform::Font AR;
+  platform::Font RU;
+  platform::Font EN;
+  platform::Font ZH;
+  platform::Font HI;
+  std::u16string AlphabetAR;
+  std::u16string AlphabetRU;
+  std::u16string AlphabetZH;
+  std::u16string AlphabetCN;
+  std::u16string AlphabetHI;
+
+  // Seasonal backgrounds.
+  platform::Ref<platform::SceneObject> SkullParent;
+  platform::Ref<platform::SceneObject> SkullTemplate;
+  bool SkullPos = false;
+  platform::Ref<platform::SceneObject> BackgroundPanel;
+  platform::Ref<platform::SceneObject> SkullPanel;
+  bool SkullPos2 = false;
+  platform::Ref<platform::SceneObject> CandyBackgroudPanel;
+  platform::Ref<platform::SceneObject> CandyPanel;
+  platform::Ref<platform::SceneObject> Candy;
+  bool SkullCandy = true;
+  float TimeSkullValue = 0;
+  float TimerSkull = 0;
+  float TimeCandyValue = 0;
+  float TimeCandy = 0;
+  std::vector<platform::Vec3> SkullPositions;
+
+  GameManager();
+  GameManager(const GameManager&) = default;
+  ~GameManager() override;
+
+  void MainPanelElements_ON();
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void UpdateScrapPanel();
+  void MoneyLine();
+  void SortScrappers();
+  void Alert(std::string_view alertText);
+  void SetName(platform::InputField& NameField);
+  void ChestPanelElements_ON(std::int32_t index);
+  void ChestPanelElements_OFF();
+  void MainPanelElements_OFF();
+  std::int32_t ScrappersCount() const;
+  void IconSelect();
+  void ChangeIcon(std::int32_t index);
+  void Change(std::int32_t index);
+  platform::Routine SpawnSkulls();
+  platform::Routine SpawnSkullsPanel();
+  platform::Routine CandyBackg();
+  platform::Routine InternetVerification();
+  void Rate();
+  void Policy();
+  void Terms();
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override;
+
+ private:
+  void LoadData();
+  void SaveData();
+  void KeepUnreadableRecord(const std::string& text, const std::string& reason);
+  void ChooseNicknameFont();
+};
+
+}  // namespace scrappers

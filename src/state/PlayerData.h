@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/json/Json.h"
+
+namespace scrappers {
+
+// The save record: all of the player's progress, stored as compact JSON under "SAVEDATA". The
+// fields, in this order, are the keys of the stored text.
+struct PlayerData {
+  static constexpr std::size_t kAdFlags = 4;
+  static constexpr std::size_t kScrappers = 68;
+  static constexpr std::size_t kQuests = 15;
+
+  std::string PlayerName;
+  std::vector<bool> Ad = std::vector<bool>(kAdFlags);
+  std::vector<bool> ScrapperHave = std::vector<bool>(kScrappers);
+  std::vector<bool> ScrapperStarPower = std::vector<bool>(kScrappers);
+  std::vector<std::int32_t> ScrapperLevel = std::vector<std::int32_t>(kScrappers);
+  std::vector<std::int32_t> ScrapperLevelRank = std::vector<std::int32_t>(kScrappers);
+  std::vector<std::int32_t> ScrapperPoints = std::vector<std::int32_t>(kScrappers);
+  std::vector<std::int32_t> ScrapperTrophys = std::vector<std::int32_t>(kScrappers);
+  std::int32_t Coins = 0;
+  std::int32_t Gems = 0;
+  std::int32_t Stars = 0;
+  std::int32_t Level = 0;
+  std::int32_t CurrentXp = 0;
+  std::int32_t IconIndex = 0;
+  std::int32_t ScrapIndex = 0;
+  std::int32_t CurrentTrophys = 0;
+  bool Music = false;
+  bool Sfx = false;
+  std::vector<std::int32_t> qCurrentValue = std::vector<std::int32_t>(kQuests);
+  std::vector<bool> qDone = std::vector<bool>(kQuests);
+  std::vector<bool> qRewardGiven = std::vector<bool>(kQuests);
+};
+
+// A stored record that lacks a key reads that field as a fresh record has it; keys the record
+// does not declare are ignored. A missing key is what an older or hand-edited record looks like,
+// and the rest of the player's progress is worth keeping.
+SCRAPPERS_JSON_RECORD_WITH_DEFAULTS(PlayerData, PlayerName, Ad, ScrapperHave, ScrapperStarPower, ScrapperLevel,
+                                    ScrapperLevelRank, ScrapperPoints, ScrapperTrophys, Coins, Gems, Stars, Level,
+                                    CurrentXp, IconIndex, ScrapIndex, CurrentTrophys, Music, Sfx, qCurrentValue, qDone,
+                                    qRewardGiven)
+
+}  // namespace scrappers

@@ -1,0 +1,99 @@
+// Loading and saving the player's progress: the game manager's record under "SAVEDATA".
+#include <stdexcept>
+#include <string>
+
+#include "platform/Services.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "state/GameManager.h"
+
+namespace scrappers {
+
+namespace {
+
+constexpr const char* kRecordKey = "SAVEDATA";
+constexpr const char* kUnreadableKey = "SAVEDATA_UNREADABLE";
+
+// A stored value that would index a table out of range later makes the record unreadable.
+std::int32_t Within(std::int32_t value, std::int32_t low, std::int32_t high, const char* what) {
+  if (value < low || value > high)
+    throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+                            ".." + std::to_string(high));
+  return value;
+}
+
+}  // namespace
+
+void GameManager::LoadData() {
+  pData = platform::json::Parse<PlayerData>(Engine().store->GetString(kRecordKey));
+  for (std::size_t i = 0; i < Ad.size(); ++i) Ad[i] = pData.Ad.at(i);
+  for (std::size_t i = 0; i < Quests.size(); ++i) {
+    qCurrentValue.at(i) = pData.qCurrentValue.at(i);
+    qDone.at(i) = pData.qDone.at(i);
+    qRewardGiven.at(i) = pData.qRewardGiven.at(i);
+  }
+  for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
+    ScrapperHave[i] = pData.ScrapperHave.at(i);
+    ScrapperStarPower.at(i) = pData.ScrapperStarPower.at(i);
+    ScrapperLevel.at(i) = Within(pData.ScrapperLevel.at(i), 1, 12, "a power level");
+    ScrapperLevelRank.at(i) = Within(pData.ScrapperLevelRank.at(i), 1, 35, "a trophy rank");
+    ScrapperPoints.at(i) = pData.ScrapperPoints.at(i);
+    ScrapperTrophys.at(i) = pData.ScrapperTrophys.at(i);
+  }
+  PlayerName = pData.PlayerName;
+  Coins = pData.Coins;
+  Gems = pData.Gems;
+  Stars = pData.Stars;
+  Level = Within(pData.Level, 1, static_cast<std::int32_t>(MaxLevelXp.size()), "the player level");
+  CurrentXp = pData.CurrentXp;
+  Music = pData.Music;
+  IconIndex = Within(pData.IconIndex, 0, static_cast<std::int32_t>(BSO.size()) - 1, "the profile icon");
+  CurrentTrophys = pData.CurrentTrophys;
+  Sfx = pData.Sfx;
+}
+
+void GameManager::SaveData() {
+  for (std::size_t i = 0; i < Ad.size(); ++i) pData.Ad.at(i) = Ad[i];
+  for (std::size_t i = 0; i < Quests.size(); ++i) {
+    pData.qCurrentValue.at(i) = qCurrentValue.at(i);
+    pData.qDone.at(i) = qDone.at(i);
+    pData.qRewardGiven.at(i) = qRewardGiven.at(i);
+  }
+  for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
+    pData.ScrapperHave.at(i) = ScrapperHave[i];
+    pData.ScrapperStarPower.at(i) = ScrapperStarPower.at(i);
+    pData.ScrapperLevel.at(i) = ScrapperLevel.at(i);
+    pData.ScrapperLevelRank.at(i) = ScrapperLevelRank.at(i);
+    pData.ScrapperPoints.at(i) = ScrapperPoints.at(i);
+    pData.ScrapperTrophys.at(i) = ScrapperTrophys.at(i);
+  }
+  pData.PlayerName = PlayerName;
+  pData.Coins = Coins;
+  pData.Gems = Gems;
+  pData.Stars = Stars;
+  pData.CurrentXp = CurrentXp;
+  pData.Level = Level;
+  pData.Music = Music;
+  pData.Sfx = Sfx;
+  pData.IconIndex = IconIndex;
+  pData.CurrentTrophys = CurrentTrophys;
+  Engine().store->SetString(kRecordKey, platform::json::ToCompact(pData));
+}
+
+// The reset that follows overwrites the progress at the next save; the text it came from is
+// kept under a key of its own, so that it can still be recovered by hand.
+void GameManager::KeepUnreadableRecord(const std::string& text, const std::string& reason) {
+  platform::KeyValueStore& store = *Engine().store;
+  if (text.empty()) {
+    Engine().log->Error("the save record is missing or empty (" + reason + "); progress starts from the reset state");
+    return;
+  }
+  std::string key = kUnreadableKey;
+  for (int n = 2; store.HasKey(key) && store.GetString(key) != text; ++n) key = kUnreadableKey + std::to_string(n);
+  store.SetString(key, text);
+  Engine().log->Error("the save record could not be read (" + reason + "); its text is kept under the key " + key +
+                      " and progress starts from the reset state");
+}
+
+}  // namespace scrappers

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Assets.h"
+#include "platform/scene/Math.h"
+#include "state/ContentEnums.h"
+
+namespace scrappers {
+
+// One scrapper as authored. The members `Rarity` and `Class` hide the enumeration types inside
+// the record, so the enumeration-typed fields name them with their namespace.
+struct ScrapperSO {
+  scrappers::Rarity ScrapperRarity = scrappers::Rarity::COMMON;
+  scrappers::Class ScrapperClass = scrappers::Class::DAMAGE_DEALER;
+  std::string ScrapperName;
+  std::int32_t Id = 0;
+  std::int32_t Rarity = 0;
+  std::int32_t Class = 0;
+  platform::Picture MainSprite;
+  platform::Picture MainSpriteUnb;
+  platform::Picture FullySprite;
+  platform::Picture Icon;
+  platform::Picture IconUnb;
+  std::string RarityText;
+  std::string ClassText;
+  std::string Decription;
+  std::string StarPower;
+  std::string StarPowerDescription;
+  platform::Color RarityColor;
+  platform::Color RarityTextColor;
+  platform::Color BGColor;
+  platform::Color BGSkinColor;
+  std::vector<float> MaxXp;
+  std::vector<std::int32_t> Prices;
+  float Chance = 0;
+  std::vector<platform::Picture> IDFullySprite;
+  std::vector<platform::Sound> IDSound;
+  std::vector<std::string> SkinName;
+  platform::Picture Attack;
+  platform::Picture Health;
+  platform::Picture Advantge;
+  std::vector<platform::Picture> GadgetAbl;
+  std::vector<platform::Picture> GadgetUNAbl;
+  std::string SuperAttack;
+};
+
+}  // namespace scrappers

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "boxes/BoxPrefabData.h"
+#include "boxes/OpenScript.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "support/GameFixture.h"
+
+namespace scrappers {
+namespace {
+
+using testing::Game;
+using testing::ShippedContent;
+
+class BoxOpeningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    Language table;
+    table.NOT_ENOUGH_COINS = "Not enough coins";
+    table.NOT_ENOUGH_GEMS = "Not enough gems";
+    table.NOT_ENOUGH_BLINGS = "Not enough star points";
+    ReplaceLang(table);
+  }
+  Game game;
+  GameManager& gm() { return game.gm(); }
+  OpenScript& os() { return *game.main().os; }
+  bool OverlayOpen() { return os().OpenPanel->ActiveSelf(); }
+  std::string LastAlert() {
+    platform::SceneObject& alerts = *gm().CanvasTransform;
+    if (alerts.ChildCount() == 0) return "";
+    return alerts.Child(alerts.ChildCount() - 1).GetComponentInChildren<platform::Label>()->Text();
+  }
+};
+
+struct Payment {
+  std::int32_t kind, coins, gems, stars;
+  bool adChest;
+  bool opens;
+  std::int32_t coinsAfter, gemsAfter, starsAfter;
+  std::size_t counter;
+  const char* alert;
+};
+
+TEST_F(BoxOpeningTest, EachKindChargesItsPriceOrRefusesWithAnAlert) {
+  const Payment cases[] = {
+      {1, 200, 0, 0, false, true, 0, 0, 0, 8, ""},
+      {1, 199, 0, 0, false, false, 199, 0, 0, 8, "Not enough coins"},
+      {2, 0, 0, 100, false, true, 0, 0, 0, 10, ""},
+      {2, 0, 0, 99, false, false, 0, 0, 99, 10, "Not enough star points"},
+      {2, 0, 0, 0, true, true, 0, 0, 0, 7, ""},
+      {3, 0, 50, 0, false, true, 0, 0, 0, 9, ""},
+      {3, 0, 49, 0, false, false, 0, 49, 0, 9, "Not enough gems"},
+      {0, 0, 0, 0, false, true, 0, 0, 0, 7, ""},
+      {4, 0, 0, 0, false, true, 0, 0, 0, 7, ""},
+  };
+  for (const Payment& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << (c.adChest ? " advert" : ""));
+    os().OpenPanel->SetActive(false);
+    gm().qCurrentValue.assign(15, 0);
+    gm().Coins = c.coins;
+    gm().Gems = c.gems;
+    gm().Stars = c.stars;
+    os().isAdChest = c.adChest;
+    os().OpenBox(c.kind);
+    EXPECT_EQ(OverlayOpen(), c.opens);
+    EXPECT_EQ(gm().Coins, c.coinsAfter);
+    EXPECT_EQ(gm().Gems, c.gemsAfter);
+    EXPECT_EQ(gm().Stars, c.starsAfter);
+    EXPECT_EQ(gm().qCurrentValue[c.counter], c.opens ? 1 : 0);
+    if (!c.opens) {
+      EXPECT_EQ(LastAlert(), c.alert);
+    }
+    if (c.opens) {
+      EXPECT_EQ(os().itemsRemain, os().Boxes[static_cast<std::size_t>(c.kind)].ItemsCount);
+      EXPECT_EQ(os().BoxImage->picture, c.adChest ? os().AdBoxSprite : os().Boxes[static_cast<std::size_t>(c.kind)].MainSprite);
+      EXPECT_FALSE(os().ButtonPanels[0]->Interactable());
+    }
+  }
+}
+
+TEST_F(BoxOpeningTest, KindsOutsideTheFiveChangeNothing) {
+  gm().Coins = 1000;
+  for (const std::int32_t kind : {5, -1}) {
+    os().OpenBox(kind);
+    EXPECT_FALSE(OverlayOpen());
+  }
+  EXPECT_EQ(gm().Coins, 1000);
+  EXPECT_EQ(gm().qCurrentValue, std::vector<std::int32_t>(15, 0));
+}
+
+TEST_F(BoxOpeningTest, APanelsButtonTakesNoTapForHalfASecond) {
+  ASSERT_TRUE(game.runner().Press("Box0"));
+  EXPECT_TRUE(OverlayOpen());
+  EXPECT_FALSE(game.runner().Press("BoxTap"));
+  game.runner().RunFrames(29);  // 29 frames of 1/60 s: not yet half a second
+  EXPECT_FALSE(game.runner().Press("BoxTap"));
+  game.runner().RunFrames(1);
+  EXPECT_TRUE(game.runner().Press("BoxTap"));
+  EXPECT_TRUE(game.Object("MoneyPanel").ActiveSelf());
+}
+
+TEST_F(BoxOpeningTest, TheBackgroundFollowsTheTheme) {
+  EXPECT_EQ(os().bgState, 7);
+  os().OpenBox(0);
+  game.runner().RunFrames(1);
+  EXPECT_EQ(os().BG->picture, os().BGSprites[6]);
+  EXPECT_EQ(os().BgIconsParant->GetComponent<platform::Image>()->color, os().BGColor[7]);
+  EXPECT_EQ(os().BgIconsParant->Child(0).Child(0).GetComponent<platform::Image>()->picture, os().BGImages[7]);
+  os().ChangeBgState(4);
+  game.runner().RunFrames(1);
+  EXPECT_EQ(os().BG->picture, os().BGSprites[4]);
+  EXPECT_EQ(os().BgIconsParant->Child(1).GetComponent<platform::Image>(), nullptr);
+  EXPECT_EQ(os().BgIconsParant->Child(1).Child(2).GetComponent<platform::Image>()->color, os().BgImagesColor[4]);
+}
+
+TEST_F(BoxOpeningTest, AWholeBoxByItsButtonsEndsClosedWithZeroItemsLeft) {
+  game.Object("NicknamePanel").SetActive(false);  // as once a nickname is chosen
+  gm().Coins = 0;
+  ASSERT_TRUE(game.runner().Press("Box0"));
+  EXPECT_FALSE(game.Object("Candy").ActiveSelf());
+  for (int step = 0; step < 40 && OverlayOpen(); ++step) {
+    game.runner().RunFrames(31);
+    EXPECT_TRUE(game.runner().Tap({540, 960}));
+  }
+  EXPECT_FALSE(OverlayOpen());
+  game.runner().RunFrames(1);
+  EXPECT_EQ(os().ItemsRemain->Text(), "0");
+  EXPECT_TRUE(game.Object("Candy").ActiveSelf());
+  EXPECT_TRUE(game.Object("MainPanel").ActiveSelf());
+  EXPECT_GT(gm().Coins + gm().Gems + gm().Stars, 0);
+  EXPECT_TRUE(game.services.log.Errors().empty());
+}
+
+TEST_F(BoxOpeningTest, TheOfferLabelShowsWhetherItWasBought) {
+  platform::SceneObject& offer = game.scene().CreateObject("Offer");
+  auto& label = offer.AddComponent<platform::Label>();
+  auto& widget = offer.AddComponent<BoxPrefabData>();
+  widget.GetText = &label;
+  widget.GetTextShadow = &offer.AddComponent<platform::TextShadow>();
+  widget.GetTextOutline = &offer.AddComponent<platform::TextOutline>();
+  game.runner().RunFrames(1);
+  EXPECT_EQ(label.Text(), "FREE");
+  EXPECT_EQ(label.GetColor(), platform::Color::Green());
+  EXPECT_TRUE(widget.GetTextShadow->Enabled() && widget.GetTextOutline->Enabled());
+  widget.isBought = true;
+  game.runner().RunFrames(1);
+  EXPECT_EQ(label.Text(), "Claimed");
+  EXPECT_EQ(label.GetColor(), platform::Color::Black());
+  EXPECT_FALSE(widget.GetTextShadow->Enabled() || widget.GetTextOutline->Enabled());
+}
+
+}  // namespace
+}  // namespace scrappers

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "localisation/LanguageController.h"
+#include "platform/shaper/ArabicShaper.h"
+#include "platform/ui/Label.h"
+#include "support/GameFixture.h"
+#include "support/TempFolder.h"
+
+namespace scrappers {
+namespace {
+
+using testing::Game;
+
+constexpr const char* kBom = "\xEF\xBB\xBF";
+
+// A data folder with language files of our own making.
+class LanguageFolder {
+ public:
+  LanguageFolder() { std::filesystem::create_directories(folder / "Languages"); }
+  void Write(const std::string& code, const Language& table, bool bom = true) {
+    std::ofstream out(folder / "Languages" / (code + ".json"), std::ios::binary);
+    out << (bom ? kBom : "") << LanguageToJson(table).dump();
+  }
+  static Language Table(const std::string& word) {
+    Language table;
+    table.SETTINGS_TITLE = word + " settings";
+    table.SETTINGS = {word + " music", word + " sound", word + " language", word + " about"};
+    table.TRY_YOUR_LUCK = word + " luck";
+    table.ADS = word + " ads";
+    table.LANGUE = word;
+    table.ON_OFF = {"on", "off"};
+    return table;
+  }
+  support::TempFolder folder;
+};
+
+class LanguageControllerTest : public ::testing::Test {
+ protected:
+  explicit LanguageControllerTest() : game(files.folder.Path()) {}
+  void Load() {
+    game.services.http.ServeAllFiles();
+    game.runner().RunFrames(1);
+  }
+  std::string Text(std::string_view label) { return game.Object(label).GetComponent<platform::Label>()->Text(); }
+  LanguageController& controller() { return *game.main().language; }
+  platform::KeyValueStore& store() { return game.services.store; }
+
+  LanguageFolder files;
+  Game game;
+};
+
+TEST_F(LanguageControllerTest, TheButtonCyclesThroughTheSevenCodes) {
+  files.Write("EN", LanguageFolder::Table("en"));
+  game.Start();
+  platform::Label& button = *game.Object("LanguageButtonText").GetComponent<platform::Label>();
+  const std::pair<const char*, const char*> steps[] = {
+      {"EN", "FR"}, {"FR", "ES"}, {"ES", "RU"}, {"RU", "ZH"}, {"ZH", "HI"}, {"HI", "AR"}, {"AR", "EN"}, {"SP", "FR"}, {"xx", "FR"}};
+  for (const auto& [from, to] : steps) {
+    store().SetString("Language", from);
+    controller().ChangeLanguage(button);
+    EXPECT_EQ(store().GetString("Language"), to) << from;
+    EXPECT_EQ(button.Text(), to);
+  }
+  store().DeleteAll();  // a wiped store reads as English, so the next press gives French
+  controller().ChangeLanguage(button);
+  EXPECT_EQ(store().GetString("Language"), "FR");
+}
+
+TEST_F(LanguageControllerTest, AFirstStartTakesTheSystemLanguage) {
+  using platform::SystemLanguage;
+  const std::pair<SystemLanguage, const char*> cases[] = {
+      {SystemLanguage::Arabic, "AR"},          {SystemLanguage::Russian, "RU"},
+      {SystemLanguage::Ukrainian, "RU"},       {SystemLanguage::Belarusian, "RU"},
+      {SystemLanguage::French, "FR"},          {SystemLanguage::ChineseTraditional, "ZH"},
+      {SystemLanguage::ChineseSimplified, "EN"}, {SystemLanguage::Chinese, "EN"},
+      {SystemLanguage::Spanish, "ES"},         {SystemLanguage::Hindi, "EN"},
+      {SystemLanguage::German, "EN"},          {SystemLanguage::Unknown, "EN"},
+  };
+  for (const auto& [system, code] : cases) {
+    Game fresh(files.folder.Path());
+    fresh.services.language.language = system;
+    fresh.Start();
+    EXPECT_EQ(fresh.services.store.GetString("Language"), code);
+    EXPECT_TRUE(fresh.services.log.Has(std::string("Default language set to: ") + code));
+    EXPECT_EQ(fresh.services.http.requests.back()->Url(), (files.folder / ("Languages/" + std::string(code) + ".json")).string());
+  }
+  // A stored language is kept whatever the system says.
+  Game returning(files.folder.Path());
+  returning.services.store.SetString("Language", "RU");
+  returning.services.language.language = SystemLanguage::Arabic;
+  returning.Start();
+  EXPECT_EQ(returning.services.store.GetString("Language"), "RU");
+}
+
+TEST_F(LanguageControllerTest, ALoadWritesTheLabelsAndTheFontOfEveryLabel) {
+  files.Write("RU", LanguageFolder::Table("ru"));
+  store().SetString("Language", "RU");
+  game.Start();
+  Load();
+  EXPECT_EQ(Text("SETTINGS_TITLE"), "ru settings");
+  EXPECT_EQ(Text("Settings1Caption"), "ru sound");
+  EXPECT_EQ(Lang().LANGUE, "ru");
+  EXPECT_EQ(controller().Debug0->Text(), "RU");
+  EXPECT_EQ(controller().Debug2->Text(), "ru");
+  // Labels on hidden panels and in templates take the language's font and keep their text.
+  for (const platform::Label* label : game.scene().FindAll<platform::Label>())
+    EXPECT_EQ(label->GetFont().name, "font/cyrillic") << label->Owner().Name();
+  EXPECT_FALSE(game.Object("SettingsPanel").ActiveSelf());
+}
+
+TEST_F(LanguageControllerTest, AMissingOrMarklessFileLeavesEverythingAsItWas) {
+  files.Write("FR", LanguageFolder::Table("fr"));
+  files.Write("ES", LanguageFolder::Table("es"), false);
+  store().SetString("Language", "FR");
+  game.Start();
+  Load();
+  ASSERT_EQ(Text("SETTINGS_TITLE"), "fr settings");
+
+  store().SetString("Language", "ES");  // its file has no byte-order mark: three bytes of JSON go
+  game.gm().StartRoutine("load", controller().Translate());
+  Load();
+  EXPECT_EQ(Text("SETTINGS_TITLE"), "fr settings");
+  EXPECT_EQ(Lang().LANGUE, "fr");
+  EXPECT_EQ(controller().Debug0->Text(), "FR");
+
+  store().SetString("Language", "RU");  // no file at all
+  game.gm().StartRoutine("load", controller().Translate());
+  Load();
+  EXPECT_EQ(Text("SETTINGS_TITLE"), "fr settings");
+  EXPECT_TRUE(controller().Debug0->Text().starts_with("RUCouldn't open file"));
+  EXPECT_EQ(game.services.log.Errors().size(), 2u);
+}
+
+TEST_F(LanguageControllerTest, OfTwoOverlappingLoadsTheOneFinishingLastWins) {
+  files.Write("FR", LanguageFolder::Table("fr"));
+  files.Write("ES", LanguageFolder::Table("es"));
+  store().SetString("Language", "EN");
+  game.Start();
+  platform::Label& button = *game.Object("LanguageButtonText").GetComponent<platform::Label>();
+  controller().ChangeLanguage(button);  // FR
+  controller().ChangeLanguage(button);  // ES
+  const auto pending = game.services.http.Pending();
+  ASSERT_EQ(pending.size(), 3u);  // the first start's, then French, then Spanish
+  game.services.http.ServeFile(pending[2]);
+  game.runner().RunFrames(1);
+  EXPECT_EQ(Text("SETTINGS_TITLE"), "es settings");
+  game.services.http.ServeFile(pending[1]);
+  game.runner().RunFrames(1);
+  EXPECT_EQ(Text("SETTINGS_TITLE"), "fr settings");
+  EXPECT_EQ(controller().Debug0->Text(), "ES");  // the code stored when that load finished
+}
+
+TEST_F(LanguageControllerTest, AStoredCodeCannotNameAFileOutsideTheLanguages) {
+  std::ofstream(files.folder / "x.json") << kBom << LanguageToJson(LanguageFolder::Table("evil")).dump();
+  store().SetString("Language", "../x");
+  game.Start();
+  Load();
+  EXPECT_TRUE(game.services.http.requests.empty());
+  EXPECT_NE(Lang().LANGUE, "evil");
+  EXPECT_TRUE(controller().Debug0->Text().starts_with("../x"));
+  EXPECT_EQ(LanguageController::LanguageFile("../../x"), "");
+  EXPECT_EQ(LanguageController::LanguageFile("AR"), "Languages/AR.json");
+}
+
+TEST_F(LanguageControllerTest, ComposedLabelsMirrorTheirTagsInArabic) {
+  game.Start();
+  platform::SceneObject& shop = game.scene().CreateObject("ShopLabels");
+  auto& luck = shop.AddChild("luck").AddComponent<platform::Label>();
+  auto& extra = shop.AddChild("extra").AddComponent<platform::Label>();
+  controller().TRY_YOUR_LUCK = &luck;
+  controller().EXTRA = {&extra};
+  Language table = LanguageFolder::Table("x");
+  table.TRY_YOUR_LUCK = "Try";
+  table.ADS = "now";
+  table.EXTRA = "EXTRA";
+  ReplaceLang(table);
+  store().SetString("Language", "FR");
+  controller().OnLanguageChanged();
+  EXPECT_EQ(luck.Text(), "Try<size=7><color=#13FF00>now</color></size>");
+  EXPECT_EQ(extra.Text(), " <color=yellow>EXTRA</color>");
+
+  table.TRY_YOUR_LUCK = "جرب";
+  table.ADS = "الآن";
+  table.EXTRA = "إضافي";
+  ReplaceLang(table);
+  store().SetString("Language", "AR");
+  controller().OnLanguageChanged();
+  // Written mirrored, then shaped once by the whole-scene pass: the tags come out working.
+  EXPECT_EQ(luck.Text(), platform::ShapeArabic("جرب >/color<>/size<الآن>size=7<>color=#13FF00<", {}));
+  EXPECT_TRUE(luck.Text().starts_with("<color=#13FF00><size=7>"));
+  EXPECT_EQ(extra.Text(), platform::ShapeArabic(">/color<إضافي>color=yellow< ", {}));
+  EXPECT_EQ(luck.GetFont().name, "font/arabic");
+}
+
+TEST_F(LanguageControllerTest, AShortLabelGroupIsReportedAndTheRestStillWritten) {
+  files.Write("FR", LanguageFolder::Table("fr"));
+  store().SetString("Language", "FR");
+  game.Start();
+  controller().RESET.pop_back();
+  Load();
+  EXPECT_EQ(Text("SETTINGS_TITLE"), "fr settings");
+  ASSERT_EQ(game.services.log.Errors().size(), 1u);
+  EXPECT_NE(game.services.log.Errors()[0].find("RESET holds 1 of its 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace scrappers

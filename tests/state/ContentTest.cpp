@@ -1,0 +1,290 @@
+#include "state/ContentLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "localisation/Language.h"
+#include "platform/json/Json.h"
+
+namespace scrappers {
+namespace {
+
+using platform::json::Json;
+
+const std::filesystem::path kData = SCRAPPERS_DATA_DIR;
+const std::filesystem::path kContent = kData / "content";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The tags a label understands must open and close in nesting order.
+bool TagsBalanced(const std::string& text) {
+  std::vector<std::string> open;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const std::size_t end = text.find('>', at);
+    if (end == std::string::npos) return false;
+    std::string tag = text.substr(at + 1, end - at - 1);
+    if (!tag.empty() && tag[0] == '/') {
+      if (open.empty() || open.back() != tag.substr(1)) return false;
+      open.pop_back();
+    } else {
+      open.push_back(tag.substr(0, tag.find('=')));
+    }
+  }
+  return open.empty();
+}
+
+TEST(ShippedContent, LoadsWithDistinctScrappersNamedByTheirPictures) {
+  const Content content = LoadContent(kContent);
+  ASSERT_EQ(content.Scrappers.size(), kScrapperCount);
+  std::set<std::string> names;
+  std::set<std::string> looks;
+  const Json file = Json::parse(ReadText(kContent / "scrappers.json"));
+  for (const ScrapperSO& s : content.Scrappers) {
+    const std::string id = "scrapper/" + std::to_string(s.Id);
+    EXPECT_EQ(s.MainSprite.name, id + "/main");
+    EXPECT_EQ(s.IDFullySprite.back().name, id + "/skin/12");
+    EXPECT_EQ(s.GadgetUNAbl[3].name, id + "/ability/3/locked");
+    EXPECT_EQ(s.IDSound[0].name, "sound/voice/" + std::to_string(s.Id) + "/0");
+    names.insert(s.ScrapperName);
+    const Json& look = file["Scrappers"][s.Id]["Look"];
+    looks.insert(look["Body"].get<std::string>() + look["Head"].get<std::string>() + look["Arms"].get<std::string>());
+  }
+  EXPECT_EQ(names.size(), kScrapperCount);
+  EXPECT_EQ(looks.size(), kScrapperCount);
+
+  std::vector<std::int32_t> perRarity(7);
+  for (const ScrapperSO& s : content.Scrappers) ++perRarity[s.Rarity];
+  EXPECT_EQ(perRarity, content.Progress.maxScrapValue);
+}
+
+// A quest must be reachable with the counter its id stands for.
+TEST(ShippedContent, EveryQuestCanBeReached) {
+  const Content content = LoadContent(kContent);
+  ASSERT_EQ(content.Quests.size(), kMaxQuests);
+  for (const QuestSO& quest : content.Quests) {
+    SCOPED_TRACE(quest.Condition);
+    if (quest.id <= 6) {
+      EXPECT_GT(quest.maxValue, 0);
+      EXPECT_LE(quest.maxValue, kRarityBounds[quest.id + 1] - kRarityBounds[quest.id]);
+    } else if (quest.id == 11) {
+      EXPECT_LE(quest.maxValue, 0);  // its counter never moves
+    } else if (quest.id >= 12) {
+      EXPECT_LE(quest.maxValue, 59);  // the minutes part of the play time
+    }
+    EXPECT_GT(quest.gemReward + quest.starReward + quest.coinReward, 0);
+  }
+}
+
+TEST(ShippedContent, StartingStateIsANewPlayer) {
+  const Content content = LoadContent(kContent);
+  const StartingState& start = content.Start;
+  EXPECT_GE(start.PlayerName.size(), 4u);  // a nickname is at least four characters
+  // A new player starts at level 1 and climbs from there.
+  EXPECT_LT((start.Coins + start.Gems + start.Stars) / 4 + 1, content.Progress.MaxLevelXp[start.Level - 1]);
+}
+
+TEST(ShippedContent, EnglishTextsCoverEveryKeyInOrderAndMatchTheContent) {
+  const std::string raw = ReadText(kData / "Languages" / "EN.json");
+  ASSERT_EQ(raw.substr(0, 3), "\xEF\xBB\xBF");
+  const Json file = Json::parse(raw.substr(3));
+
+  std::vector<std::string> keys;
+  for (const auto& item : file.items()) keys.push_back(item.key());
+  std::vector<std::string> expected;
+#define SCRAPPERS_EXPECT_ARRAY(name, count) expected.push_back(#name);
+#define SCRAPPERS_EXPECT_TEXT(name) expected.push_back(#name);
+  SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_EXPECT_ARRAY)
+  SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_EXPECT_TEXT)
+#undef SCRAPPERS_EXPECT_ARRAY
+#undef SCRAPPERS_EXPECT_TEXT
+  ASSERT_EQ(keys, expected);
+
+#define SCRAPPERS_EXPECT_COUNT(name, count) EXPECT_EQ(file[#name].size(), std::size_t{count}) << #name;
+  SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_EXPECT_COUNT)
+#undef SCRAPPERS_EXPECT_COUNT
+  for (const auto& item : file.items()) {
+    const std::vector<std::string> texts =
+        item.value().is_array() ? item.value().get<std::vector<std::string>>()
+                                : std::vector<std::string>{item.value().get<std::string>()};
+    for (const std::string& text : texts) {
+      EXPECT_FALSE(text.empty()) << item.key();
+      EXPECT_TRUE(TagsBalanced(text)) << item.key() << ": " << text;
+    }
+  }
+
+  const Content content = LoadContent(kContent);
+  for (const ScrapperSO& s : content.Scrappers) {
+    EXPECT_EQ(file["ScrappersNames"][s.Id], s.ScrapperName);
+    EXPECT_EQ(file["ScrappersDescriptions"][s.Id], s.Decription);
+    EXPECT_EQ(file["ScrappersStarPowers"][s.Id], s.StarPower);
+    EXPECT_EQ(file["ScrappersStarPowerDesc"][s.Id], s.StarPowerDescription);
+    if (s.Id < 66) {
+      EXPECT_EQ(file["SUPERATTACK"][s.Id], s.SuperAttack);
+    }
+    EXPECT_EQ(file["RARITIES"][s.Rarity], s.RarityText);
+    EXPECT_EQ(file["CLASS"][s.Class], s.ClassText);
+  }
+  for (const QuestSO& quest : content.Quests) EXPECT_EQ(file["QUESTS"][quest.id], quest.Condition);
+}
+
+// --- broken content ------------------------------------------------------------------------------
+
+struct BrokenCase {
+  const char* label;
+  const char* file;
+  std::function<void(const std::filesystem::path&)> breakIt;
+  std::vector<std::string> expected;  // fragments of the message: file, entry, rule
+};
+
+std::function<void(const std::filesystem::path&)> Edit(std::function<void(Json&)> change) {
+  return [change](const std::filesystem::path& path) {
+    Json document = Json::parse(ReadText(path));
+    change(document);
+    WriteText(path, document.dump(2));
+  };
+}
+
+std::ostream& operator<<(std::ostream& out, const BrokenCase& c) { return out << c.label; }
+
+class BrokenContent : public testing::TestWithParam<BrokenCase> {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(testing::TempDir()) /
+              ("content-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    for (const auto& file : std::filesystem::directory_iterator(kContent)) {
+      std::filesystem::copy_file(file.path(), folder_ / file.path().filename());
+    }
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_P(BrokenContent, IsRefusedWithOneMessageNamingFileEntryAndRule) {
+  const BrokenCase& c = GetParam();
+  c.breakIt(folder_ / c.file);
+  try {
+    LoadContent(folder_);
+    FAIL() << "loaded although " << c.label;
+  } catch (const ContentError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind(c.file, 0), 0u) << message;
+    for (const std::string& fragment : c.expected) EXPECT_NE(message.find(fragment), std::string::npos) << message;
+  }
+}
+
+const std::string kQuillix = "scrappers.json: Scrappers[12] \"Quillix\": ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, BrokenContent,
+    testing::Values(
+        BrokenCase{"IdOutOfPlace", "scrappers.json", Edit([](Json& j) { j["Scrappers"][12]["Id"] = 13; }),
+                   {kQuillix + "Id is 13; it must equal the position 12"}},
+        BrokenCase{"RarityOutOfItsRange", "scrappers.json",
+                   Edit([](Json& j) {
+                     j["Scrappers"][12]["ScrapperRarity"] = "EPIC";
+                     j["Scrappers"][12]["Rarity"] = 3;
+                   }),
+                   {kQuillix + "ScrapperRarity is EPIC, but position 12 belongs to SUPER_RARE (positions 9 to 19)"}},
+        BrokenCase{"RarityValueAboveSix", "scrappers.json", Edit([](Json& j) { j["Scrappers"][12]["Rarity"] = 7; }),
+                   {kQuillix + "Rarity is 7; it must lie in 0 to 6"}},
+        BrokenCase{"ClassDisagreesWithItsName", "scrappers.json",
+                   Edit([](Json& j) { j["Scrappers"][12]["Class"] = 0; }),
+                   {kQuillix + "Class is 0 but ScrapperClass is ASSASSIN (1); the two must agree"}},
+        BrokenCase{"UnknownRarityName", "scrappers.json",
+                   Edit([](Json& j) { j["Scrappers"][3]["ScrapperRarity"] = "EPICK"; }),
+                   {"Scrappers[3] \"Fizzlewatt\": ScrapperRarity must be one of COMMON, RARE,", "\"EPICK\""}},
+        BrokenCase{"ElevenLevelsOfPoints", "scrappers.json",
+                   Edit([](Json& j) { j["Scrappers"][12]["MaxXp"].erase(11); }),
+                   {kQuillix + "MaxXp holds 11 entries; it must hold 12, one per level"}},
+        BrokenCase{"ThreeGadgetPictures", "scrappers.json",
+                   Edit([](Json& j) { j["Scrappers"][40]["GadgetAbl"].erase(0); }),
+                   {"Scrappers[40] \"Ferrowisp\": GadgetAbl holds 3 entries; it must hold 4"}},
+        BrokenCase{"OneVoiceClip", "scrappers.json",
+                   Edit([](Json& j) { j["Scrappers"][67]["IDSound"] = Json::array({"sound/voice/67/0"}); }),
+                   {"Scrappers[67] \"Prismatarch\": IDSound holds 1 entry; it must hold at least 2"}},
+        BrokenCase{"ChanceZero", "scrappers.json", Edit([](Json& j) { j["Scrappers"][12]["Chance"] = 0; }),
+                   {kQuillix + "Chance is 0; it must lie above 0 and at most 100"}},
+        BrokenCase{"ChanceAboveHundred", "scrappers.json", Edit([](Json& j) { j["Scrappers"][12]["Chance"] = 101; }),
+                   {kQuillix + "Chance is 101; it must lie above 0 and at most 100"}},
+        BrokenCase{"LevelNeedingNoPoints", "scrappers.json",
+                   Edit([](Json& j) { j["Scrappers"][12]["MaxXp"][3] = 0; }), {kQuillix + "MaxXp[3] is 0"}},
+        BrokenCase{"NegativePrice", "scrappers.json", Edit([](Json& j) { j["Scrappers"][12]["Prices"][0] = -5; }),
+                   {kQuillix + "Prices[0] is -5; it cannot be negative"}},
+        BrokenCase{"SixtySevenScrappers", "scrappers.json", Edit([](Json& j) { j["Scrappers"].erase(67); }),
+                   {"scrappers.json: Scrappers holds 67 entries; the game has 68 scrappers"}},
+        BrokenCase{"MissingField", "scrappers.json", Edit([](Json& j) { j["Scrappers"][5].erase("SuperAttack"); }),
+                   {"Scrappers[5] \"Snipsy\": the field \"SuperAttack\" is missing"}},
+        BrokenCase{"ColourWithThreeParts", "scrappers.json",
+                   Edit([](Json& j) { j["Scrappers"][0]["BGColor"] = Json::array({1, 0.5, 0}); }),
+                   {"Scrappers[0] \"Tinbuckle\": BGColor must hold a colour [r, g, b, a]", "not [1,0.5,0]"}},
+        BrokenCase{"EmptyPictureName", "scrappers.json", Edit([](Json& j) { j["Scrappers"][2]["Icon"] = ""; }),
+                   {"Scrappers[2] \"Wrenchlet\": Icon must name a picture"}},
+        BrokenCase{"FourBoxes", "boxes.json", Edit([](Json& j) { j["Boxes"].erase(4); }),
+                   {"boxes.json: Boxes holds 4 entries; it must hold 5, one per box kind"}},
+        BrokenCase{"SixtySevenChancesInABox", "boxes.json",
+                   Edit([](Json& j) { j["Boxes"][2]["NewScrapperChance"].erase(0); }),
+                   {"boxes.json: Boxes[2]: NewScrapperChance holds 67 entries; it must hold 68"}},
+        BrokenCase{"BoxChanceAboveHundred", "boxes.json",
+                   Edit([](Json& j) { j["Boxes"][1]["NewScrapperChance"][9] = 101; }),
+                   {"boxes.json: Boxes[1]: NewScrapperChance[9] is 101; it must lie in 0 to 100"}},
+        BrokenCase{"WrongType", "boxes.json", Edit([](Json& j) { j["Boxes"][1]["ItemsCount"] = "three"; }),
+                   {"boxes.json: Boxes[1]: ItemsCount must hold a 32-bit whole number", "not the text \"three\""}},
+        BrokenCase{"NegativeItemCount", "boxes.json", Edit([](Json& j) { j["Boxes"][0]["ItemsCount"] = -1; }),
+                   {"boxes.json: Boxes[0]: ItemsCount is -1; it cannot be negative"}},
+        BrokenCase{"SixteenQuests", "quests.json", Edit([](Json& j) { j["Quests"].push_back(j["Quests"][0]); }),
+                   {"quests.json: Quests holds 16 entries; there are at most 15"}},
+        BrokenCase{"DuplicateQuestId", "quests.json", Edit([](Json& j) { j["Quests"][7]["id"] = 3; }),
+                   {"quests.json: Quests[7]: id 3 is already used by Quests[3]; quest ids must be distinct"}},
+        BrokenCase{"QuestIdFifteen", "quests.json", Edit([](Json& j) { j["Quests"][14]["id"] = 15; }),
+                   {"quests.json: Quests[14]: id is 15; it must lie in 0 to 14"}},
+        BrokenCase{"QuestThatIsNoObject", "quests.json", Edit([](Json& j) { j["Quests"][2] = 5; }),
+                   {"quests.json: Quests[2] must hold a JSON object, not 5"}},
+        BrokenCase{"BadJson", "quests.json",
+                   [](const std::filesystem::path& path) { WriteText(path, ReadText(path).substr(0, 300)); },
+                   {"quests.json: not valid JSON: parse error at line"}},
+        BrokenCase{"ShortLevelTable", "progress.json", Edit([](Json& j) { j["MaxLevelXp"].erase(24); }),
+                   {"progress.json: MaxLevelXp holds 24 entries; it must hold 25, one per player level"}},
+        BrokenCase{"RankNeedingNoTrophies", "progress.json", Edit([](Json& j) { j["MaxLevelTrph"][34] = 0; }),
+                   {"progress.json: MaxLevelTrph[34] is 0; it must lie above 0"}},
+        BrokenCase{"LeaguesNotAscending", "progress.json",
+                   Edit([](Json& j) { j["MaxLevelLeague"][4] = j["MaxLevelLeague"][3]; }),
+                   {"progress.json: MaxLevelLeague[4] is 450, not above MaxLevelLeague[3] (450)"}},
+        BrokenCase{"RarityTotalsOff", "progress.json", Edit([](Json& j) { j["maxScrapValue"][2] = 10; }),
+                   {"progress.json: maxScrapValue[2] is 10, but scrappers.json has 11 SUPER_RARE scrappers"}},
+        BrokenCase{"CountdownOfZero", "progress.json", Edit([](Json& j) { j["TimeCandyValue"] = 0; }),
+                   {"progress.json: TimeCandyValue is 0"}},
+        BrokenCase{"IconIndexPastTheScrappers", "start.json", Edit([](Json& j) { j["IconIndex"] = 68; }),
+                   {"start.json: IconIndex is 68; it must lie in 0 to 67"}},
+        BrokenCase{"ProfileScrapperNotOwned", "start.json", Edit([](Json& j) { j["IconIndex"] = 5; }),
+                   {"start.json: IconIndex is 5", "the profile scrapper must be owned"}},
+        BrokenCase{"OwnedTwice", "start.json", Edit([](Json& j) { j["OwnedScrappers"] = Json::array({0, 4, 4}); }),
+                   {"start.json: OwnedScrappers[2] lists scrapper 4 a second time"}},
+        BrokenCase{"OwnedIdUnknown", "start.json", Edit([](Json& j) { j["OwnedScrappers"].push_back(68); }),
+                   {"start.json: OwnedScrappers[1] is 68; it must lie in 0 to 67"}},
+        BrokenCase{"NegativeCoins", "start.json", Edit([](Json& j) { j["Coins"] = -1; }),
+                   {"start.json: Coins is -1; it cannot be negative"}},
+        BrokenCase{"LevelZero", "start.json", Edit([](Json& j) { j["Level"] = 0; }),
+                   {"start.json: Level is 0; it must lie in 1 to 25"}},
+        BrokenCase{"FileMissing", "start.json", [](const std::filesystem::path& path) { std::filesystem::remove(path); },
+                   {"start.json: cannot be read from"}}),
+    [](const testing::TestParamInfo<BrokenCase>& variant) { return std::string(variant.param.label); });
+
+}  // namespace
+}  // namespace scrappers

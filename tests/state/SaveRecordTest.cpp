@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace scrappers {
+namespace {
+
+using testing::Game;
+using testing::ShippedContent;
+
+std::string Repeat(const std::string& value, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? "," : "") + value;
+  return "[" + out + "]";
+}
+
+TEST(PlayerDataTest, AFreshRecordIsOneCompactLineWithEveryKeyInOrder) {
+  const std::string expected = R"({"PlayerName":"","Ad":)" + Repeat("false", 4) + R"(,"ScrapperHave":)" +
+                               Repeat("false", 68) + R"(,"ScrapperStarPower":)" + Repeat("false", 68) +
+                               R"(,"ScrapperLevel":)" + Repeat("0", 68) + R"(,"ScrapperLevelRank":)" + Repeat("0", 68) +
+                               R"(,"ScrapperPoints":)" + Repeat("0", 68) + R"(,"ScrapperTrophys":)" + Repeat("0", 68) +
+                               R"(,"Coins":0,"Gems":0,"Stars":0,"Level":0,"CurrentXp":0,"IconIndex":0,"ScrapIndex":0,)"
+                               R"("CurrentTrophys":0,"Music":false,"Sfx":false,"qCurrentValue":)" +
+                               Repeat("0", 15) + R"(,"qDone":)" + Repeat("false", 15) + R"(,"qRewardGiven":)" +
+                               Repeat("false", 15) + "}";
+  EXPECT_EQ(platform::json::ToCompact(PlayerData{}), expected);
+}
+
+TEST(PlayerDataTest, EveryFieldIsWrittenAndReadBack) {
+  PlayerData r;
+  r.PlayerName = "Ünal \"Gear\"";
+  r.Ad = {true, false, true, false};
+  r.ScrapperHave.assign(68, true);
+  r.ScrapperStarPower[67] = true;
+  r.ScrapperLevel.assign(68, 12);
+  r.ScrapperLevelRank.assign(68, 35);
+  r.ScrapperPoints.assign(68, 2147483647);
+  r.ScrapperTrophys.assign(68, 9);
+  r.Coins = -5;
+  r.Gems = 2;
+  r.Stars = 3;
+  r.Level = 25;
+  r.CurrentXp = 4;
+  r.IconIndex = 67;
+  r.ScrapIndex = 7;
+  r.CurrentTrophys = 1000;
+  r.Music = true;
+  r.Sfx = true;
+  r.qCurrentValue.assign(15, 59);
+  r.qDone.assign(15, true);
+  r.qRewardGiven[14] = true;
+  const std::string text = platform::json::ToCompact(r);
+  EXPECT_TRUE(text.starts_with(R"({"PlayerName":"Ünal \"Gear\"","Ad":[true,false,true,false],"ScrapperHave":[true,)"));
+  EXPECT_NE(text.find(R"("ScrapperPoints":[2147483647,)"), std::string::npos);
+  EXPECT_NE(text.find(R"(,"Coins":-5,"Gems":2,"Stars":3,"Level":25,"CurrentXp":4,"IconIndex":67,"ScrapIndex":7,)"
+                      R"("CurrentTrophys":1000,"Music":true,"Sfx":true,"qCurrentValue":)" +
+                      Repeat("59", 15) + R"(,"qDone":)" + Repeat("true", 15) + ","),
+            std::string::npos);
+  std::string rewards = R"("qRewardGiven":[)";
+  for (int i = 0; i < 14; ++i) rewards += "false,";
+  EXPECT_TRUE(text.ends_with(rewards + "true]}"));
+  EXPECT_EQ(text.find(' ', 30), std::string::npos);
+  EXPECT_EQ(platform::json::ToCompact(platform::json::Parse<PlayerData>(text)), text);
+}
+
+class SaveRecordTest : public ::testing::Test {
+ public:
+  Game game;
+
+  std::string Stored() { return game.services.store.GetString("SAVEDATA"); }
+  void StoreRecord(const std::string& text) {
+    game.services.store.SetInt("FIRST", 1);
+    game.services.store.SetString("SAVEDATA", text);
+  }
+  // A record a real game wrote, with `edit` applied to it.
+  std::string SavedRecord(const std::function<void(PlayerData&)>& edit) {
+    Game writer;
+    writer.Start();
+    writer.runner().Pause();
+    auto record = platform::json::Parse<PlayerData>(writer.services.store.GetString("SAVEDATA"));
+    edit(record);
+    return platform::json::ToCompact(record);
+  }
+  bool NicknamePanelShown() { return game.Object("NicknamePanel").ActiveSelf(); }
+};
+
+TEST_F(SaveRecordTest, AFirstStartMarksTheStoreAndAsksForANickname) {
+  game.Start();
+  EXPECT_EQ(game.services.store.GetInt("FIRST"), 1);
+  EXPECT_FALSE(game.services.store.HasKey("SAVEDATA"));
+  EXPECT_TRUE(NicknamePanelShown());
+  EXPECT_TRUE(game.Object("MainPanel").ActiveSelf());  // the start step showed it again
+  EXPECT_FALSE(game.Object("Blue").ActiveSelf());
+  EXPECT_EQ(GameManager::Instance, &game.gm());
+  EXPECT_EQ(game.gm().PlayerName, ShippedContent().Start.PlayerName);
+
+  // Quitting before a nickname is confirmed stores the starting name; the next start returns.
+  game.runner().Quit();
+  game.Restart();
+  EXPECT_FALSE(NicknamePanelShown());
+  EXPECT_EQ(game.gm().PlayerName, ShippedContent().Start.PlayerName);
+}
+
+TEST_F(SaveRecordTest, AReturningStartRestoresTheStoredProgressButNotTicketsOrLeague) {
+  game.Start();
+  GameManager& gm = game.gm();
+  gm.PlayerName = "Rivet";
+  gm.Coins = 1234;
+  gm.ScrapperHave[40] = true;
+  gm.ScrapperLevel[40] = 9;
+  gm.ScrapperLevelRank[40] = 4;
+  gm.qDone[8] = true;
+  gm.Tickets = 77;
+  gm.LevelLeague = 5;
+  game.runner().Pause();
+  game.Restart();
+  EXPECT_EQ(game.gm().PlayerName, "Rivet");
+  EXPECT_EQ(game.gm().Coins, 1234);
+  EXPECT_TRUE(game.gm().ScrapperHave[40]);
+  EXPECT_EQ(game.gm().ScrapperLevel[40], 9);
+  EXPECT_EQ(game.gm().ScrapperLevelRank[40], 4);
+  EXPECT_TRUE(game.gm().qDone[8]);
+  EXPECT_EQ(game.gm().Tickets, ShippedContent().Start.Tickets);
+  EXPECT_EQ(game.gm().LevelLeague, 1);
+  EXPECT_FALSE(NicknamePanelShown());
+}
+
+TEST_F(SaveRecordTest, PausingAndResumingBothWrite) {
+  game.Start();
+  game.runner().Pause();
+  EXPECT_TRUE(game.services.store.HasKey("SAVEDATA"));
+  game.gm().Gems = 31;
+  game.runner().Resume();
+  EXPECT_EQ(platform::json::Parse<PlayerData>(Stored()).Gems, 31);
+}
+
+TEST_F(SaveRecordTest, FieldsNoOperationTouchesAreWrittenBackAsRead) {
+  StoreRecord(SavedRecord([](PlayerData& r) { r.ScrapIndex = 7; }));
+  game.Start();
+  game.runner().Pause();
+  EXPECT_EQ(platform::json::Parse<PlayerData>(Stored()).ScrapIndex, 7);
+}
+
+TEST_F(SaveRecordTest, AMissingKeyReadsAsAFreshRecordHasIt) {
+  std::string text = SavedRecord([](PlayerData& r) { r.Coins = 900; });
+  auto json = platform::json::Json::parse(text);
+  json.erase("Gems");
+  StoreRecord(json.dump());
+  game.Start();
+  EXPECT_EQ(game.gm().Coins, 900);
+  EXPECT_EQ(game.gm().Gems, 0);
+  EXPECT_FALSE(game.services.store.HasKey("SAVEDATA_UNREADABLE"));
+}
+
+struct Unreadable {
+  const char* what;
+  std::function<std::string(SaveRecordTest&)> record;
+};
+
+TEST_F(SaveRecordTest, AnUnreadableRecordGivesTheResetStateAndIsKept) {
+  const auto edited = [](std::function<void(PlayerData&)> edit) {
+    return [edit](SaveRecordTest& t) { return t.SavedRecord(edit); };
+  };
+  const auto text = [](std::string s) { return [s](SaveRecordTest&) { return s; }; };
+  const Unreadable cases[] = {
+      {"empty", text("")},
+      {"not JSON", text("{\"PlayerName\":")},
+      {"not an object", text("[1,2,3]")},
+      {"ten scrappers", edited([](PlayerData& r) { r.ScrapperHave.resize(10); })},
+      {"level 13", edited([](PlayerData& r) { r.ScrapperLevel[3] = 13; })},
+      {"level 0", edited([](PlayerData& r) { r.ScrapperLevel[3] = 0; })},
+      {"rank 36", edited([](PlayerData& r) { r.ScrapperLevelRank[60] = 36; })},
+      {"icon 68", edited([](PlayerData& r) { r.IconIndex = 68; })},
+      {"icon -1", edited([](PlayerData& r) { r.IconIndex = -1; })},
+      {"player level 26", edited([](PlayerData& r) { r.Level = 26; })},
+  };
+  for (const Unreadable& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game fresh;
+    const std::string bad = c.record(*this);
+    fresh.services.store.SetInt("FIRST", 1);
+    fresh.services.store.SetString("SAVEDATA", bad);
+    fresh.Start();
+    GameManager& gm = fresh.gm();
+    EXPECT_EQ(gm.Coins, 0);
+    EXPECT_EQ(gm.ScrappersCount(), 0);
+    EXPECT_EQ(gm.Level, 1);
+    EXPECT_TRUE(gm.Music);
+    EXPECT_FALSE(fresh.Object("NicknamePanel").ActiveSelf());
+    EXPECT_EQ(gm.PlayerName, ShippedContent().Start.PlayerName);  // the name was never copied
+    if (!bad.empty()) {
+      EXPECT_EQ(fresh.services.store.GetString("SAVEDATA_UNREADABLE"), bad);
+    }
+    EXPECT_FALSE(fresh.services.log.Errors().empty());
+    // The reset state can be saved over the bad record.
+    fresh.runner().Pause();
+    EXPECT_EQ(platform::json::Parse<PlayerData>(fresh.services.store.GetString("SAVEDATA")).Level, 1);
+  }
+}
+
+TEST_F(SaveRecordTest, ATenScrapperRecordCopiesWhatComesBeforeTheBadEntry) {
+  // The copy stops at entry 10, so the reset is what the player ends up with either way; what
+  // matters is that no partial progress of the record survives in the fields the reset leaves.
+  StoreRecord(SavedRecord([](PlayerData& r) {
+    r.ScrapperHave.resize(10);
+    r.PlayerName = "Partial";
+    r.Coins = 5000;
+  }));
+  game.Start();
+  EXPECT_NE(game.gm().PlayerName, "Partial");
+  EXPECT_EQ(game.gm().Coins, 0);
+}
+
+TEST_F(SaveRecordTest, AnAbsentRecordAfterTheMarkerResetsWithoutAsking) {
+  game.services.store.SetInt("FIRST", 1);
+  game.Start();
+  EXPECT_FALSE(NicknamePanelShown());
+  EXPECT_EQ(game.gm().ScrappersCount(), 0);
+  EXPECT_FALSE(game.services.store.HasKey("SAVEDATA_UNREADABLE"));
+}
+
+TEST_F(SaveRecordTest, ASecondUnreadableRecordDoesNotOverwriteTheFirst) {
+  game.services.store.SetInt("FIRST", 1);
+  game.services.store.SetString("SAVEDATA_UNREADABLE", "older");
+  game.services.store.SetString("SAVEDATA", "newer");
+  game.Start();
+  EXPECT_EQ(game.services.store.GetString("SAVEDATA_UNREADABLE"), "older");
+  EXPECT_EQ(game.services.store.GetString("SAVEDATA_UNREADABLE2"), "newer");
+}
+
+}  // namespace
+}  // namespace scrappers
