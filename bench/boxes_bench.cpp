@@ -76,4 +76,17 @@ void BM_RosterBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_RosterBuild)->Unit(benchmark::kMicrosecond);
 
+void BM_UpdateScrapPanel(benchmark::State& state) {
+  Game game;
+  for (auto _ : state) game.main.gm->UpdateScrapPanel();
+}
+BENCHMARK(BM_UpdateScrapPanel)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithTheOverlayOpen(benchmark::State& state) {
+  Game game;
+  game.main.os->OpenBox(0);
+  for (auto _ : state) game.runner.RunFrames(1);
+}
+BENCHMARK(BM_FrameWithTheOverlayOpen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

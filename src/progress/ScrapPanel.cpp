@@ -38,7 +38,8 @@ void GameManager::UpdateScrapPanel() {
 
   for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
     const ScrapperSO& scrapper = BSO.at(i);
-    Icons.at(i)->picture = ScrapperHave.at(Index(scrapper.Id)) ? scrapper.Icon : scrapper.IconUnb;
+    const platform::Picture& icon = ScrapperHave.at(Index(scrapper.Id)) ? scrapper.Icon : scrapper.IconUnb;
+    if (platform::Picture& shown = Icons.at(i)->picture; shown != icon) shown = icon;
   }
 
   for (std::size_t i = 0; i < ScrapperStarPower.size(); ++i)

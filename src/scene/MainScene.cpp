@@ -130,10 +130,11 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
     Node(pagesContent, pageNames[i], {(static_cast<float>(i) - (kPages - 1) / 2.0f) * kWidth, 0}, {kWidth, kHeight});
   platform::SceneObject& boxes = scene.CreateObject("BoxController");
   OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, content);
-  // The box buttons live on the Home page, so that is the page the overlay covers.
-  os.OtherElements = {pagesContent.FindDescendant("HomePage")};
   out.os = &os;
   screens::BuildHomePage(*pagesContent.FindDescendant("HomePage"), gm, os, content);
+  // The overlay covers the whole screen; what must not be pressed while it is open are the box
+  // buttons under it.
+  os.OtherElements = {pagesContent.FindDescendant("BoxButtons")};
   screens::BuildRosterPage(*pagesContent.FindDescendant("ScrappersPage"), gm, content);
   screens::BuildIconPanel(canvas, gm, content);
 

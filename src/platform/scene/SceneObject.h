@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -76,8 +78,15 @@ class SceneObject {
   }
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      // A final class is found by its exact type, which is far cheaper than a dynamic cast.
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      } else if (auto* t = dynamic_cast<T*>(c.get())) {
+        return t;
+      }
+    }
     return nullptr;
   }
   // On this object or its descendants, depth first; hidden descendants only on request.

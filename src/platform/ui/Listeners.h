@@ -25,11 +25,14 @@ class Listeners {
   void Clear() { entries_.clear(); }
 
   // Each handler runs in its own guard, so one that fails does not keep the others from running.
+  // Handlers added while they run wait for the next time; the list may grow, so it is indexed.
   template <class Guard>
   void Invoke(Guard guard, Args... args) const {
-    const auto entries = entries_;  // a handler may add or clear handlers
-    for (const auto& entry : entries)
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+      const Entry entry = entries_[i];
       if (entry.target) guard([&] { entry.call(*entry.target, args...); });
+    }
   }
 
  private:
