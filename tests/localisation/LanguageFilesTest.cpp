@@ -1,0 +1,146 @@
+// The seven shipped language files: their form, and that each one is a translation of its own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "localisation/Lang.h"
+#include "localisation/Language.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Utf8.h"
+#include "support/GameFixture.h"
+
+namespace scrappers {
+namespace {
+
+using platform::json::Json;
+
+const char* const kCodes[] = {"FR", "ES", "RU", "ZH", "HI", "AR", "EN"};
+
+std::string ReadFile(const std::string& code) {
+  std::ifstream in(std::string(SCRAPPERS_DATA_DIR) + "/Languages/" + code + ".json", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct Key {
+  std::string name;
+  std::size_t count;  // 0 for a single text
+};
+
+std::vector<Key> Keys() {
+  std::vector<Key> keys;
+#define SCRAPPERS_ARRAY_KEY(name, count) keys.push_back({#name, count});
+#define SCRAPPERS_TEXT_KEY(name) keys.push_back({#name, 0});
+  SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_ARRAY_KEY)
+  SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_TEXT_KEY)
+#undef SCRAPPERS_ARRAY_KEY
+#undef SCRAPPERS_TEXT_KEY
+  return keys;
+}
+
+// Every opening tag closed in order; a text with none is balanced too.
+bool TagsBalanced(const std::string& text) {
+  std::vector<std::string> open;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const std::size_t end = text.find('>', at);
+    if (end == std::string::npos) return false;
+    std::string tag = text.substr(at + 1, end - at - 1);
+    if (!tag.empty() && tag[0] == '/') {
+      if (open.empty() || open.back() != tag.substr(1)) return false;
+      open.pop_back();
+    } else {
+      open.push_back(tag.substr(0, tag.find('=')));
+    }
+  }
+  return open.empty();
+}
+
+Json Parsed(const std::string& code) {
+  const std::string bytes = ReadFile(code);
+  return Json::parse(bytes.begin() + 3, bytes.end());
+}
+
+TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntry) {
+  const std::vector<Key> keys = Keys();
+  ASSERT_EQ(keys.size(), 92u);
+  for (const char* code : kCodes) {
+    SCOPED_TRACE(code);
+    const std::string bytes = ReadFile(code);
+    ASSERT_GT(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_TRUE(platform::utf8::Valid(bytes));
+    const Json file = Parsed(code);
+    ASSERT_TRUE(file.is_object());
+    ASSERT_EQ(file.size(), keys.size());
+    std::size_t i = 0;
+    for (const auto& [name, value] : file.items()) {
+      const Key& key = keys[i++];
+      EXPECT_EQ(name, key.name);
+      const auto check = [&](const Json& text) {
+        ASSERT_TRUE(text.is_string()) << name;
+        const std::string s = text.get<std::string>();
+        EXPECT_FALSE(s.empty()) << name;
+        EXPECT_TRUE(TagsBalanced(s)) << name << ": " << s;
+      };
+      if (key.count == 0) {
+        check(value);
+      } else {
+        ASSERT_TRUE(value.is_array()) << name;
+        EXPECT_EQ(value.size(), key.count) << name;
+        for (const Json& text : value) check(text);
+      }
+    }
+    const Language table = ParseLanguage(std::string_view(bytes).substr(3));
+    EXPECT_EQ(table.ScrappersNames.size(), 68u);
+  }
+}
+
+TEST(LanguageFilesTest, EveryLanguageTranslatesItsInterfaceAndNoFileCopiesAnother) {
+  const std::vector<Key> keys = Keys();
+  std::map<std::string, Json> files;
+  for (const char* code : kCodes) files[code] = Parsed(code);
+  for (const char* code : kCodes) {
+    if (std::string(code) == "EN") continue;
+    std::size_t same = 0;
+    std::size_t texts = 0;
+    for (const Key& key : keys) {
+      if (key.count != 0) continue;
+      ++texts;
+      if (files[code][key.name] == files["EN"][key.name]) ++same;
+    }
+    // A few words are the same in both languages ("Total"); the interface as a whole is not.
+    EXPECT_LT(same, texts / 10) << code << " keeps " << same << " of " << texts << " English texts";
+    for (const char* other : kCodes) {
+      if (std::string(other) != code) {
+        EXPECT_NE(files[code], files[other]) << code << " and " << other;
+      }
+    }
+  }
+}
+
+TEST(LanguageFilesTest, EachLanguageLoadsInTheGameAndReachesItsLabels) {
+  const std::pair<const char*, const char*> fonts[] = {{"FR", "font/latin"},  {"ES", "font/latin"},
+                                                       {"RU", "font/cyrillic"}, {"ZH", "font/chinese"},
+                                                       {"HI", "font/devanagari"}, {"AR", "font/arabic"},
+                                                       {"EN", "font/latin"}};
+  for (const auto& [code, font] : fonts) {
+    SCOPED_TRACE(code);
+    testing::Game game;
+    game.services.store.SetString("Language", code);
+    game.Start();
+    game.services.http.ServeAllFiles();
+    game.runner().RunFrames(1);
+    EXPECT_EQ(Lang().LANGUE, Parsed(code)["LANGUE"].get<std::string>());
+    const auto* title = game.Object("SETTINGS_TITLE").GetComponent<platform::Label>();
+    EXPECT_FALSE(title->Text().empty());
+    EXPECT_EQ(title->GetFont().name, font);
+    EXPECT_TRUE(game.services.log.Errors().empty());
+  }
+}
+
+}  // namespace
+}  // namespace scrappers
