@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "localisation/FontChanger.h"
 #include "localisation/LanguageController.h"
 #include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
@@ -192,6 +193,34 @@ TEST_F(LanguageControllerTest, ComposedLabelsMirrorTheirTagsInArabic) {
   EXPECT_TRUE(luck.Text().starts_with("<color=#13FF00><size=7>"));
   EXPECT_EQ(extra.Text(), platform::ShapeArabic(">/color<إضافي>color=yellow< ", {}));
   EXPECT_EQ(luck.GetFont().name, "font/arabic");
+}
+
+TEST_F(LanguageControllerTest, InArabicEveryLabelIsShapedOnceEvenIfShapedBefore) {
+  game.Start();
+  platform::SceneObject& panel = game.scene().CreateObject("Panel");
+  auto& plain = panel.AddChild("plain").AddComponent<platform::Label>();
+  auto& shapedBefore = panel.AddChild("shaped").AddComponent<platform::Label>();
+  panel.SetActive(false);
+  plain.SetText("صندوق مجاني");
+  shapedBefore.SetText(platform::ShapeArabic("صندوق مجاني", {}));
+  store().SetString("Language", "AR");
+  controller().AllFixer_Text();
+  EXPECT_EQ(plain.Text(), platform::ShapeArabic("صندوق مجاني", {}));
+  EXPECT_EQ(shapedBefore.Text(), plain.Text());  // shaping again leaves the display form as it is
+  EXPECT_EQ(plain.GetFont().name, "font/arabic");
+  EXPECT_EQ(game.gm().NickNameText->GetFont().name, "font/arabic");
+}
+
+TEST_F(LanguageControllerTest, TheFontChangerGathersTheFiveFontsFromTheirHolders) {
+  game.Start();
+  game.runner().RunFrames(1);  // on a first start the main screen is shown again during the first frame
+  const auto* changer = game.scene().FindAll<FontChanger>().front();
+  EXPECT_EQ(changer->AR.name, "font/arabic");
+  EXPECT_EQ(changer->RU.name, "font/cyrillic");
+  EXPECT_EQ(changer->EN.name, "font/latin");
+  EXPECT_EQ(changer->ZH.name, "font/chinese");
+  EXPECT_EQ(changer->HI.name, "font/devanagari");
+  EXPECT_EQ(changer->CurrentText.get(), game.gm().NickNameText.get());
 }
 
 TEST_F(LanguageControllerTest, AShortLabelGroupIsReportedAndTheRestStillWritten) {
