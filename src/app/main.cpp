@@ -2,24 +2,25 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "app/Options.h"
 #include "app/TextReport.h"
+#include "frontend/Frontend.h"
+#include "frontend/HeadlessDriver.h"
 #include "localisation/LanguageController.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/http/CurlHttpClient.h"
-#include "platform/input/Pointer.h"
 #include "platform/log/Log.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/system/Browser.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/SystemLanguage.h"
-#include "platform/ui/TextLayout.h"
 #include "scene/MainScene.h"
 #include "state/ContentLoader.h"
 
@@ -27,21 +28,36 @@ namespace {
 
 using scrappers::app::Options;
 
-int RunHeadless(platform::Scene& scene, const Options& options) {
+constexpr int kDesignWidth = 1080;
+constexpr int kDesignHeight = 1920;
+
+// Frames between two presses of the headless mode: longer than any tap guard.
+constexpr int kFramesBetweenPresses = 40;
+
+int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options& options) {
   platform::SteppedClock clock;
-  platform::HeadlessRunner runner(scene, clock);
-  const int pressEvery = 40;  // frames between presses: longer than any tap guard
+  frontend::HeadlessDriver driver(front, scene, clock);
   std::size_t next = 0;
   for (int frame = 0; frame < options.frames; ++frame) {
-    runner.RunFrames(1);
-    if (next < options.presses.size() && frame % pressEvery == pressEvery - 1) {
+    driver.RunFrames(1);
+    if (next < options.presses.size() && frame % kFramesBetweenPresses == kFramesBetweenPresses - 1) {
       const std::string& name = options.presses[next++];
-      if (!runner.Press(name)) std::fprintf(stderr, "There is no button \"%s\" to press now.\n", name.c_str());
+      if (!driver.Press(name)) std::fprintf(stderr, "There is no button \"%s\" to press now.\n", name.c_str());
     }
   }
-  runner.Quit();
+  if (!options.screenshot.empty()) driver.Screenshot(options.screenshot);
+  scene.NotifyQuit();
   std::fputs(scrappers::app::TextReport(scene).c_str(), stdout);
   return 0;
+}
+
+frontend::FrontendOptions FrontendFor(const Options& options, platform::Log& log) {
+  frontend::FrontendOptions front =
+      options.headless ? frontend::FrontendOptions::Offscreen(kDesignWidth, kDesignHeight, options.dataFolder)
+                       : frontend::FrontendOptions{};
+  front.dataFolder = options.dataFolder;
+  front.log = &log;
+  return front;
 }
 
 }  // namespace
@@ -60,6 +76,7 @@ int main(int argc, char** argv) {
   }
   if (options.dataFolder.empty()) options.dataFolder = SCRAPPERS_DATA_DIR;
 
+  // Broken content stops the game before its first frame, with the rule it breaks.
   scrappers::Content content;
   try {
     content = scrappers::LoadContent(options.dataFolder / "content");
@@ -69,6 +86,19 @@ int main(int argc, char** argv) {
   }
 
   try {
+    platform::StreamLog log(stderr, false);
+    std::optional<frontend::Frontend> front;
+    try {
+      front.emplace(FrontendFor(options, log));
+    } catch (const frontend::NoDisplay& e) {
+      std::fprintf(stderr,
+                   "scrappers: %s.\nThere is no display here to open the game's window on. To play "
+                   "without one, run it headless, for example:\n  ./run --headless --frames 600 "
+                   "--press Box0 --screenshot home.png\n",
+                   e.what());
+      return 1;
+    }
+
     platform::SqliteStore store(options.storePath);
     if (!options.language.empty()) {
       if (scrappers::LanguageController::LanguageFile(options.language).empty())
@@ -78,31 +108,30 @@ int main(int argc, char** argv) {
     const auto seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     platform::SeededRandom random(seed);
-    platform::StreamLog log(stderr, false);
-    platform::SilentAudio audio;
+    platform::SilentAudio silence;
     platform::CurlHttpClient http(options.dataFolder);
-    platform::FixedMetricLayout layout;
     platform::SystemBrowser browser;
     platform::LocaleLanguage language;
     platform::SystemDateTime dateTime;
-    platform::PointerInput pointer;
 
     platform::Services services;
     services.store = &store;
     services.random = &random;
     services.log = &log;
-    services.audio = &audio;
+    services.audio = &silence;
     services.http = &http;
-    services.textLayout = &layout;
     services.browser = &browser;
     services.systemLanguage = &language;
     services.dateTime = &dateTime;
-    services.pointer = &pointer;
     services.dataFolder = options.dataFolder;
+    front->Provide(services);
 
     platform::Scene scene(services);
     scrappers::BuildMainScene(scene, content);
-    return RunHeadless(scene, options);
+    if (options.headless) return RunHeadless(*front, scene, options);
+    platform::SteadyClock clock;
+    platform::FrameLoop loop(scene, clock);
+    return front->Run(scene, loop);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scrappers: %s\n", e.what());
     return 1;

@@ -50,9 +50,7 @@ void AppearAnimation::OnFrame() {
   lastMicros_ = now;
 }
 
-float FadeAndRemove::Alpha() const {
-  return 1 - Progress(shownMicros_ - FrameTime::ToMicros(stay), fadeDuration);
-}
+float FadeAndRemove::Alpha() const { return 1 - Progress(shownMicros_ - FrameTime::ToMicros(stay), fadeDuration); }
 
 void FadeAndRemove::OnEnable() { lastMicros_ = GetScene().Time().nowMicros; }
 

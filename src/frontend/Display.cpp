@@ -1,0 +1,98 @@
+#include "frontend/Display.h"
+
+#include <SDL_image.h>
+
+#include <string_view>
+
+namespace frontend {
+
+namespace {
+
+// SDL's stand-in video drivers draw nowhere; a window on one of them is no window at all.
+bool DrawsNowhere(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  return name.empty() || name == "dummy" || name == "offscreen";
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* title) {
+  std::unique_ptr<Display> display(new Display());
+  // Touch is handled as touch; SDL's mouse events made from touches would count every tap twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw NoDisplay(std::string("no display to open a window on (") + SDL_GetError() + ")");
+  }
+  display->videoStarted_ = true;
+  if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+    throw NoDisplay(std::string("no display to open a window on (video driver \"") +
+                    (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") + "\")");
+  }
+  display->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!display->window_) throw NoDisplay(std::string("cannot open a window (") + SDL_GetError() + ")");
+  display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!display->renderer_) throw SdlFailure("cannot draw into the window");
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(display->renderer_, &info) == 0)
+    display->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  return display;
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen(int width, int height) {
+  std::unique_ptr<Display> display(new Display());
+  // Text input and the event queue want a video subsystem; the dummy driver needs no display.
+  const bool first = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (first) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (first) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (started != 0) throw SdlFailure("cannot start SDL's video subsystem");
+  display->videoStarted_ = true;
+  display->target_ = NewSurface(width, height);
+  display->renderer_ = SDL_CreateSoftwareRenderer(display->target_.get());
+  if (!display->renderer_) throw SdlFailure("cannot draw offscreen");
+  return display;
+}
+
+Display::~Display() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  target_.reset();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Point Display::OutputSize() const {
+  SDL_Point size{0, 0};
+  if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) throw SdlFailure("cannot read the output size");
+  return size;
+}
+
+platform::Vec2 Display::WindowToOutput(platform::Vec2 points) const {
+  if (!window_) return points;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const SDL_Point out = OutputSize();
+  if (w <= 0 || h <= 0) return points;
+  return {points.x * static_cast<float>(out.x) / static_cast<float>(w),
+          points.y * static_cast<float>(out.y) / static_cast<float>(h)};
+}
+
+void Display::Present() { SDL_RenderPresent(renderer_); }
+
+SurfacePtr Display::ReadPixels() const {
+  const SDL_Point size = OutputSize();
+  SurfacePtr surface = NewSurface(size.x, size.y);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
+    throw SdlFailure("cannot read the drawing back");
+  return surface;
+}
+
+void Display::SavePng(const std::filesystem::path& file) const {
+  const SurfacePtr pixels = ReadPixels();
+  if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) throw SdlFailure("cannot write " + file.string());
+}
+
+}  // namespace frontend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct _FcConfig;
+struct _FcCharSet;
+
+namespace frontend {
+
+// One face of an installed font file (a collection holds several, told apart by index).
+struct FaceFile {
+  std::string path;
+  int index = 0;
+  // The file's own face is bold; otherwise bold has to be made by emboldening.
+  bool bold = false;
+  friend bool operator==(const FaceFile&, const FaceFile&) = default;
+};
+
+// Finds installed fonts through fontconfig: a family's file, and a font for a character that
+// the chosen one lacks, so that nothing is drawn as an empty box.
+class FontFinder {
+ public:
+  // Throws when fontconfig cannot load its configuration.
+  FontFinder();
+  ~FontFinder();
+  FontFinder(const FontFinder&) = delete;
+  FontFinder& operator=(const FontFinder&) = delete;
+
+  // The installed face closest to the family; fontconfig stands in a similar family for a
+  // missing one. Throws when no font at all is installed.
+  FaceFile Match(std::string_view family, bool bold);
+  // An installed face with a glyph for `cp`, as near to `bold` as there is; none when no
+  // installed font has one.
+  std::optional<FaceFile> Covering(char32_t cp, bool bold);
+  // Whether a face returned by this finder has a glyph for `cp`.
+  bool Covers(const FaceFile& face, char32_t cp) const;
+
+ private:
+  void Remember(const FaceFile& face, _FcCharSet* charset);
+
+  _FcConfig* config_;
+  std::map<std::pair<std::string, int>, _FcCharSet*> charsets_;
+};
+
+}  // namespace frontend

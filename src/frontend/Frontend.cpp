@@ -1,0 +1,145 @@
+#include "frontend/Frontend.h"
+
+#include "platform/Services.h"
+#include "platform/log/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Scene.h"
+
+namespace frontend {
+
+namespace {
+
+std::unique_ptr<Display> OpenDisplay(const FrontendOptions& o) {
+  return o.headless ? Display::OpenOffscreen(o.width, o.height) : Display::OpenWindow(o.width, o.height, "Scrappers");
+}
+
+// Without vsync a frame is given at least this long, so the loop does not spin.
+constexpr Uint64 kFrameMillis = 16;
+
+}  // namespace
+
+Frontend::Frontend(FrontendOptions options)
+    : options_(std::move(options)),
+      display_(OpenDisplay(options_)),
+      art_(options_.dataFolder),
+      sounds_(options_.dataFolder),
+      texts_(painter_, display_->Renderer()),
+      pictures_(art_, display_->Renderer()),
+      drawer_(display_->Renderer(), texts_, pictures_) {
+  // Text events arrive only while an input field has the keyboard.
+  SDL_StopTextInput();
+  if (!options_.sound) return;
+  try {
+    audio_ = std::make_unique<MixerAudio>([this](const std::string& name) { return sounds_.Render(name); });
+  } catch (const SdlFailure& failure) {
+    const std::string line = std::string("playing without sound: ") + failure.what();
+    if (options_.log) {
+      options_.log->Error(line);
+    } else {
+      platform::StreamLog().Error(line);
+    }
+  }
+}
+
+Frontend::~Frontend() = default;
+
+void Frontend::Provide(platform::Services& services) {
+  services.textLayout = &layout_;
+  services.pointer = &pointer_;
+  if (audio_) services.audio = audio_.get();
+}
+
+Viewport Frontend::CurrentViewport(platform::Scene& scene) const {
+  const SDL_Point output = display_->OutputSize();
+  return Viewport::Fit(output.x, output.y, scene.MainCamera().screenSize);
+}
+
+platform::Vec2 Frontend::ToDesign(platform::Scene& scene, platform::Vec2 output) const {
+  return CurrentViewport(scene).ToDesign(output);
+}
+
+platform::Vec2 Frontend::DesignToWindow(platform::Scene& scene, platform::Vec2 design) const {
+  const platform::Vec2 output = CurrentViewport(scene).ToOutput(design);
+  const platform::Vec2 unit = display_->WindowToOutput({1, 1});
+  return {output.x / unit.x, output.y / unit.y};
+}
+
+void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
+  lifecycle_.Handle(event, scene);
+  const auto mouse = [&](int x, int y) {
+    return ToDesign(scene, display_->WindowToOutput({static_cast<float>(x), static_cast<float>(y)}));
+  };
+  const auto touch = [&](float x, float y) {
+    const SDL_Point output = display_->OutputSize();
+    return ToDesign(scene, {x * static_cast<float>(output.x), y * static_cast<float>(output.y)});
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        input_.PointerDown(scene, mouse(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) input_.PointerMove(scene, mouse(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        input_.PointerUp(scene, mouse(event.button.x, event.button.y));
+      break;
+    // The first finger down is the primary pointer until it lifts; other fingers are ignored.
+    case SDL_FINGERDOWN:
+      if (!finger_) {
+        finger_ = event.tfinger.fingerId;
+        input_.PointerDown(scene, touch(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ == event.tfinger.fingerId) input_.PointerMove(scene, touch(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (finger_ == event.tfinger.fingerId) {
+        finger_.reset();
+        input_.PointerUp(scene, touch(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_TEXTINPUT: input_.Type(scene, event.text.text); break;
+    case SDL_TEXTEDITING: input_.Compose(event.edit.text); break;
+    case SDL_KEYDOWN: input_.Key(scene, event.key.keysym.sym); break;
+    // A release outside an unfocused window may never arrive; the press is dropped instead.
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        finger_.reset();
+        input_.Cancel();
+      }
+      break;
+    default: break;
+  }
+}
+
+void Frontend::Draw(platform::Scene& scene) {
+  // A frame that cannot be drawn is reported, and the game goes on to the next.
+  scene.Guard("drawing", [&] { drawer_.Draw(scene, CurrentViewport(scene), input_.Look()); });
+  display_->Present();
+}
+
+int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop) {
+  const SignalWatch signals;
+  loop.SetDrawStep([this, &scene] { Draw(scene); });
+  while (!lifecycle_.Quit()) {
+    const Uint64 started = SDL_GetTicks64();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(scene, event);
+    lifecycle_.CheckSignals(scene);
+    if (lifecycle_.Quit()) break;
+    loop.RunFrame();
+    if (lifecycle_.Minimised()) {
+      SDL_WaitEventTimeout(nullptr, 100);  // nothing to show: wait for the window to come back
+    } else if (!display_->Vsync()) {
+      const Uint64 spent = SDL_GetTicks64() - started;
+      if (spent < kFrameMillis) SDL_Delay(static_cast<Uint32>(kFrameMillis - spent));
+    }
+  }
+  loop.SetDrawStep({});
+  return 0;
+}
+
+}  // namespace frontend

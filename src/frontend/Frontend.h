@@ -1,0 +1,122 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "art/Pictures.h"
+#include "art/Sounds.h"
+#include "frontend/Display.h"
+#include "frontend/FontSet.h"
+#include "frontend/FontTextLayout.h"
+#include "frontend/InputRouter.h"
+#include "frontend/Lifecycle.h"
+#include "frontend/MixerAudio.h"
+#include "frontend/PictureCache.h"
+#include "frontend/SceneDrawer.h"
+#include "frontend/TextCache.h"
+#include "frontend/TextPainter.h"
+#include "platform/input/Pointer.h"
+
+namespace platform {
+class FrameLoop;
+class Log;
+class Scene;
+struct Services;
+}  // namespace platform
+
+namespace frontend {
+
+struct FrontendOptions {
+  // Offscreen with SDL's software renderer: no display needed (tests, screenshots).
+  bool headless = false;
+  // The window in points, or the offscreen surface in pixels.
+  int width = 540;
+  int height = 960;
+  // The packaged data folder, where the pictures find the scrappers' looks.
+  std::filesystem::path dataFolder;
+  // Opens the audio device; when there is none the game plays on without sound.
+  bool sound = true;
+  // Where the front end tells of problems it carries on from; standard error when not given.
+  platform::Log* log = nullptr;
+
+  // Offscreen at `width` x `height` pixels and silent: for tests, benchmarks and screenshots.
+  static FrontendOptions Offscreen(int width, int height, std::filesystem::path dataFolder) {
+    FrontendOptions o;
+    o.headless = true;
+    o.width = width;
+    o.height = height;
+    o.dataFolder = std::move(dataFolder);
+    o.sound = false;
+    return o;
+  }
+};
+
+// The desktop front end. Typical use in main():
+//
+//   frontend::Frontend front(options);      // throws frontend::NoDisplay without a display
+//   platform::Services services = ...;      // store, random numbers, log, HTTP, ...
+//   front.Provide(services);                // text layout, pointer, audio
+//   platform::Scene scene(services);        // then build the scene
+//   platform::SteadyClock clock;
+//   platform::FrameLoop loop(scene, clock);
+//   return front.Run(scene, loop);
+//
+// Headless, HeadlessDriver runs frames with stepped time, taps buttons and writes screenshots.
+class Frontend {
+ public:
+  explicit Frontend(FrontendOptions options);
+  ~Frontend();
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // Puts the services that need SDL into `services`, before the scene is made from them: the
+  // text layout with the real fonts' metrics, the pointer and, when a device opened, audio.
+  void Provide(platform::Services& services);
+
+  // Runs the window until the player closes it or a SIGINT/SIGTERM arrives: events, a frame,
+  // drawing, at the display's pace. The scene has been told to quit when it returns 0.
+  int Run(platform::Scene& scene, platform::FrameLoop& loop);
+
+  // One event as SDL gives it: window and application events, mouse, touch and keyboard.
+  void HandleEvent(platform::Scene& scene, const SDL_Event& event);
+  // Lays the scene out, draws it and presents it.
+  void Draw(platform::Scene& scene);
+  // Writes what was drawn last as a PNG; throws when it cannot.
+  void SaveScreenshot(const std::filesystem::path& png) const { display_->SavePng(png); }
+  // What was drawn last, as pixels.
+  SurfacePtr ReadPixels() const { return display_->ReadPixels(); }
+
+  // Where a design pixel of the scene is in window coordinates, as mouse events give them.
+  platform::Vec2 DesignToWindow(platform::Scene& scene, platform::Vec2 design) const;
+
+  const Lifecycle& Life() const { return lifecycle_; }
+  const TextCache& Texts() const { return texts_; }
+  FontSet& Fonts() { return fonts_; }
+  FontTextLayout& Layout() { return layout_; }
+  TextPainter& Painter() { return painter_; }
+
+ private:
+  Viewport CurrentViewport(platform::Scene& scene) const;
+  platform::Vec2 ToDesign(platform::Scene& scene, platform::Vec2 output) const;
+
+  FrontendOptions options_;
+  std::unique_ptr<Display> display_;
+  FontSet fonts_;
+  FontTextLayout layout_{fonts_};
+  TextPainter painter_{fonts_};
+  art::PictureGenerator art_;
+  art::SoundGenerator sounds_;
+  TextCache texts_;
+  PictureCache pictures_;
+  SceneDrawer drawer_;
+  platform::PointerInput pointer_;
+  InputRouter input_{pointer_};
+  Lifecycle lifecycle_;
+  std::optional<SDL_FingerID> finger_;
+  std::unique_ptr<MixerAudio> audio_;
+};
+
+}  // namespace frontend

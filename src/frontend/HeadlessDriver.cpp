@@ -1,0 +1,74 @@
+#include "frontend/HeadlessDriver.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "frontend/Frontend.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HitTest.h"
+
+namespace frontend {
+
+HeadlessDriver::HeadlessDriver(Frontend& frontend, platform::Scene& scene, platform::SteppedClock& clock,
+                               double frameSeconds)
+    : frontend_(frontend), scene_(scene), clock_(clock), loop_(scene, clock), frameSeconds_(frameSeconds) {
+  loop_.SetDrawStep([this] { frontend_.Draw(scene_); });
+}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+void HeadlessDriver::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    clock_.Advance(frameSeconds_);
+    loop_.RunFrame();
+  }
+}
+
+void HeadlessDriver::Mouse(std::uint32_t type, platform::Vec2 design) {
+  const platform::Vec2 window = frontend_.DesignToWindow(scene_, design);
+  SDL_Event event{};
+  event.type = type;
+  const int x = static_cast<int>(std::lround(window.x));
+  const int y = static_cast<int>(std::lround(window.y));
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = x;
+    event.motion.y = y;
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  frontend_.HandleEvent(scene_, event);
+}
+
+void HeadlessDriver::Tap(platform::Vec2 design) {
+  Mouse(SDL_MOUSEBUTTONDOWN, design);
+  Mouse(SDL_MOUSEBUTTONUP, design);
+}
+
+void HeadlessDriver::Drag(platform::Vec2 from, platform::Vec2 to, int steps) {
+  Mouse(SDL_MOUSEBUTTONDOWN, from);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    Mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+  Mouse(SDL_MOUSEBUTTONUP, to);
+}
+
+bool HeadlessDriver::Press(std::string_view name) {
+  platform::SceneObject* object = scene_.Find(name);
+  if (!object) return false;
+  const platform::Vec3 at = object->Position();
+  const platform::Vec2 design = scene_.MainCamera().WorldToScreen({at.x, at.y});
+  const platform::Vec3 world = scene_.MainCamera().ScreenToWorld(design);
+  platform::Button* button = object->GetComponent<platform::Button>();
+  const bool lands = button && platform::ButtonAt(scene_, {world.x, world.y}) == button;
+  Tap(design);
+  return lands;
+}
+
+void HeadlessDriver::Screenshot(const std::filesystem::path& png) const { frontend_.SaveScreenshot(png); }
+
+}  // namespace frontend

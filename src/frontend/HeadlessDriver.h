@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/loop/Clock.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Math.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace frontend {
+
+class Frontend;
+
+// Plays a scene on an offscreen front end with stepped time, the way a person would: every
+// frame is drawn, buttons are tapped through the real pointer path (so whatever covers a
+// button gets the tap instead), and screenshots are written as PNG files.
+class HeadlessDriver {
+ public:
+  HeadlessDriver(Frontend& frontend, platform::Scene& scene, platform::SteppedClock& clock,
+                 double frameSeconds = 1.0 / 60.0);
+  ~HeadlessDriver();
+  HeadlessDriver(const HeadlessDriver&) = delete;
+  HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+  void RunFrames(int count);
+  // Taps the middle of the first shown object with that name. True when the tap went to that
+  // object's button, which was pressable; the button's handlers have run then.
+  bool Press(std::string_view name);
+  // Mouse press, move and release at design pixels, between frames.
+  void Tap(platform::Vec2 design);
+  void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8);
+  // Writes what the last frame drew; throws when it cannot.
+  void Screenshot(const std::filesystem::path& png) const;
+
+ private:
+  void Mouse(std::uint32_t type, platform::Vec2 design);
+
+  Frontend& frontend_;
+  platform::Scene& scene_;
+  platform::SteppedClock& clock_;
+  platform::FrameLoop loop_;
+  double frameSeconds_;
+};
+
+}  // namespace frontend

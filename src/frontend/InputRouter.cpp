@@ -1,0 +1,174 @@
+#include "frontend/InputRouter.h"
+
+#include <cmath>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+
+namespace frontend {
+
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+// Whether an object stops a press from reaching what lies beneath it.
+bool CatchesPress(const SceneObject& o) {
+  if (o.GetComponent<platform::Button>() || o.GetComponent<platform::Toggle>() ||
+      o.GetComponent<platform::InputField>())
+    return true;
+  const auto* image = o.GetComponent<platform::Image>();
+  return image && image->pressTarget;
+}
+
+// The topmost shown object under the point that catches presses, with the same rules as
+// platform::ButtonAt: drawn last wins, clipped parts do not count.
+void TopCatcher(const SceneObject& o, Vec2 point, const SceneObject*& top) {
+  if (!o.ActiveInHierarchy()) return;
+  if (CatchesPress(o) && platform::Contains(o, point)) top = &o;
+  if (o.GetComponent<platform::ClipRect>() && !platform::Contains(o, point)) return;
+  for (const auto& child : o.Children()) TopCatcher(*child, point, top);
+}
+
+// The object a press at the point is for: a pressable button (the engine's own hit test), or
+// else a toggle or input field that can take it; 0 for none.
+std::uint64_t TargetAt(platform::Scene& scene, Vec2 world) {
+  if (platform::Button* button = platform::ButtonAt(scene, world)) return button->Owner().Id();
+  const SceneObject* top = nullptr;
+  for (const auto& root : scene.Roots()) TopCatcher(*root, world, top);
+  for (const SceneObject* o = top; o; o = o->Parent()) {
+    if (o->GetComponent<platform::Button>()) return 0;  // a button that cannot be pressed now
+    if (const auto* toggle = o->GetComponent<platform::Toggle>())
+      return toggle->interactable && toggle->ActiveAndEnabled() ? o->Id() : 0;
+    if (const auto* field = o->GetComponent<platform::InputField>()) return field->ActiveAndEnabled() ? o->Id() : 0;
+  }
+  return 0;
+}
+
+SceneObject* FindById(const std::vector<std::unique_ptr<SceneObject>>& objects, std::uint64_t id) {
+  for (const auto& o : objects) {
+    if (o->Id() == id) return o.get();
+    if (SceneObject* found = FindById(o->Children(), id)) return found;
+  }
+  return nullptr;
+}
+
+platform::InputField* FocusedField(platform::Scene& scene) {
+  for (platform::InputField* field : scene.FindAll<platform::InputField>())
+    if (field->focused && field->ActiveAndEnabled()) return field;
+  return nullptr;
+}
+
+Vec2 ToWorld(platform::Scene& scene, Vec2 design) {
+  const platform::Vec3 w = scene.MainCamera().ScreenToWorld(design);
+  return {w.x, w.y};
+}
+
+// The view a drag scrolls: the innermost one under where it started that scrolls its way.
+platform::ScrollView* DragTarget(platform::Scene& scene, Vec2 startWorld, bool horizontal) {
+  platform::ScrollView* inner = platform::ScrollViewAt(scene, startWorld);
+  for (SceneObject* o = inner ? &inner->Owner() : nullptr; o; o = o->Parent()) {
+    auto* view = o->GetComponent<platform::ScrollView>();
+    if (view && view->ActiveAndEnabled() && (horizontal ? view->horizontal : view->vertical)) return view;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InputRouter::PointerDown(platform::Scene& scene, Vec2 design) {
+  pointer_.held = true;
+  pointer_.screen = design;
+  pressed_ = TargetAt(scene, ToWorld(scene, design));
+  start_ = last_ = design;
+  dragging_ = false;
+  over_ = true;
+  // Tapping anywhere but the field being edited ends the editing.
+  const platform::InputField* field = FocusedField(scene);
+  if (field && field->Owner().Id() != pressed_) Focus(scene, 0);
+}
+
+void InputRouter::PointerMove(platform::Scene& scene, Vec2 design) {
+  pointer_.screen = design;
+  if (!pointer_.held) return;
+  Vec2 delta{design.x - last_.x, design.y - last_.y};
+  if (!dragging_) {
+    const Vec2 moved{design.x - start_.x, design.y - start_.y};
+    if (std::hypot(moved.x, moved.y) > kDragDistance) {
+      dragging_ = true;
+      horizontalDrag_ = std::fabs(moved.x) > std::fabs(moved.y);
+      delta = moved;  // the content catches up with the pointer
+    }
+  }
+  last_ = design;
+  if (!dragging_) {
+    over_ = TargetAt(scene, ToWorld(scene, design)) == pressed_;
+    return;
+  }
+  if (platform::ScrollView* view = DragTarget(scene, ToWorld(scene, start_), horizontalDrag_)) {
+    const float ppu = scene.MainCamera().PixelsPerUnit();
+    const Vec2 world{delta.x / ppu, -delta.y / ppu};
+    view->Drag(view->Owner().LocalToWorld().Inverse().ApplyVector(world));
+  }
+}
+
+void InputRouter::PointerUp(platform::Scene& scene, Vec2 design) {
+  PointerMove(scene, design);
+  pointer_.held = false;
+  const std::uint64_t pressed = pressed_;
+  pressed_ = 0;
+  if (dragging_ || pressed == 0 || TargetAt(scene, ToWorld(scene, design)) != pressed) return;
+  SceneObject* object = FindById(scene.Roots(), pressed);
+  if (!object) return;
+  if (auto* button = object->GetComponent<platform::Button>()) {
+    button->Press();
+  } else if (auto* toggle = object->GetComponent<platform::Toggle>()) {
+    toggle->Press();
+  } else if (object->GetComponent<platform::InputField>()) {
+    Focus(scene, pressed);
+  }
+}
+
+void InputRouter::Cancel() {
+  pointer_.held = false;
+  pressed_ = 0;
+  dragging_ = false;
+}
+
+void InputRouter::Focus(platform::Scene& scene, std::uint64_t fieldObject) {
+  for (platform::InputField* field : scene.FindAll<platform::InputField>())
+    field->focused = field->Owner().Id() == fieldObject;
+  composition_.clear();
+  if (fieldObject != 0) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+void InputRouter::Type(platform::Scene& scene, std::string_view text) {
+  composition_.clear();
+  if (platform::InputField* field = FocusedField(scene)) field->Insert(text);
+}
+
+void InputRouter::Key(platform::Scene& scene, SDL_Keycode key) {
+  if (!composition_.empty()) return;  // the input method is using the keys
+  platform::InputField* field = FocusedField(scene);
+  if (!field) return;
+  if (key == SDLK_BACKSPACE) field->DeleteBackward();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Focus(scene, 0);
+}
+
+InputLook InputRouter::Look() const {
+  InputLook look;
+  if (pointer_.held && !dragging_ && over_) look.pressedObject = pressed_;
+  look.composition = composition_;
+  return look;
+}
+
+}  // namespace frontend

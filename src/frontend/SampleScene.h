@@ -1,0 +1,33 @@
+#pragma once
+
+namespace platform {
+class Button;
+class InputField;
+class Label;
+class Scene;
+class SceneObject;
+class ScrollView;
+class Slider;
+class Toggle;
+}  // namespace platform
+
+namespace frontend {
+
+// A scene with every kind of element the front end draws, with texts in each of the game's
+// scripts: for the front end's tests, its drawing benchmark, and for a person to look at.
+struct SampleScene {
+  platform::SceneObject* canvas = nullptr;  // scaled 1/96, so its children are in design pixels
+  platform::SceneObject* panel = nullptr;
+  platform::Label* latin = nullptr;  // has a red run
+  platform::Button* buy = nullptr;
+  platform::Button* locked = nullptr;  // not interactable
+  platform::Slider* progress = nullptr;
+  platform::Toggle* terms = nullptr;
+  platform::InputField* name = nullptr;
+  platform::ScrollView* list = nullptr;
+};
+
+// `listEntries` rows of three objects each fill the scrolling list.
+SampleScene BuildSampleScene(platform::Scene& scene, int listEntries = 12);
+
+}  // namespace frontend

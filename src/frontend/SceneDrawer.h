@@ -1,0 +1,83 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+#include "frontend/PictureCache.h"
+#include "frontend/TextCache.h"
+#include "frontend/Viewport.h"
+#include "platform/scene/Math.h"
+
+namespace platform {
+class Image;
+class Label;
+class Scene;
+class TextOutline;
+class TextShadow;
+class SceneObject;
+class ScrollBar;
+}  // namespace platform
+
+namespace frontend {
+
+// What the player's input adds to the look of the scene.
+struct InputLook {
+  std::uint64_t pressedObject = 0;  // the button or toggle held down under the pointer
+  std::string_view composition;     // text an input method is composing for the focused field
+};
+
+// Draws the scene tree in tree order (later siblings on top): images as pictures or plain
+// fills, labels, slider fills cut to their value, scroll bar handles placed on their track,
+// the caret of the focused input field, buttons and toggles pressed or disabled, clipping,
+// and the scale and fading of the appear and fade animations on whole subtrees.
+class SceneDrawer {
+ public:
+  SceneDrawer(SDL_Renderer* renderer, TextCache& texts, PictureCache& pictures)
+      : renderer_(renderer), texts_(texts), pictures_(pictures) {}
+
+  // Lays the scene out (platform::LayoutNow) and draws it; the caller presents.
+  void Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input);
+
+  // The pressed look: darker, and a little smaller.
+  static constexpr float kPressedScale = 0.96f;
+
+ private:
+  struct State {
+    platform::Affine toOutput;
+    float alpha = 1;
+    float animationScale = 1;  // pictures and texts are drawn at the size without it
+    SDL_Rect clip{};
+  };
+  struct LocalRect {
+    float left, top, width, height;  // local units, y up: top is the larger y
+  };
+
+  void Prepare(const platform::SceneObject& object);
+  void Visit(const platform::SceneObject& object, const State& parent);
+  void DrawImage(const platform::Image& image, platform::Vec2 size, const State& state, platform::Color color);
+  void DrawLabel(const platform::Label& label, const platform::SceneObject& object, const platform::TextShadow* shadow,
+                 const platform::TextOutline* outline, const State& state);
+  // Draws a texture over a rectangle of the object, tinted and faded by `mod`.
+  void Quad(const Texture& texture, const LocalRect& rect, const State& state, platform::Color mod,
+            const SDL_Rect* source = nullptr);
+  void Fill(const LocalRect& rect, const State& state, platform::Color color);
+  bool Visible(const LocalRect& rect, const State& state) const;
+  void UseClip(const SDL_Rect& clip);
+
+  SDL_Renderer* renderer_;
+  TextCache& texts_;
+  PictureCache& pictures_;
+  InputLook input_;
+  double seconds_ = 0;
+  SDL_Rect currentClip_{};
+  // Found before drawing, since they change how other objects are drawn.
+  std::unordered_map<const platform::Image*, float> sliderFills_;
+  std::unordered_map<const platform::SceneObject*, const platform::ScrollBar*> barHandles_;
+  std::unordered_map<const platform::ScrollBar*, platform::Affine> barPlaces_;
+  const platform::Label* focusedLabel_ = nullptr;
+};
+
+}  // namespace frontend

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "frontend/FrameCache.h"
+#include "frontend/SdlHandles.h"
+#include "frontend/TextPainter.h"
+#include "frontend/Texture.h"
+
+namespace frontend {
+
+// A label's text as a texture, with where its lines went.
+struct TextPicture {
+  Texture texture;
+  PaintedText layout;  // without its surface, which went into the texture
+};
+
+// Painted texts by everything they depend on; a text is painted again only when it changed.
+class TextCache {
+ public:
+  TextCache(TextPainter& painter, SDL_Renderer* renderer) : painter_(painter), renderer_(renderer) {}
+
+  const TextPicture& Get(const TextRequest& request);
+  void EndFrame() { cache_.EndFrame(); }
+  // Texts painted so far.
+  std::uint64_t Painted() const { return cache_.Made(); }
+
+ private:
+  TextPainter& painter_;
+  SDL_Renderer* renderer_;
+  FrameCache<TextPicture> cache_;
+  std::string key_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "frontend/SdlHandles.h"
+
+namespace frontend {
+
+// A texture as the drawing uses it.
+struct Texture {
+  TexturePtr texture;  // none when there is nothing to show
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // every pixel covers what lies beneath it fully
+};
+
+// Uploads a straight-alpha ARGB surface; throws when the renderer refuses it.
+Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface);
+
+}  // namespace frontend

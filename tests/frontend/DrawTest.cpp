@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Headless.h"
+#include "Pixels.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+
+namespace frontend {
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+platform::Image& Box(SceneObject& parent, Vec2 at, Vec2 size, Color color) {
+  SceneObject& o = parent.AddChild("box");
+  o.SetLocalPosition({at.x, at.y, 0});
+  o.SetSize(size);
+  auto& image = o.AddComponent<platform::Image>();
+  image.color = color;
+  return image;
+}
+
+struct Probe {
+  Vec2 at;  // design pixels from the middle of the screen, y up
+  Color expected;
+};
+
+struct DrawCase {
+  const char* what;
+  std::function<void(SceneObject& canvas)> build;
+  int frames;
+  std::vector<Probe> probes;
+};
+
+void ExpectNear(Color actual, Color expected, const char* what, Vec2 at) {
+  constexpr float kTolerance = 0.04f;
+  EXPECT_TRUE(std::fabs(actual.r - expected.r) < kTolerance && std::fabs(actual.g - expected.g) < kTolerance &&
+              std::fabs(actual.b - expected.b) < kTolerance)
+      << what << " at (" << at.x << ", " << at.y << "): got " << actual.r << " " << actual.g << " " << actual.b;
+}
+
+TEST(DrawTest, ElementsLandWhereAndHowTheSceneSays) {
+  const DrawCase cases[] = {
+      {"a later sibling is drawn on top",
+       [](SceneObject& c) {
+         Box(c, {0, 0}, {400, 400}, kRed);
+         Box(c, {200, 0}, {400, 400}, kBlue);
+       },
+       1,
+       {{{-150, 0}, kRed}, {{100, 0}, kBlue}, {{0, 300}, kBlack}}},
+      {"a wide slider fill is cut to its value from the left",
+       [](SceneObject& c) {
+         platform::Image& track = Box(c, {0, 0}, {800, 100}, kGrey);
+         auto& slider = track.Owner().AddComponent<platform::Slider>();
+         slider.fill = &Box(track.Owner(), {0, 0}, {800, 100}, kGreen);
+         slider.SetValue(0.25f);
+       },
+       1,
+       {{{-350, 0}, kGreen}, {{-100, 0}, kGrey}, {{300, 0}, kGrey}}},
+      {"a tall slider fill grows from the bottom",
+       [](SceneObject& c) {
+         platform::Image& track = Box(c, {0, 0}, {100, 800}, kGrey);
+         auto& slider = track.Owner().AddComponent<platform::Slider>();
+         slider.fill = &Box(track.Owner(), {0, 0}, {100, 800}, kGreen);
+         slider.SetValue(0.25f);
+       },
+       1,
+       {{{0, -350}, kGreen}, {{0, 0}, kGrey}}},
+      {"clipping cuts children to the clip rectangle",
+       [](SceneObject& c) {
+         SceneObject& clip = c.AddChild("clip");
+         clip.SetSize({200, 200});
+         clip.AddComponent<platform::ClipRect>();
+         Box(clip, {0, 0}, {800, 100}, kRed);
+       },
+       1,
+       {{{0, 0}, kRed}, {{300, 0}, kBlack}, {{-300, 0}, kBlack}}},
+      {"a scroll bar's handle sits on its track at the bar's value",
+       [](SceneObject& c) {
+         platform::Image& track = Box(c, {0, 0}, {60, 800}, kGrey);
+         auto& bar = track.Owner().AddComponent<platform::ScrollBar>();
+         bar.horizontal = false;
+         bar.handleSize = 0.25f;
+         bar.handle = &Box(track.Owner(), {0, 0}, {10, 10}, kWhite);
+         bar.SetValue(0);
+       },
+       1,
+       {{{0, -350}, kWhite}, {{0, -150}, kGrey}, {{0, 350}, kGrey}}},
+      {"a turned object is drawn turned",
+       [](SceneObject& c) {
+         Box(c, {0, 0}, {400, 100}, kRed).Owner().SetLocalRotation(90);
+       },
+       1,
+       {{{0, 150}, kRed}, {{150, 0}, kBlack}}},
+      {"a plain fill with a corner radius has round corners",
+       [](SceneObject& c) {
+         Box(c, {0, 0}, {400, 400}, kRed).cornerRadius = 120;
+       },
+       1,
+       {{{0, 0}, kRed}, {{190, 0}, kRed}, {{190, 190}, kBlack}}},
+      {"fading applies to the whole subtree",
+       [](SceneObject& c) {
+         SceneObject& alert = c.AddChild("alert");
+         auto& fade = alert.AddComponent<platform::FadeAndRemove>();
+         fade.stay = 0;
+         fade.fadeDuration = 1;
+         Box(alert, {0, 0}, {400, 400}, kWhite);
+       },
+       30,
+       {{{0, 0}, kGrey}}},
+      {"a button that cannot be pressed is drawn dimmer",
+       [](SceneObject& c) {
+         platform::Image& face = Box(c, {0, 0}, {400, 200}, kWhite);
+         face.Owner().AddComponent<platform::Button>().SetInteractable(false);
+       },
+       1,
+       {{{0, 0}, {0.56f, 0.56f, 0.56f, 1}}}},
+  };
+  for (const DrawCase& c : cases) {
+    Headless h;
+    c.build(h.Canvas());
+    h.driver.RunFrames(c.frames);
+    const SurfacePtr pixels = h.front.ReadPixels();
+    for (const Probe& p : c.probes) {
+      // 540 x 960 shows the 1080 x 1920 design at half size.
+      const int x = static_cast<int>((540 + p.at.x) / 2);
+      const int y = static_cast<int>((960 - p.at.y) / 2);
+      ExpectNear(PixelAt(*pixels, x, y), p.expected, c.what, p.at);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace frontend

@@ -1,0 +1,85 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frontend/MixerAudio.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/TestServices.h"
+#include "platform/scene/Scene.h"
+
+namespace frontend {
+namespace {
+
+// The real mixer on SDL's dummy device, which plays to nowhere at the speed of real time:
+// the test sounds last far longer than any test takes.
+class MixerAudioTest : public ::testing::Test {
+ protected:
+  static MixerAudio* Open() {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    return new MixerAudio([](const std::string&) { return art::Pcm{22050, std::vector<std::int16_t>(22050 * 30, 0)}; });
+  }
+  static platform::Services With(platform::TestServices& test, MixerAudio& audio) {
+    platform::Services s = test.Get();
+    s.audio = &audio;
+    return s;
+  }
+
+  std::unique_ptr<MixerAudio> audio{Open()};
+  platform::TestServices test;
+  platform::Scene scene{With(test, *audio)};
+  platform::HeadlessRunner runner{scene, test.clock};
+
+  platform::AudioSource& Source(const char* name) {
+    return scene.CreateObject(name).AddComponent<platform::AudioSource>();
+  }
+};
+
+TEST_F(MixerAudioTest, OneShotsOverlapOnChannelsOfTheirOwn) {
+  auto& effects = Source("effects");
+  runner.RunFrames(1);
+  effects.PlayOneShot({"sound/coins"});
+  effects.PlayOneShot({"sound/coins"});
+  const std::vector<int> channels = audio->ChannelsOf(effects);
+  ASSERT_EQ(channels.size(), 2u);
+  EXPECT_NE(channels[0], channels[1]);
+  for (int c : channels) EXPECT_NE(c, MixerAudio::kMusicChannel);
+  effects.Stop();
+  EXPECT_TRUE(audio->ChannelsOf(effects).empty());
+}
+
+TEST_F(MixerAudioTest, MutingSilencesWhatASourcePlaysNowAndLaterAndNothingElse) {
+  auto& effects = Source("effects");
+  auto& other = Source("other");
+  runner.RunFrames(1);
+  effects.PlayOneShot({"sound/gems"});
+  other.PlayOneShot({"sound/gems"});
+  effects.SetMuted(true);
+  effects.PlayOneShot({"sound/stars"});
+  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(Mix_Volume(c, -1), 0);
+  EXPECT_EQ(audio->ChannelsOf(effects).size(), 2u);  // still playing, silently
+  EXPECT_EQ(Mix_Volume(audio->ChannelsOf(other).at(0), -1), MIX_MAX_VOLUME);
+  effects.SetMuted(false);
+  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME);
+}
+
+TEST_F(MixerAudioTest, MusicHasItsOwnChannelThatEffectsNeverTake) {
+  auto& music = Source("music");
+  music.clip = {"music/main"};
+  music.music = true;
+  music.loop = true;
+  music.SetMuted(true);
+  auto& effects = Source("effects");
+  runner.RunFrames(1);
+  music.Play();
+  EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));
+  EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), 0);  // started muted, heard once unmuted
+  music.SetMuted(false);
+  EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), MIX_MAX_VOLUME);
+  for (int i = 0; i < MixerAudio::kChannels + 5; ++i) effects.PlayOneShot({"sound/click"});
+  EXPECT_EQ(audio->ChannelsOf(effects).size(), static_cast<std::size_t>(MixerAudio::kChannels - 1));
+  EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));
+}
+
+}  // namespace
+}  // namespace frontend
