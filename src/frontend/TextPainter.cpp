@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
 
 namespace frontend {
@@ -156,7 +157,13 @@ void Shape(TTF_Font* font, const char* script) {
 }  // namespace
 
 PaintedText TextPainter::Paint(const TextRequest& r) {
-  std::vector<Line> lines = SplitLines(fonts_, r);
+  std::vector<Line> lines;
+  {
+    std::vector<Line> split = SplitLines(fonts_, r);
+    const std::vector<int> starts(r.lineStarts.begin(), r.lineStarts.end());
+    for (const std::size_t i : platform::DrawingOrder(r.text, starts.empty() ? std::vector<int>{0} : starts))
+      lines.push_back(std::move(split[i]));
+  }
   const FaceId regular = fonts_.Primary(r.font, false);
   const float em = r.size * r.scale;
   const int nominalHeight = std::max(1, static_cast<int>(std::lround(fonts_.LineHeightEm(regular) * em)));
@@ -213,6 +220,8 @@ PaintedText TextPainter::Paint(const TextRequest& r) {
   for (const Line& line : lines) {
     for (const Segment& s : line.segments) {
       if (s.width == 0) continue;  // a lone zero-width space, say: SDL_ttf refuses to draw it
+      // The font may be shared with a segment of another script measured since: set it again.
+      Shape(s.font, s.script);
       Drawn d{Render(s.font, s), nullptr, out.padLeft + line.box.x + s.x,
               out.padTop + line.box.top + line.ascent - TTF_FontAscent(s.font), s.color};
       if (outline > 0) {

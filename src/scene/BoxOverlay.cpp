@@ -77,7 +77,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   }
 
   platform::SceneObject& items = Panel(overlay, "ItemsPanel", {360, 850}, {300, 120}, {0, 0, 0, 0.45f}, 30).Owner();
-  os.ItemsRemainText = &Text(items, "ItemsRemainText", {-40, 0}, {190, 100}, "Items", 34, palette::kTextDim);
+  // Its caption is written by the first points item, in the player's language.
+  os.ItemsRemainText = &Text(items, "ItemsRemainText", {-40, 0}, {190, 100}, "", 34, palette::kTextDim);
   os.ItemsRemain = &Text(items, "ItemsRemain", {95, 0}, {90, 100}, "0", 60);
   os.ItemsRemain->bold = true;
 

@@ -6,6 +6,10 @@
 
 namespace scrappers::build {
 
+namespace {
+constexpr float kUnboundedBar = 1e9f;
+}  // namespace
+
 platform::SceneObject& Node(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size) {
   platform::SceneObject& node = parent.AddChild(std::move(name));
   node.SetLocalPosition({at.x, at.y, 0});
@@ -63,6 +67,7 @@ platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform:
   fillImage.pressTarget = false;
   auto& slider = object.AddComponent<platform::Slider>();
   slider.fill = &fillImage;
+  slider.SetMax(kUnboundedBar);
   return slider;
 }
 

@@ -46,7 +46,8 @@ platform::Label& Text(platform::SceneObject& parent, std::string name, platform:
 platform::Button& Button(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
                          platform::Color face, std::string caption = {}, float fontSize = 44);
 
-// A bar: a track with a fill image the slider cuts to its value.
+// A bar: a track with a fill image the slider cuts to its value. Until the game first sets its
+// range, the bar holds any amount, so that the first value set is shown whole.
 platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
                       platform::Color fill);
 

@@ -1,5 +1,6 @@
 // The Home page: the player's progress at the top, the profile scrapper in the middle and the
 // box buttons below.
+#include "platform/ui/TextMirror.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -33,10 +34,10 @@ void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
   gm.LevelSlider = &Bar(bar, "LevelSlider", {-150, -38}, {280, 40}, palette::kAccept);
   gm.LevelSliderText = &Text(gm.LevelSlider->Owner(), "LevelSliderText", {0, 0}, {270, 40}, "", 30);
 
-  gm.LeagueIcon = &Picture(bar, "LeagueIcon", {150, 20}, {120, 120}, {});
-  Picture(bar, "TrophyIcon", {250, 20}, {56, 56}, {"ui/trophy"});
+  gm.LeagueIcon = &Picture(bar, "LeagueIcon", {60, 20}, {120, 120}, {});
+  Picture(bar, "TrophyIcon", {150, 20}, {56, 56}, {"ui/trophy"});
   gm.CurrentTrophystext =
-      &Text(bar, "CurrentTrophystext", {335, 20}, {150, 64}, "0", 46, palette::kCoins, HorizontalAlign::Left);
+      &Text(bar, "CurrentTrophystext", {260, 20}, {150, 64}, "0", 46, palette::kCoins, HorizontalAlign::Left);
   gm.CurrentTrophystext->bold = true;
 
   platform::Button& settings = Button(bar, "SettingsButton", {450, 18}, {120, 120}, palette::kPanelLight);
@@ -69,7 +70,7 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
   gm.CurrentScrapper = &Picture(block, "CurrentScrapper", {0, 90}, {660, 660}, {});
 
   platform::Image& power = Panel(block, "PowerBadge", {-360, 390}, {190, 80}, {0.55f, 0.20f, 0.85f, 1}, 40);
-  Text(power.Owner(), "PowerCaption", {-42, 0}, {90, 60}, "PWR", 30, palette::kTextDim);
+  Picture(power.Owner(), "PowerIcon", {-42, 0}, {56, 56}, {"ui/star"});
   gm.PWLVL = &Text(power.Owner(), "PWLVL", {44, 0}, {80, 64}, "1", 46);
   gm.PWLVL->bold = true;
 
@@ -93,9 +94,10 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
     const char* price;
     const char* icon;
   };
-  const Offer offers[] = {{"FREE", ""}, {"200", "currency/coins"}, {"100", "currency/stars"},
-                          {"50", "currency/gems"}, {"FREE", ""}};
+  const Offer offers[] = {{"Free box", ""}, {"200", "currency/coins"}, {"100", "currency/stars"},
+                          {"50", "currency/gems"}, {"Free box", ""}};
   platform::SceneObject& row = Node(page, "BoxButtons", {0, -520}, {1060, 300});
+  platform::Label* freeCaption = nullptr;
   for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
     const float x = -424 + 212 * static_cast<float>(kind);
     platform::Button& button =
@@ -103,9 +105,13 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
     Picture(button.Owner(), "BoxPicture", {0, 36}, {170, 170}, content.Boxes[kind].MainSprite);
     const Offer& offer = offers[kind];
     const bool free = std::string(offer.icon).empty();
-    platform::Label& price = Text(button.Owner(), "Price", {free ? 0.0f : 22.0f, -96}, {free ? 170.0f : 120.0f, 56},
+    // The free boxes' caption is the translated one, written into the first and shown by both.
+    const std::string name = kind == 0 ? "FreeBox" : "Price";
+    platform::Label& price = Text(button.Owner(), name, {free ? 0.0f : 22.0f, -98}, {free ? 184.0f : 120.0f, 84},
                                   offer.price, 40, free ? palette::kAccept : palette::kText);
     price.bold = true;
+    if (kind == 0) freeCaption = &price;
+    if (free && kind != 0) price.Owner().AddComponent<platform::TextMirror>().source = freeCaption;
     if (!free) Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, {offer.icon});
     BindBoxButton(button, static_cast<std::int32_t>(kind), gm, os);
   }

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMirror.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -53,7 +54,11 @@ LanguageController& BuildLanguage(platform::Scene& scene, GameManager& gm) {
       {&controller.CONNEXION, "CONNEXION"},
   };
   for (const auto& [field, name] : singles) *field = LabelNamed(scene, name);
+  controller.FreeBox = LabelNamed(scene, "FreeBox");
   controller.Settings = Group(scene, "Settings", "Caption", 4);
+  // The settings' terms button says what the nickname panel's does.
+  if (platform::Label* terms = LabelNamed(scene, "SettingsTermsText"))
+    terms->Owner().AddComponent<platform::TextMirror>().source = LabelNamed(scene, "TERMSText");
   controller.POLICY = Group(scene, "POLICY", "Text", 2);
   controller.RESET = Group(scene, "RESET", "Text", 2);
 

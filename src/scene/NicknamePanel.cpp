@@ -23,15 +23,14 @@ void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm) {
   auto& input = field.AddComponent<platform::InputField>();
   input.characterLimit = 16;
   input.textLabel = &Text(field, "NameFieldText", {0, 0}, {740, 110}, "", 52);
-  input.placeholder = &Text(field, "NameFieldPlaceholder", {0, 0}, {740, 110}, "Your nickname", 48,
-                            palette::kTextDim).Owner();
+  input.placeholder = &Text(field, "NameFieldPlaceholder", {0, 0}, {740, 110}, "\u270E", 56, palette::kTextDim).Owner();
 
   platform::SceneObject& terms = Panel(card, "TermsToggle", {-330, 10}, {96, 96}, palette::kPanelLight, 20).Owner();
   auto& toggle = terms.AddComponent<platform::Toggle>();
   toggle.checkmark = &Picture(terms, "TermsCheck", {0, 0}, {76, 76}, {"ui/check"}).Owner();
   Text(card, "POLICY_txt", {70, 10}, {660, 120}, "I accept the terms and conditions", 38, palette::kText,
        HorizontalAlign::Left);
-  Button(card, "NicknameTerms", {-220, -150}, {400, 100}, palette::kPanelLight, "Terms of use", 36)
+  Button(card, "TERMS", {-220, -150}, {400, 100}, palette::kPanelLight, "Terms of use", 36)
       .onPress.Add(gm, &GameManager::Terms);
   Button(card, "POLICY1", {220, -150}, {400, 100}, palette::kPanelLight, "Privacy policy", 36)
       .onPress.Add(gm, &GameManager::Policy);

@@ -16,7 +16,6 @@ using platform::HorizontalAlign;
 constexpr int kColumns = 3;
 constexpr platform::Vec2 kEntry{336, 470};
 constexpr float kGap = 14;
-constexpr float kUnbounded = 1e9f;
 
 void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t i, platform::Vec2 at) {
   const std::string n = std::to_string(i);
@@ -32,8 +31,6 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.Level.push_back(&Text(badge.Owner(), "Level", {0, 0}, {114, 48}, "", 30));
 
   platform::Slider& points = Bar(entry, "LevelProgress", {-10, -135}, {270, 36}, platform::Color::Magenta());
-  // Before the first build the bars hold any amount, so that the first one reads the points back whole.
-  points.SetMax(kUnbounded);
   roster.LevelProgress.push_back(&points);
   roster.Progress.push_back(points.fill);
   roster.SliderText.push_back(&Text(points.Owner(), "SliderText", {0, 0}, {260, 36}, "", 26));
@@ -43,7 +40,6 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.TrophySLider.push_back(&trophies);
   roster.Rank.push_back(&Picture(trophies, "Rank", {-130, 0}, {52, 52}, {}));
   platform::Slider& trophyBar = Bar(trophies, "LevelTrophy", {30, 0}, {230, 30}, palette::kCoins);
-  trophyBar.SetMax(kUnbounded);
   roster.LevelTrophy.push_back(&trophyBar);
   roster.TrophyText.push_back(&Text(trophyBar.Owner(), "TrophyText", {0, 0}, {220, 30}, "", 24, palette::kText,
                                     HorizontalAlign::Left));
@@ -55,11 +51,11 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.PassiveEmpty.push_back(&Picture(entry, "PassiveEmpty", {130, 200}, {56, 56}, {"ability/locked-star-power"}).Owner());
   roster.PassiveIs.push_back(&Picture(entry, "PassiveIs", {130, 200}, {56, 56}, {"ui/star"}).Owner());
 
-  platform::SceneObject& missing = Panel(entry, "UnAblePanel", {0, 0}, kEntry, {0.02f, 0.03f, 0.08f, 0.78f}, 30).Owner();
+  platform::SceneObject& missing = Panel(entry, "UnAblePanel", {0, 0}, kEntry, {0.07f, 0.08f, 0.17f, 1}, 30).Owner();
   missing.GetComponent<platform::Image>()->pressTarget = false;
-  Picture(missing, "Lock", {0, 90}, {120, 120}, {"ui/lock"});
+  Picture(missing, "Lock", {0, 120}, {110, 110}, {"ui/lock"});
   roster.UnAblePanel.push_back(&missing);
-  roster.UnAblePanelText.push_back(&Text(missing, "UnAblePanelText", {0, -60}, {310, 120}, "", 32));
+  roster.UnAblePanelText.push_back(&Text(missing, "UnAblePanelText", {0, -40}, {310, 150}, "", 34));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The settings panel: music and sound effects, language, reset with a confirmation, and the
 // pages outside the game.
+#include "localisation/LanguageButtonText.h"
 #include "platform/audio/Audio.h"
 #include "profile/SettingsController.h"
 #include "scene/Build.h"
@@ -46,7 +47,8 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
 
   Text(card, "Settings2Caption", {-170, 160}, {480, 70}, "Language", 46, palette::kText, HorizontalAlign::Left);
   Text(card, "LANGUE", {-170, 105}, {480, 50}, "English", 34, palette::kTextDim, HorizontalAlign::Left);
-  Button(card, "LanguageButton", {250, 140}, {300, 110}, palette::kButton, "Change", 46);
+  Button(card, "LanguageButton", {250, 140}, {300, 110}, palette::kButton, "EN", 46);
+  card.FindDescendant("LanguageButtonText")->AddComponent<LanguageButtonText>();
 
   // Resetting is for good: it asks once more.
   platform::Button& reset = Button(card, "RESET0", {0, -10}, {760, 120}, palette::kWarn, "Reset", 44);
@@ -57,15 +59,17 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& yes = Button(confirmCard, "RESET1", {-200, -200}, {320, 120}, palette::kWarn, "Reset", 44);
   yes.onPress.Add(settings, &SettingsController::Reset);
   Closes(yes, confirm);
-  Closes(Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight, "Cancel", 44), confirm);
+  platform::Button& no = Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight);
+  Picture(no.Owner(), "ResetNoIcon", {0, 0}, {70, 70}, {"ui/close"});
+  Closes(no, confirm);
   Opens(reset, confirm);
 
   Text(card, "Settings3Caption", {0, -150}, {760, 70}, "About", 40, palette::kTextDim);
   Button(card, "RATE", {0, -250}, {760, 110}, palette::kAccept, "Rate us", 44).onPress.Add(gm, &GameManager::Rate);
   Button(card, "POLICY0", {-195, -400}, {370, 110}, palette::kPanelLight, "Privacy policy", 38)
       .onPress.Add(gm, &GameManager::Policy);
-  Button(card, "TERMS", {195, -400}, {370, 110}, palette::kPanelLight, "Terms of use", 38)
-      .onPress.Add(gm, &GameManager::Terms);
+  platform::Button& terms = Button(card, "SettingsTerms", {195, -400}, {370, 110}, palette::kPanelLight, "Terms of use", 38);
+  terms.onPress.Add(gm, &GameManager::Terms);
 
   platform::Button* open = nullptr;
   if (platform::SceneObject* button = canvas.FindDescendant("SettingsButton")) open = button->GetComponent<platform::Button>();

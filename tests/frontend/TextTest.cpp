@@ -158,9 +158,11 @@ TEST(TextTest, TheDrawnLinesAreTheLayoutsLinesAndFitTheirBox) {
     request.bold = label.bold;
     const PaintedText painted = h.front.Painter().Paint(request);
     ASSERT_EQ(painted.lines.size(), c.lines) << c.what;
+    // Painted lines go top to bottom, which for a right-to-left paragraph is last line first.
+    const std::vector<std::size_t> order = platform::DrawingOrder(label.Text(), label.LineStarts());
     for (std::size_t i = 0; i < c.lines; ++i) {
       const float drawn = static_cast<float>(painted.lines[i].width);
-      const float measured = MeasuredWidth(h.front.Layout(), label, i);
+      const float measured = MeasuredWidth(h.front.Layout(), label, order[i]);
       EXPECT_LE(drawn, c.width + 1) << c.what << " line " << i;
       EXPECT_LE(drawn, measured + 2) << c.what << " line " << i;
       EXPECT_GE(drawn, measured * c.narrowest) << c.what << " line " << i;

@@ -18,21 +18,12 @@ using arabic::ShapedChar;
 
 constexpr bool InRange(char32_t cp, char32_t first, char32_t last) { return cp >= first && cp <= last; }
 
-bool IsArabic(char32_t cp) {
-  return InRange(cp, 0x0600, 0x06FF) || InRange(cp, 0x0750, 0x077F) || InRange(cp, 0x0870, 0x08FF) ||
-         InRange(cp, 0xFB50, 0xFDFF) || InRange(cp, 0xFE70, 0xFEFC);
-}
-
-bool IsPresentationForm(char32_t cp) { return InRange(cp, 0xFB50, 0xFDFF) || InRange(cp, 0xFE70, 0xFEFC); }
-
-// Display form already: presentation forms, and no letter that would still take one.
-bool AlreadyShaped(const std::u32string& chars) {
-  bool forms = false;
-  for (const char32_t cp : chars) {
-    if (arabic::FormsOf(cp) != nullptr) return false;
-    forms = forms || IsPresentationForm(cp);
-  }
-  return forms;
+// An Arabic letter in its base form: what shaping turns into a presentation form. Digits,
+// punctuation, marks and presentation forms are not.
+bool IsBaseLetter(char32_t cp) {
+  return InRange(cp, 0x0620, 0x064A) || InRange(cp, 0x066E, 0x066F) || InRange(cp, 0x0671, 0x06D3) ||
+         cp == 0x06D5 || InRange(cp, 0x06EE, 0x06EF) || InRange(cp, 0x06FA, 0x06FC) || cp == 0x06FF ||
+         InRange(cp, 0x0750, 0x077F) || InRange(cp, 0x08A0, 0x08C9);
 }
 
 bool JoinsBefore(Joining j) { return j == Joining::Right || j == Joining::Dual || j == Joining::Causing; }
@@ -60,6 +51,12 @@ std::size_t MirroredTagLength(std::u32string_view line, std::size_t at) {
     ++end;
   }
   return end == line.size() ? 0 : end - at - 1;
+}
+
+bool HasMirroredTag(std::u32string_view text) {
+  for (std::size_t at = text.find(U'>'); at != std::u32string_view::npos; at = text.find(U'>', at + 1))
+    if (MirroredTagLength(text, at) != 0) return true;
+  return false;
 }
 
 class LineShaper {
@@ -146,9 +143,11 @@ class LineShaper {
 
 std::string ShapeArabic(std::string_view text, ShapeOptions options) {
   const std::u32string chars = utf8::Decode(text);
-  if (std::none_of(chars.begin(), chars.end(), IsArabic)) return std::string(text);
-  // Shaping a text that is already in display form again would reverse it back.
-  if (AlreadyShaped(chars)) return std::string(text);
+  // Without a base letter there is nothing to join: Latin text, numbers, and a text already in
+  // display form (shaping that again would reverse it back) stay as they are. Mirrored tags are
+  // the exception: they were written for a right-to-left display, around a number say, and must
+  // come out working.
+  if (std::none_of(chars.begin(), chars.end(), IsBaseLetter) && !HasMirroredTag(chars)) return std::string(text);
   std::string display;
   display.reserve(text.size() + text.size() / 2);
   std::vector<ShapedChar> shaped;

@@ -14,9 +14,9 @@ struct ShapeOptions {
 // letters in their joined presentation forms (lam-alef as one ligature), each line reversed on
 // its own while left-to-right runs (Latin words, numbers) keep their order. Rich-text tags are
 // written mirrored in the source (">color=white<") and come out as working tags; digits inside
-// them stay Western when `hinduDigits` turns the others into Arabic-Indic digits. A text without
-// Arabic comes back unchanged, and so does a text already in display form, so that shaping twice
-// gives what shaping once gives; malformed UTF-8 is read as U+FFFD.
+// them stay Western when `hinduDigits` turns the others into Arabic-Indic digits. A text with
+// neither Arabic nor mirrored tags comes back unchanged, and so does a text already in display
+// form, so that shaping twice gives what shaping once gives; malformed UTF-8 is read as U+FFFD.
 std::string ShapeArabic(std::string_view text, ShapeOptions options);
 
 }  // namespace platform

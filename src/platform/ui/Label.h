@@ -38,6 +38,8 @@ class Label final : public ComponentOf<Label> {
   const std::vector<int>& LineStarts() const { return Lines().starts; }
   // The size the text is drawn at, after shrinking to fit.
   float DrawnSize() const { return Lines().size; }
+  // Whether the text fits its box (at the smallest size it may shrink to, if need be).
+  bool Fits() const { return Lines().fits; }
 
  private:
   const TextLines& Lines() const;

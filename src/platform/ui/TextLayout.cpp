@@ -15,6 +15,11 @@ struct Glyph {
   float scale;  // the run's size relative to the label's
 };
 
+bool IsArabicScript(char32_t cp) {
+  return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
+         (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+}
+
 bool BreaksBetween(char32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
@@ -36,43 +41,72 @@ struct Wrapped {
   bool overflows = false;  // some word is wider than the box
 };
 
-Wrapped Wrap(const std::vector<Glyph>& glyphs, float size, float width, bool wrap,
-             const std::function<float(char32_t, float)>& advance) {
-  Wrapped out;
-  out.starts.push_back(0);
+// Greedy breaking of a paragraph (no line feed in it): the glyph index where each line after
+// the first starts.
+void BreakParagraph(const std::vector<Glyph>& glyphs, float size, float width, bool wrap,
+                    const std::function<float(char32_t, float)>& advance, std::vector<std::size_t>& breaks,
+                    bool& overflows) {
   float lineWidth = 0;
   std::size_t lineFirst = 0;
   std::size_t breakAfter = SIZE_MAX;  // last glyph after which the line may break
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& g = glyphs[i];
-    if (g.cp == '\n') {
-      if (i + 1 < glyphs.size()) out.starts.push_back(glyphs[i + 1].source);
-      lineWidth = 0;
-      lineFirst = i + 1;
-      breakAfter = SIZE_MAX;
-      continue;
-    }
     const float w = advance(g.cp, size * g.scale);
     if (wrap && g.cp != ' ' && lineWidth + w > width && i > lineFirst) {
       std::size_t next = i;
       if (breakAfter != SIZE_MAX && breakAfter >= lineFirst) {
         next = breakAfter + 1;
-      } else if (BreaksBetween(g.cp)) {
-        next = i;
-      } else {
-        out.overflows = true;
+      } else if (!BreaksBetween(g.cp)) {
+        overflows = true;
       }
-      out.starts.push_back(glyphs[next].source);
+      breaks.push_back(next);
       lineFirst = next;
       lineWidth = 0;
       breakAfter = SIZE_MAX;
       for (std::size_t k = next; k < i; ++k) lineWidth += advance(glyphs[k].cp, size * glyphs[k].scale);
     } else if (lineWidth + w > width && i == lineFirst && g.cp != ' ') {
-      out.overflows = true;
+      overflows = true;
     }
     lineWidth += w;
     if (g.cp == ' ' || BreaksBetween(g.cp)) breakAfter = i;
-    if (!wrap && lineWidth > width) out.overflows = true;
+    if (!wrap && lineWidth > width) overflows = true;
+  }
+}
+
+// A right-to-left paragraph in display form is in reversed order: its reading starts at its end,
+// so it fills its lines from the end, and its first line (drawn at the bottom) takes what is left.
+std::vector<std::size_t> BreakRightToLeft(const std::vector<Glyph>& paragraph, float size, float width, bool wrap,
+                                          const std::function<float(char32_t, float)>& advance, bool& overflows) {
+  const std::vector<Glyph> reversed(paragraph.rbegin(), paragraph.rend());
+  std::vector<std::size_t> fromEnd;
+  BreakParagraph(reversed, size, width, wrap, advance, fromEnd, overflows);
+  std::vector<std::size_t> breaks;
+  for (auto it = fromEnd.rbegin(); it != fromEnd.rend(); ++it) breaks.push_back(paragraph.size() - *it);
+  return breaks;
+}
+
+Wrapped Wrap(const std::vector<Glyph>& glyphs, float size, float width, bool wrap,
+             const std::function<float(char32_t, float)>& advance) {
+  Wrapped out;
+  out.starts.push_back(0);
+  std::size_t first = 0;
+  while (first <= glyphs.size()) {
+    std::size_t last = first;
+    while (last < glyphs.size() && glyphs[last].cp != '\n') ++last;
+    const std::vector<Glyph> paragraph(glyphs.begin() + static_cast<std::ptrdiff_t>(first),
+                                       glyphs.begin() + static_cast<std::ptrdiff_t>(last));
+    bool rightToLeft = false;
+    for (const Glyph& g : paragraph) rightToLeft = rightToLeft || IsArabicScript(g.cp);
+    std::vector<std::size_t> breaks;
+    if (rightToLeft) {
+      breaks = BreakRightToLeft(paragraph, size, width, wrap, advance, out.overflows);
+    } else {
+      BreakParagraph(paragraph, size, width, wrap, advance, breaks, out.overflows);
+    }
+    for (const std::size_t b : breaks) out.starts.push_back(paragraph[b].source);
+    if (last + 1 >= glyphs.size()) break;  // no line feed, or one ending the text
+    out.starts.push_back(glyphs[last + 1].source);
+    first = last + 1;
   }
   return out;
 }
@@ -87,9 +121,26 @@ TextLines WrapText(const TextBlock& block, const std::function<float(char32_t, f
     Wrapped wrapped = Wrap(glyphs, size, block.box.x, block.wrap, advance);
     const float height = lineHeight(size) * static_cast<float>(wrapped.starts.size());
     const bool fits = !wrapped.overflows && height <= block.box.y;
-    if (block.minSize <= 0 || fits || size <= block.minSize) return {std::move(wrapped.starts), size};
+    if (block.minSize <= 0 || fits || size <= block.minSize) return {std::move(wrapped.starts), size, fits};
     size = std::max(block.minSize, size - std::max(1.0f, size * 0.05f));
   }
+}
+
+std::vector<std::size_t> DrawingOrder(std::string_view text, const std::vector<int>& lineStarts) {
+  std::vector<std::size_t> order;
+  std::size_t paragraphFirst = 0;
+  bool rightToLeft = false;
+  for (std::size_t i = 0; i < lineStarts.size(); ++i) {
+    const auto begin = static_cast<std::size_t>(lineStarts[i]);
+    const std::size_t end = i + 1 < lineStarts.size() ? static_cast<std::size_t>(lineStarts[i + 1]) : text.size();
+    const std::string_view line = text.substr(begin, end - begin);
+    for (std::size_t pos = 0; pos < line.size() && !rightToLeft;) rightToLeft = IsArabicScript(utf8::Next(line, pos));
+    if (i + 1 < lineStarts.size() && !line.ends_with('\n')) continue;
+    for (std::size_t k = paragraphFirst; k <= i; ++k) order.push_back(rightToLeft ? i - (k - paragraphFirst) : k);
+    paragraphFirst = i + 1;
+    rightToLeft = false;
+  }
+  return order;
 }
 
 TextLines FixedMetricLayout::Lay(const TextBlock& block) {

@@ -25,6 +25,8 @@ struct TextLines {
   std::vector<int> starts{0};
   // The size the text is drawn at (smaller than asked when it had to shrink to fit).
   float size = 0;
+  // Whether the text fits its box at that size: no word wider than the box, lines not taller.
+  bool fits = true;
 };
 
 // Breaks a label's text into display lines. The front end measures with the real fonts; unit
@@ -40,6 +42,10 @@ class TextLayout {
 // `advance` gives a code point's width at a size; `lineHeight` a line's height at a size.
 TextLines WrapText(const TextBlock& block, const std::function<float(char32_t, float)>& advance,
                    const std::function<float(float)>& lineHeight);
+
+// The order in which to draw a text's lines from the top. A right-to-left paragraph in display
+// form is read from its end, so its lines are drawn last first; paragraphs keep their order.
+std::vector<std::size_t> DrawingOrder(std::string_view text, const std::vector<int>& lineStarts);
 
 // Every code point is `advanceEm` of the size wide, every line `lineEm` of the size high.
 class FixedMetricLayout final : public TextLayout {

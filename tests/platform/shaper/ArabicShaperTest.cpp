@@ -70,6 +70,7 @@ TEST(ArabicShaperTest, ShapesTextForALeftToRightLabel) {
       {"Latin unchanged", "Robo Max (12) <b>!</b>", kHindu, "Robo Max (12) <b>!</b>"},
       {"Cyrillic unchanged", "Робот-7, (сила)!", kHindu, "Робот-7, (сила)!"},
       {"plain number unchanged", "12", kHindu, "12"},
+      {"mirrored tags around a number alone", ">/color<7>color=white<", kHindu, "<color=white>\u0667</color>"},
       {"malformed byte in Arabic", "باب\xFF", kPlain, "\uFFFD" DOOR},
       {"cut sequence before Arabic", "\xD8باب", kPlain, DOOR "\uFFFD"},
       {"malformed Latin unchanged", "Robo\xC3", kPlain, "Robo\xC3"},
@@ -97,7 +98,8 @@ namespace platform {
 namespace {
 
 TEST(ArabicShaperTest, ShapingADisplayFormAgainChangesNothing) {
-  for (const char* text : {"قوة Robo Max باب", ">/color<لَا 12>color=grey<", "بِنت\nجرب"}) {
+  for (const char* text : {"قوة Robo Max باب", ">/color<لَا 12>color=grey<", "بِنت\nجرب", ">/color<7>color=white<",
+                           "صندوق؟ 12"}) {
     const std::string once = ShapeArabic(text, {.keepDiacritics = true, .hinduDigits = true});
     EXPECT_EQ(ShapeArabic(once, {.keepDiacritics = false, .hinduDigits = true}), once) << text;
   }

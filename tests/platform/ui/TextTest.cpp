@@ -86,3 +86,21 @@ TEST(Utf8Test, WalksAnyBytesAndCountsUtf16Units) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(TextLayoutTest, ARightToLeftParagraphFillsItsLinesFromItsEndAndIsDrawnLastLineFirst) {
+  FixedMetricLayout layout(1.0f);
+  // Display form of a reversed Arabic text: "ﺏﺏ ﺏﺏ ﺏﺏ" read from the right.
+  const std::string text = "\uFE8F\uFE8F \uFE8F\uFE8F \uFE8F\uFE8F\nRobo Max";
+  const auto lines = layout.Lay({text, {}, 1, {5, 100}, true, 0});
+  // From the end: the last two words fill the first line read (drawn on top); the word left over
+  // goes below; the Latin paragraph after keeps its usual order.
+  ASSERT_EQ(lines.starts.size(), 4u);
+  EXPECT_EQ(lines.starts[1], 6);  // at the space after the first word (three bytes a letter)
+  EXPECT_EQ(DrawingOrder(text, lines.starts), (std::vector<std::size_t>{1, 0, 2, 3}));
+}
+
+}  // namespace
+}  // namespace platform

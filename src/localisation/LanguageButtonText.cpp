@@ -1,0 +1,16 @@
+#include "localisation/LanguageButtonText.h"
+
+#include "localisation/LanguageController.h"
+#include "platform/Services.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Label.h"
+
+namespace scrappers {
+
+void LanguageButtonText::OnEnable() {
+  if (auto* label = Owner().GetComponent<platform::Label>())
+    label->SetText(Engine().store->GetString("Language", LanguageController::defaultLanguage));
+}
+
+}  // namespace scrappers

@@ -1,0 +1,117 @@
+// The game's screens drawn for real, offscreen, in five scripts: each is written to
+// build/screenshots/ to be looked at, and every text shown must fit its box and have glyphs in
+// the fonts it is drawn with.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frontend/Frontend.h"
+#include "frontend/HeadlessDriver.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Utf8.h"
+#include "roster/ScrapperScript.h"
+#include "support/GameFixture.h"
+
+namespace scrappers {
+namespace {
+
+class ScreensTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  ScreensTest()
+      : front(frontend::FrontendOptions::Offscreen(1080, 1920, SCRAPPERS_DATA_DIR)),
+        services(Provided()),
+        scene(services) {
+    main = BuildMainScene(scene, testing::ShippedContent());
+  }
+
+  platform::Services Provided() {
+    ResetLang();  // as a new run of the game starts
+    test.store.SetString("Language", GetParam());
+    platform::Services s = test.Get();
+    front.Provide(s);
+    return s;
+  }
+
+  // Draws a frame, writes it and checks every shown label.
+  void Shoot(const std::string& screen) {
+    driver.RunFrames(1);
+    const auto folder = std::filesystem::path(SCRAPPERS_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    driver.Screenshot(folder / (std::string(GetParam()) + "-" + screen + ".png"));
+    for (const platform::Label* label : scene.FindAll<platform::Label>()) {
+      if (!label->Owner().ActiveInHierarchy() || label->Text().empty()) continue;
+      const std::string where = screen + ": " + label->Owner().Name() + " \"" + label->Text() + "\"";
+      EXPECT_TRUE(label->Fits()) << where;
+      frontend::FontSet& fonts = front.Fonts();
+      const frontend::FaceId face = fonts.Primary(label->GetFont(), label->bold);
+      for (const char32_t cp : platform::utf8::Decode(platform::VisibleText(label->Text()))) {
+        if (cp <= 0x20 || cp == 0x200C || cp == 0x200D) continue;
+        EXPECT_TRUE(fonts.Covers(fonts.Covering(face, cp), cp)) << where << " lacks U+" << std::hex
+                                                               << static_cast<unsigned>(cp);
+      }
+    }
+  }
+  // Waits out a tap guard and taps the named button as a finger would.
+  void Tap(const char* name) {
+    driver.RunFrames(35);
+    EXPECT_TRUE(driver.Press(name)) << name;
+  }
+  void Close(const char* panel) { scene.Find(panel, true)->SetActive(false); }
+
+  platform::TestServices test{SCRAPPERS_DATA_DIR};
+  frontend::Frontend front;
+  platform::Services services;
+  platform::Scene scene;
+  MainScene main;
+  frontend::HeadlessDriver driver{front, scene, test.clock};
+};
+
+TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
+  driver.RunFrames(1);
+  test.http.ServeAllFiles();  // the language file
+  driver.RunFrames(2);
+  Shoot("nickname");
+  Close("NicknamePanel");
+  Shoot("home");
+
+  Tap("SettingsButton");
+  Shoot("settings");
+  Tap("RESET0");
+  Shoot("reset");
+  Close("ResetConfirm");
+  Close("SettingsPanel");
+
+  Tap("ProfileButton");
+  Shoot("icons");
+  Close("SelectIconPanel");
+
+  Tap("Box0");
+  Shoot("box");
+  Tap("BoxTap");
+  Shoot("currency");
+  Tap("MoneyTap");
+  Shoot("new-scrapper");
+  Tap("NewScrapperTap");
+  Shoot("points");
+
+  // A collection under way, on the roster page.
+  Close("OpenPanel");
+  GameManager& gm = *main.gm;
+  for (std::size_t i = 0; i < gm.ScrapperHave.size(); i += 3) {
+    gm.ScrapperHave[i] = true;
+    gm.ScrapperLevel[i] = 1 + static_cast<std::int32_t>(i % 12);
+    gm.ScrapperPoints[i] = 15 * static_cast<std::int32_t>(i);
+  }
+  scene.FindAll<ScrapperScript>().front()->Build();
+  scene.Find("PagesScrollbar", true)->GetComponent<platform::ScrollBar>()->SetValue(1);
+  Shoot("roster");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensTest, ::testing::Values("EN", "AR", "HI", "RU", "ZH"),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace scrappers
