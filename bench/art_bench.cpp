@@ -1,0 +1,40 @@
+// How long the front end waits when it draws a picture it has not cached yet.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "art/Pictures.h"
+#include "art/Sounds.h"
+
+namespace {
+
+const art::PictureGenerator& Pictures() {
+  static const art::PictureGenerator pictures{SCRAPPERS_DATA_DIR};
+  return pictures;
+}
+
+void Render(benchmark::State& state, const std::string& name, int size) {
+  const art::PictureGenerator& pictures = Pictures();
+  for (auto _ : state) benchmark::DoNotOptimize(pictures.Render(name, size, size));
+}
+
+void ScrapperSkin512(benchmark::State& state) { Render(state, "scrapper/44/skin/12", 512); }
+void ScrapperIcon128(benchmark::State& state) { Render(state, "scrapper/44/icon", 128); }
+void RankBadge128(benchmark::State& state) { Render(state, "badge/rank/35", 128); }
+void MainBackground1080x1920(benchmark::State& state) {
+  const art::PictureGenerator& pictures = Pictures();
+  for (auto _ : state) benchmark::DoNotOptimize(pictures.Render("background/main", 1080, 1920));
+}
+
+void Music(benchmark::State& state) {
+  const art::SoundGenerator sounds{SCRAPPERS_DATA_DIR};
+  for (auto _ : state) benchmark::DoNotOptimize(sounds.Render("music/main"));
+}
+
+}  // namespace
+
+BENCHMARK(ScrapperSkin512)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrapperIcon128)->Unit(benchmark::kMillisecond);
+BENCHMARK(RankBadge128)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainBackground1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(Music)->Unit(benchmark::kMillisecond);
