@@ -31,7 +31,8 @@ std::string Usage() {
          "  --seed N           seed of the random draws (default: a new one each run)\n"
          "  --language CODE    play in FR, ES, RU, ZH, HI, AR or EN\n"
          "  --headless         run without a window\n"
-         "  --frames N         with --headless: how many frames to run (default 600)\n"
+         "  --frames N         how many frames to run: with --headless 600 if not given;\n"
+         "                     in the window, it then closes (to time the start-up)\n"
          "  --press NAME       with --headless: press the button of that name (repeatable)\n"
          "  --screenshot PATH  with --headless: write a picture of the last frame\n"
          "  --help             show this\n";
@@ -59,7 +60,7 @@ Options ParseOptions(int argc, char** argv) {
     } else if (flag == "--headless") {
       options.headless = true;
     } else if (flag == "--frames") {
-      options.frames = Number<int>(flag, value());
+      options.frames = options.windowFrames = Number<int>(flag, value());
     } else if (flag == "--press") {
       options.presses.emplace_back(value());
     } else if (flag == "--screenshot") {

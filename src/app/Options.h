@@ -16,6 +16,7 @@ struct Options {
   std::string language;  // empty: keep the stored one
   bool headless = false;
   int frames = 600;
+  int windowFrames = 0;  // above 0: the window closes after that many frames
   std::vector<std::string> presses;
   std::filesystem::path screenshot;
   bool help = false;

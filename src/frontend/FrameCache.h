@@ -26,6 +26,14 @@ class FrameCache {
     return it->second.value;
   }
 
+  // The value under `key` if there is one, marked as shown.
+  Value* Find(const std::string& key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    it->second.lastShown = frame_;
+    return &it->second.value;
+  }
+
   void EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;

@@ -24,13 +24,19 @@ Frontend::Frontend(FrontendOptions options)
       art_(options_.dataFolder),
       sounds_(options_.dataFolder),
       texts_(painter_, display_->Renderer()),
-      pictures_(art_, display_->Renderer()),
+      pictures_(art_, display_->Renderer(), !options_.headless),
       drawer_(display_->Renderer(), texts_, pictures_) {
   // Text events arrive only while an input field has the keyboard.
   SDL_StopTextInput();
-  if (!options_.sound) return;
-  try {
+  if (options_.sound)
     audio_ = std::make_unique<MixerAudio>([this](const std::string& name) { return sounds_.Render(name); });
+}
+
+void Frontend::OpenAudio() {
+  if (!audio_ || audioOpened_) return;
+  audioOpened_ = true;
+  try {
+    audio_->Open();
   } catch (const SdlFailure& failure) {
     const std::string line = std::string("playing without sound: ") + failure.what();
     if (options_.log) {
@@ -119,17 +125,24 @@ void Frontend::Draw(platform::Scene& scene) {
   // A frame that cannot be drawn is reported, and the game goes on to the next.
   scene.Guard("drawing", [&] { drawer_.Draw(scene, CurrentViewport(scene), input_.Look()); });
   display_->Present();
+  if (audio_) scene.Guard("sound", [&] { audio_->Update(); });
 }
 
-int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop) {
+int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames) {
   const SignalWatch signals;
   loop.SetDrawStep([this, &scene] { Draw(scene); });
-  while (!lifecycle_.Quit()) {
+  for (int frame = 0; !lifecycle_.Quit(); ++frame) {
+    if (maxFrames > 0 && frame == maxFrames) {
+      scene.NotifyQuit();
+      break;
+    }
     const Uint64 started = SDL_GetTicks64();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(scene, event);
     lifecycle_.CheckSignals(scene);
     if (lifecycle_.Quit()) break;
+    // Once the first frame is up, so that looking for a device does not hold it back.
+    if (frame == 1) OpenAudio();
     loop.RunFrame();
     if (lifecycle_.Minimised()) {
       SDL_WaitEventTimeout(nullptr, 100);  // nothing to show: wait for the window to come back

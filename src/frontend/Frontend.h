@@ -73,12 +73,16 @@ class Frontend {
   Frontend& operator=(const Frontend&) = delete;
 
   // Puts the services that need SDL into `services`, before the scene is made from them: the
-  // text layout with the real fonts' metrics, the pointer and, when a device opened, audio.
+  // text layout with the real fonts' metrics, the pointer and, unless silent, audio.
   void Provide(platform::Services& services);
+  // Opens the sound device; Run does it after the first frame. Without a device the game
+  // plays on silently, and says so in the log.
+  void OpenAudio();
 
   // Runs the window until the player closes it or a SIGINT/SIGTERM arrives: events, a frame,
-  // drawing, at the display's pace. The scene has been told to quit when it returns 0.
-  int Run(platform::Scene& scene, platform::FrameLoop& loop);
+  // drawing, at the display's pace; or, when `maxFrames` is above 0, for that many frames (to
+  // measure start-up, say). The scene has been told to quit when it returns 0.
+  int Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames = 0);
 
   // One event as SDL gives it: window and application events, mouse, touch and keyboard.
   void HandleEvent(platform::Scene& scene, const SDL_Event& event);
@@ -117,6 +121,7 @@ class Frontend {
   Lifecycle lifecycle_;
   std::optional<SDL_FingerID> finger_;
   std::unique_ptr<MixerAudio> audio_;
+  bool audioOpened_ = false;
 };
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 #include "frontend/MixerAudio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -12,26 +13,39 @@ namespace {
 
 constexpr int kEffectsGroup = 1;
 
-int VolumeOf(const platform::AudioSource& source, bool muted) {
-  return muted ? 0 : static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+int VolumeOf(float volume, bool muted) {
+  return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace
 
-MixerAudio::MixerAudio(SoundSource sounds) : sounds_(std::move(sounds)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SdlFailure("no audio");
+MixerAudio::MixerAudio(SoundSource sounds) : sounds_(std::move(sounds)) {}
+
+void MixerAudio::Open() {
+  if (open_) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    waiting_.clear();
+    throw SdlFailure("no audio");
+  }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     const SdlFailure failure("cannot open the audio device");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    waiting_.clear();
     throw failure;
   }
   Mix_QuerySpec(&frequency_, &format_, &deviceChannels_);
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(kMusicChannel + 1);
   Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectsGroup);
+  open_ = true;
+  for (auto& [name, pcm] : made_) Load(name, pcm);
+  made_.clear();
+  Update();
 }
 
 MixerAudio::~MixerAudio() {
+  for (auto& [name, pcm] : making_) pcm.wait();
+  if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [name, sound] : loaded_) Mix_FreeChunk(sound.chunk);
   Mix_CloseAudio();
@@ -40,7 +54,10 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
   if (const auto it = loaded_.find(name); it != loaded_.end()) return it->second.chunk;
-  const art::Pcm pcm = sounds_(name);
+  return Load(name, sounds_(name));
+}
+
+Mix_Chunk* MixerAudio::Load(const std::string& name, const art::Pcm& pcm) {
   SDL_AudioCVT convert{};
   if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, pcm.sampleRate, format_, static_cast<Uint8>(deviceChannels_),
                         frequency_) < 0)
@@ -65,34 +82,74 @@ int MixerAudio::FreeChannel() const {
   return Mix_GroupOldest(kEffectsGroup);
 }
 
-void MixerAudio::Start(int channel, const platform::AudioSource& source, const platform::Sound& clip, bool loop) {
+void MixerAudio::Start(const Waiting& sound) {
+  const int channel = sound.music ? kMusicChannel : FreeChannel();
   if (channel < 0) return;
-  Mix_Chunk* chunk = Chunk(clip.name);
+  Mix_Chunk* chunk = Chunk(sound.clip);
   // The volume is set before the sound starts, so a muted source never makes a sound.
-  Mix_Volume(channel, VolumeOf(source, source.Muted()));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) throw SdlFailure("cannot play " + clip.name);
-  owners_[static_cast<std::size_t>(channel)] = source.SourceId();
+  Mix_Volume(channel, VolumeOf(sound.volume, sound.muted));
+  if (Mix_PlayChannel(channel, chunk, sound.loop ? -1 : 0) < 0) throw SdlFailure("cannot play " + sound.clip);
+  owners_[static_cast<std::size_t>(channel)] = sound.source;
 }
 
 void MixerAudio::PlayOnce(const platform::AudioSource& source, const platform::Sound& clip) {
-  Start(FreeChannel(), source, clip, false);
+  const Waiting sound{source.SourceId(), clip.name, source.volume, source.Muted(), false, false};
+  if (open_) return Start(sound);
+  if (waiting_.size() < kMostWaiting) waiting_.push_back(sound);
 }
 
 void MixerAudio::Play(const platform::AudioSource& source) {
   Stop(source);
-  Start(source.music ? kMusicChannel : FreeChannel(), source, source.clip, source.loop);
+  const Waiting sound{source.SourceId(), source.clip.name, source.volume, source.Muted(), source.loop, source.music};
+  if (open_ && (!source.music || loaded_.count(sound.clip))) return Start(sound);
+  if (source.music && !making_.count(sound.clip) && !made_.count(sound.clip) && !loaded_.count(sound.clip))
+    making_.emplace(sound.clip, std::async(std::launch::async, sounds_, sound.clip));
+  if (waiting_.size() < kMostWaiting) waiting_.push_back(sound);
 }
 
 void MixerAudio::Stop(const platform::AudioSource& source) {
   for (int c : ChannelsOf(source)) Mix_HaltChannel(c);
+  std::erase_if(waiting_, [&](const Waiting& w) { return w.source == source.SourceId(); });
 }
 
 void MixerAudio::SetMuted(const platform::AudioSource& source, bool muted) {
-  for (int c : ChannelsOf(source)) Mix_Volume(c, VolumeOf(source, muted));
+  for (int c : ChannelsOf(source)) Mix_Volume(c, VolumeOf(source.volume, muted));
+  for (Waiting& w : waiting_)
+    if (w.source == source.SourceId()) w.muted = muted;
+}
+
+void MixerAudio::Update() {
+  for (auto it = making_.begin(); it != making_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    if (open_) {
+      Load(it->first, it->second.get());
+    } else {
+      made_.emplace(it->first, it->second.get());
+    }
+    it = making_.erase(it);
+  }
+  if (!open_) return;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (it->music && !loaded_.count(it->clip)) {
+      ++it;
+      continue;
+    }
+    Start(*it);
+    it = waiting_.erase(it);
+  }
+}
+
+void MixerAudio::Settle() {
+  for (auto& [name, pcm] : making_) pcm.wait();
+  Update();
 }
 
 std::vector<int> MixerAudio::ChannelsOf(const platform::AudioSource& source) const {
   std::vector<int> channels;
+  if (!open_) return channels;
   for (int c = 0; c < kChannels; ++c)
     if (owners_[static_cast<std::size_t>(c)] == source.SourceId() && Mix_Playing(c)) channels.push_back(c);
   return channels;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ namespace frontend {
 // Sound through SDL2_mixer. One-shots take a free channel each, so they overlap; music has a
 // channel of its own that nothing else plays on. A muted source keeps playing silently, so
 // unmuting brings back music that started while it was muted.
+//
+// The device is opened by Open(), which the front end calls once its first frame is shown:
+// finding a device can take a good tenth of a second where there is none. What is asked for
+// before that is kept and plays when the device opens; without a device, nothing plays. Music
+// takes long to synthesise, so it is made on a worker thread and starts in the first frame
+// after it is ready.
 class MixerAudio final : public platform::AudioBackend {
  public:
   using SoundSource = std::function<art::Pcm(const std::string& name)>;
@@ -23,11 +30,14 @@ class MixerAudio final : public platform::AudioBackend {
   static constexpr int kChannels = 32;
   static constexpr int kMusicChannel = 0;
 
-  // Opens the audio device (SDL's choice, or SDL_AUDIODRIVER's); throws when there is none.
   explicit MixerAudio(SoundSource sounds);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
+
+  // Opens the audio device (SDL's choice, or SDL_AUDIODRIVER's); throws when there is none,
+  // and sound stays off.
+  void Open();
 
   void PlayOnce(const platform::AudioSource& source, const platform::Sound& clip) override;
   void Play(const platform::AudioSource& source) override;
@@ -36,22 +46,42 @@ class MixerAudio final : public platform::AudioBackend {
 
   // The channels playing for a source now.
   std::vector<int> ChannelsOf(const platform::AudioSource& source) const;
+  // Starts what has become ready since; called once a frame.
+  void Update();
+  // Waits until no music is still being made (for tests).
+  void Settle();
 
  private:
-  Mix_Chunk* Chunk(const std::string& name);
-  int FreeChannel() const;
-  void Start(int channel, const platform::AudioSource& source, const platform::Sound& clip, bool loop);
-
+  // A sound asked for that cannot start yet: the device is not open, or its music is being made.
+  struct Waiting {
+    std::uint64_t source;
+    std::string clip;
+    float volume;
+    bool muted;
+    bool loop;
+    bool music;
+  };
   struct Loaded {
     std::vector<Uint8> bytes;  // in the device's format; the chunk points into it
     Mix_Chunk* chunk = nullptr;
   };
 
+  Mix_Chunk* Chunk(const std::string& name);
+  Mix_Chunk* Load(const std::string& name, const art::Pcm& pcm);
+  int FreeChannel() const;
+  void Start(const Waiting& sound);
+
+  static constexpr std::size_t kMostWaiting = 16;
+
   SoundSource sounds_;
+  bool open_ = false;
   int frequency_ = 0;
   Uint16 format_ = 0;
   int deviceChannels_ = 0;
   std::map<std::string, Loaded> loaded_;
+  std::map<std::string, std::future<art::Pcm>> making_;
+  std::map<std::string, art::Pcm> made_;  // made before the device opened
+  std::vector<Waiting> waiting_;
   std::vector<std::uint64_t> owners_ = std::vector<std::uint64_t>(kChannels, 0);
 };
 

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace frontend {
 
@@ -13,8 +20,8 @@ Uint32* Row(SDL_Surface& surface, int y) {
 }
 
 // Channel multipliers in 0..256, so that a product needs only a shift.
-struct Tint {
-  explicit Tint(platform::Color c) : r(Scale(c.r)), g(Scale(c.g)), b(Scale(c.b)), a(Scale(c.a)) {}
+struct TintFactors {
+  explicit TintFactors(platform::Color c) : r(Scale(c.r)), g(Scale(c.g)), b(Scale(c.b)), a(Scale(c.a)) {}
   static std::uint32_t Scale(float v) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256));
   }
@@ -28,15 +35,126 @@ void AppendKey(std::string& key, int width, int height, platform::Color color) {
   key.append(bytes, sizeof(parts));
 }
 
+// A picture ready to upload: straight-alpha pixels in the tint, made off the main thread.
+struct Tinted {
+  int width = 0;
+  int height = 0;
+  std::vector<Uint32> pixels;
+};
+
+Tinted Tint(const art::Pixels& pixels, platform::Color tint) {
+  Tinted out{pixels.width, pixels.height, std::vector<Uint32>(pixels.argb.size(), 0)};
+  const TintFactors t(tint);
+  for (std::size_t i = 0; i < pixels.argb.size(); ++i) {
+    const std::uint32_t p = pixels.argb[i];
+    const std::uint32_t a = p >> 24;
+    if (a == 0) continue;
+    // The art is premultiplied; SDL blends straight alpha.
+    const auto straight = [&](int shift, std::uint32_t scale) {
+      const std::uint32_t c = std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
+      return ((c * scale) >> 8) << shift;
+    };
+    out.pixels[i] = (((a * t.a) >> 8) << 24) | straight(16, t.r) | straight(8, t.g) | straight(0, t.b);
+  }
+  return out;
+}
+
+Texture UploadTinted(SDL_Renderer* renderer, Tinted& tinted) {
+  SurfacePtr surface = NewSurface(tinted.width, tinted.height);
+  for (int y = 0; y < tinted.height; ++y)
+    std::memcpy(Row(*surface, y), tinted.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(tinted.width),
+                static_cast<std::size_t>(tinted.width) * sizeof(Uint32));
+  return Upload(renderer, *surface);
+}
+
 }  // namespace
 
-PictureCache::PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer) : art_(art), renderer_(renderer) {
+// Threads that generate pictures, and the pictures they finished.
+class PictureCache::Workers {
+ public:
+  explicit Workers(const art::PictureGenerator& art) : art_(art) {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(4u, cores - 1); ++i) threads_.emplace_back([this] { Work(); });
+  }
+  ~Workers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  // Asks for a picture unless it is already asked for.
+  void Ask(const std::string& key, const std::string& name, int width, int height, platform::Color tint) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!asked_.insert(key).second) return;
+      jobs_.push_back({key, name, width, height, tint});
+    }
+    wake_.notify_one();
+  }
+
+  std::vector<std::pair<std::string, Tinted>> TakeFinished() {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [key, picture] : finished_) asked_.erase(key);
+    return std::exchange(finished_, {});
+  }
+
+ private:
+  struct Job {
+    std::string key;
+    std::string name;
+    int width;
+    int height;
+    platform::Color tint;
+  };
+
+  void Work() {
+    while (true) {
+      Job job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      Tinted picture = Tint(art_.Render(job.name, job.width, job.height), job.tint);
+      const std::lock_guard lock(mutex_);
+      finished_.emplace_back(std::move(job.key), std::move(picture));
+    }
+  }
+
+  const art::PictureGenerator& art_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::unordered_set<std::string> asked_;
+  std::vector<std::pair<std::string, Tinted>> finished_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+PictureCache::PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer, bool inBackground)
+    : art_(art), renderer_(renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     maxSide_ = std::min(info.max_texture_width, info.max_texture_height);
   SurfacePtr white = NewSurface(1, 1);
   *Row(*white, 0) = 0xFFFFFFFFu;
   white_ = Upload(renderer_, *white);
+  if (inBackground) workers_ = std::make_unique<Workers>(art_);
+}
+
+PictureCache::~PictureCache() = default;
+
+void PictureCache::BeginFrame() {
+  if (!workers_) return;
+  for (auto& [key, picture] : workers_->TakeFinished())
+    pictures_.Get(key, [&, &tinted = picture] { return UploadTinted(renderer_, tinted); });
 }
 
 const Texture& PictureCache::Picture(const std::string& name, int width, int height, platform::Color tint) {
@@ -45,27 +163,14 @@ const Texture& PictureCache::Picture(const std::string& name, int width, int hei
   key_ = name;
   key_.push_back('\0');
   AppendKey(key_, width, height, tint);
+  if (workers_) {
+    if (Texture* ready = pictures_.Find(key_)) return *ready;
+    workers_->Ask(key_, name, width, height, tint);
+    return nothing_;
+  }
   return pictures_.Get(key_, [&] {
-    const art::Pixels pixels = art_.Render(name, width, height);
-    SurfacePtr surface = NewSurface(pixels.width, pixels.height);
-    const Tint t(tint);
-    for (int y = 0; y < pixels.height; ++y) {
-      Uint32* row = Row(*surface, y);
-      const std::uint32_t* from =
-          pixels.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width);
-      for (int x = 0; x < pixels.width; ++x) {
-        const std::uint32_t p = from[x];
-        const std::uint32_t a = p >> 24;
-        if (a == 0) continue;
-        // The art is premultiplied; SDL blends straight alpha.
-        const auto straight = [&](int shift, std::uint32_t scale) {
-          const std::uint32_t c = std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
-          return ((c * scale) >> 8) << shift;
-        };
-        row[x] = (((a * t.a) >> 8) << 24) | straight(16, t.r) | straight(8, t.g) | straight(0, t.b);
-      }
-    }
-    return Upload(renderer_, *surface);
+    Tinted tinted = Tint(art_.Render(name, width, height), tint);
+    return UploadTinted(renderer_, tinted);
   });
 }
 
@@ -78,7 +183,7 @@ const Texture& PictureCache::RoundedRect(int width, int height, int radius, plat
   key_.append(std::to_string(radius));
   return shapes_.Get(key_, [&] {
     SurfacePtr surface = NewSurface(width, height);
-    const Tint t(color);
+    const TintFactors t(color);
     const Uint32 rgb =
         (std::min<Uint32>(255, t.r) << 16) | (std::min<Uint32>(255, t.g) << 8) | std::min<Uint32>(255, t.b);
     const float r = static_cast<float>(radius);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "art/Pictures.h"
@@ -16,9 +17,17 @@ namespace frontend {
 // its colour: drawn in their own colour, textures take the renderer's fastest path, where a
 // tint at drawing time would take its slowest. A picture is generated again only at a new
 // size or colour.
+//
+// In the background mode (the window's), pictures are generated on worker threads: a picture
+// asked for shows nothing until it is ready, a frame or a few later, so that neither the first
+// frame nor a page full of new pictures waits for all of them. Otherwise (offscreen: tests and
+// screenshots) every picture is there in the frame that asks for it.
 class PictureCache {
  public:
-  PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer);
+  PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer, bool inBackground);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
 
   // The named picture, `width` x `height` pixels (at most what the renderer takes), tinted.
   const Texture& Picture(const std::string& name, int width, int height, platform::Color tint);
@@ -27,12 +36,16 @@ class PictureCache {
   // One white pixel, stretched and tinted for marks such as the caret and turned fills.
   const Texture& White() const { return white_; }
 
+  // Takes the pictures the workers have finished since the last frame.
+  void BeginFrame();
   void EndFrame() {
     pictures_.EndFrame();
     shapes_.EndFrame();
   }
 
  private:
+  class Workers;
+
   const art::PictureGenerator& art_;
   SDL_Renderer* renderer_;
   int maxSide_ = 4096;
@@ -40,6 +53,8 @@ class PictureCache {
   FrameCache<Texture> pictures_;
   FrameCache<Texture> shapes_;
   std::string key_;
+  std::unique_ptr<Workers> workers_;
+  Texture nothing_;
 };
 
 }  // namespace frontend

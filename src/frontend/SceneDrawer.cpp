@@ -122,6 +122,7 @@ void SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const I
   barHandles_.clear();
   barPlaces_.clear();
   focusedLabel_ = nullptr;
+  pictures_.BeginFrame();
   for (const auto& root : scene.Roots()) Prepare(*root);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -213,6 +214,7 @@ bool SceneDrawer::Visible(const LocalRect& r, const State& state) const {
 
 void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& state, Color mod,
                        const SDL_Rect* source) {
+  if (!texture.texture) return;  // a picture still being generated
   const Affine& m = state.toOutput;
   const Vec2 ex = m.ApplyVector({1, 0});
   const Vec2 ey = m.ApplyVector({0, 1});

@@ -17,7 +17,9 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   static MixerAudio* Open() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    return new MixerAudio([](const std::string&) { return art::Pcm{22050, std::vector<std::int16_t>(22050 * 30, 0)}; });
+    auto* audio = new MixerAudio([](const std::string&) { return art::Pcm{22050, std::vector<std::int16_t>(22050 * 30, 0)}; });
+    audio->Open();
+    return audio;
   }
   static platform::Services With(platform::TestServices& test, MixerAudio& audio) {
     platform::Services s = test.Get();
@@ -72,6 +74,8 @@ TEST_F(MixerAudioTest, MusicHasItsOwnChannelThatEffectsNeverTake) {
   auto& effects = Source("effects");
   runner.RunFrames(1);
   music.Play();
+  EXPECT_TRUE(audio->ChannelsOf(music).empty());  // its sound is still being made
+  audio->Settle();
   EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));
   EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), 0);  // started muted, heard once unmuted
   music.SetMuted(false);
