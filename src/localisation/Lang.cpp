@@ -3,6 +3,8 @@
 namespace scrappers {
 
 namespace {
+std::uint64_t version = 0;
+
 std::shared_ptr<const Language>& Current() {
   static std::shared_ptr<const Language> current = std::make_shared<const Language>();
   return current;
@@ -11,7 +13,12 @@ std::shared_ptr<const Language>& Current() {
 
 const Language& Lang() { return *Current(); }
 
-void ReplaceLang(Language table) { Current() = std::make_shared<const Language>(std::move(table)); }
+void ReplaceLang(Language table) {
+  Current() = std::make_shared<const Language>(std::move(table));
+  ++version;
+}
+
+std::uint64_t LangVersion() { return version; }
 
 void ResetLang() { ReplaceLang(Language{}); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "localisation/Language.h"
@@ -13,5 +14,7 @@ const Language& Lang();
 void ReplaceLang(Language table);
 // Back to the initial table (a new run of the game, or a test).
 void ResetLang();
+// Changes with every replacement of the table, so that a screen can tell it has new texts.
+std::uint64_t LangVersion();
 
 }  // namespace scrappers

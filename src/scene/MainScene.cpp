@@ -135,7 +135,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
   os.OtherElements = {pagesContent.FindDescendant("BoxButtons")};
-  screens::BuildRosterPage(*pagesContent.FindDescendant("ScrappersPage"), gm, content);
+  screens::BuildRosterPage(*pagesContent.FindDescendant("ScrappersPage"), pagesBar, gm, content);
   screens::BuildIconPanel(canvas, gm, content);
 
   out.settings = &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm);

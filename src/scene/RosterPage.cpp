@@ -1,6 +1,7 @@
 // The Scrappers page: the header line and one entry per scrapper in a scrolling grid.
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
+#include "roster/RosterRefresh.h"
 #include "roster/ScrapperScript.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -60,8 +61,11 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
 
 }  // namespace
 
-void BuildRosterPage(platform::SceneObject& page, GameManager& gm, const Content& content) {
+void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, GameManager& gm, const Content& content) {
   auto& roster = page.AddComponent<ScrapperScript>();
+  auto& refresh = page.AddComponent<RosterRefresh>();
+  refresh.roster = &roster;
+  refresh.pages = &pages;
   roster.GM = &gm;
   roster.Gadget = gm.Gadget;
   roster.PowerStar = gm.PowerStar;

@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "state/Content.h"
 
 namespace scrappers {
@@ -19,7 +20,8 @@ constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
 
 void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, const Content& content);
-void BuildRosterPage(platform::SceneObject& page, GameManager& gm, const Content& content);
+// The roster on its page; `pages` is the scrolling pages' bar, whose value says when it is in view.
+void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, GameManager& gm, const Content& content);
 // The overlay goes into the canvas; its component onto `controller`, an object always shown, so
 // that its routines outlive the overlay's closing.
 OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,

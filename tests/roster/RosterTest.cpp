@@ -148,3 +148,28 @@ TEST_F(RosterTest, TheHeaderLineCountsOwnedFirstExceptInArabic) {
 
 }  // namespace
 }  // namespace scrappers
+
+namespace scrappers {
+namespace {
+
+TEST(RosterRefreshTest, TheRosterIsRebuiltOnReachingItsPageAndOnNewTexts) {
+  testing::Game game;
+  game.Start();
+  ScrapperScript& roster = *game.scene().FindAll<ScrapperScript>().front();
+  auto& pages = *game.Object("PagesScrollbar").GetComponent<platform::ScrollBar>();
+  Language table;
+  table.ScrappersNames[0] = "Tinbuckle";
+  ReplaceLang(table);
+  game.runner().RunFrames(1);
+  EXPECT_EQ(roster.Name[0]->Text(), "Tinbuckle");  // the texts arrived
+
+  game.gm().ScrapperHave[5] = true;
+  game.runner().RunFrames(1);
+  EXPECT_TRUE(roster.UnAblePanel[5]->ActiveSelf());  // not rebuilt while away from its page
+  pages.SetValue(1);
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(roster.UnAblePanel[5]->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace scrappers

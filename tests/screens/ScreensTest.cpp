@@ -12,7 +12,6 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Utf8.h"
-#include "roster/ScrapperScript.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -105,8 +104,9 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
     gm.ScrapperLevel[i] = 1 + static_cast<std::int32_t>(i % 12);
     gm.ScrapperPoints[i] = 15 * static_cast<std::int32_t>(i);
   }
-  scene.FindAll<ScrapperScript>().front()->Build();
+  // Coming to its page rebuilds the roster.
   scene.Find("PagesScrollbar", true)->GetComponent<platform::ScrollBar>()->SetValue(1);
+  driver.RunFrames(1);
   Shoot("roster");
 }
 

@@ -1,0 +1,20 @@
+#include "roster/RosterRefresh.h"
+
+#include <cmath>
+
+#include "localisation/Lang.h"
+#include "platform/ui/Slider.h"
+#include "roster/ScrapperScript.h"
+
+namespace scrappers {
+
+void RosterRefresh::OnFrame() {
+  const bool inView = std::fabs(pages->Value() - pageValue) < pageWindow;
+  const bool arrived = inView && !inView_;
+  inView_ = inView;
+  if (!arrived && LangVersion() == texts_) return;
+  texts_ = LangVersion();
+  roster->Build();
+}
+
+}  // namespace scrappers

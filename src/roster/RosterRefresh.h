@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class ScrollBar;
+}
+
+namespace scrappers {
+
+class ScrapperScript;
+
+// The control that rebuilds the roster screen: when the player comes to its page, and when the
+// texts of a new language arrive. Between those the roster shows what it last built.
+class RosterRefresh final : public platform::ComponentOf<RosterRefresh> {
+ public:
+  platform::Ref<ScrapperScript> roster;
+  // The scrolling pages' bar, and the value at which the roster's page is in view.
+  platform::Ref<platform::ScrollBar> pages;
+  float pageValue = 1;
+  float pageWindow = 1.0f / 6;
+
+  void OnFrame() override;
+
+ private:
+  std::uint64_t texts_ = 0;
+  bool inView_ = false;
+};
+
+}  // namespace scrappers
