@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "localisation/Language.h"
 #include "platform/json/Json.h"
 
 namespace scrappers {
@@ -28,23 +27,6 @@ std::string ReadText(const std::filesystem::path& path) {
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-// The tags a label understands must open and close in nesting order.
-bool TagsBalanced(const std::string& text) {
-  std::vector<std::string> open;
-  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-    const std::size_t end = text.find('>', at);
-    if (end == std::string::npos) return false;
-    std::string tag = text.substr(at + 1, end - at - 1);
-    if (!tag.empty() && tag[0] == '/') {
-      if (open.empty() || open.back() != tag.substr(1)) return false;
-      open.pop_back();
-    } else {
-      open.push_back(tag.substr(0, tag.find('=')));
-    }
-  }
-  return open.empty();
 }
 
 TEST(ShippedContent, LoadsWithDistinctScrappersNamedByTheirPictures) {
@@ -97,35 +79,11 @@ TEST(ShippedContent, StartingStateIsANewPlayer) {
   EXPECT_LT((start.Coins + start.Gems + start.Stars) / 4 + 1, content.Progress.MaxLevelXp[start.Level - 1]);
 }
 
-TEST(ShippedContent, EnglishTextsCoverEveryKeyInOrderAndMatchTheContent) {
+// The form of the language files is checked with the languages; here, that the English texts
+// are the content's own.
+TEST(ShippedContent, EnglishTextsMatchTheContent) {
   const std::string raw = ReadText(kData / "Languages" / "EN.json");
-  ASSERT_EQ(raw.substr(0, 3), "\xEF\xBB\xBF");
   const Json file = Json::parse(raw.substr(3));
-
-  std::vector<std::string> keys;
-  for (const auto& item : file.items()) keys.push_back(item.key());
-  std::vector<std::string> expected;
-#define SCRAPPERS_EXPECT_ARRAY(name, count) expected.push_back(#name);
-#define SCRAPPERS_EXPECT_TEXT(name) expected.push_back(#name);
-  SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_EXPECT_ARRAY)
-  SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_EXPECT_TEXT)
-#undef SCRAPPERS_EXPECT_ARRAY
-#undef SCRAPPERS_EXPECT_TEXT
-  ASSERT_EQ(keys, expected);
-
-#define SCRAPPERS_EXPECT_COUNT(name, count) EXPECT_EQ(file[#name].size(), std::size_t{count}) << #name;
-  SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_EXPECT_COUNT)
-#undef SCRAPPERS_EXPECT_COUNT
-  for (const auto& item : file.items()) {
-    const std::vector<std::string> texts =
-        item.value().is_array() ? item.value().get<std::vector<std::string>>()
-                                : std::vector<std::string>{item.value().get<std::string>()};
-    for (const std::string& text : texts) {
-      EXPECT_FALSE(text.empty()) << item.key();
-      EXPECT_TRUE(TagsBalanced(text)) << item.key() << ": " << text;
-    }
-  }
-
   const Content content = LoadContent(kContent);
   for (const ScrapperSO& s : content.Scrappers) {
     EXPECT_EQ(file["ScrappersNames"][s.Id], s.ScrapperName);
