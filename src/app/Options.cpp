@@ -35,12 +35,23 @@ std::string Usage() {
          "                     in the window, it then closes (to time the start-up)\n"
          "  --press NAME       with --headless: press the button of that name (repeatable)\n"
          "  --screenshot PATH  with --headless: write a picture of the last frame\n"
-         "  --help             show this\n";
+         "  --help             show this\n"
+         "The addresses the game uses come from the environment when set there:\n"
+         "  SCRAPPERS_PROBE_URL (checked for a connection), SCRAPPERS_RATE_URL,\n"
+         "  SCRAPPERS_POLICY_URL and SCRAPPERS_TERMS_URL (opened by the settings).\n";
 }
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  if (const char* data = std::getenv("SCRAPPERS_DATA"); data && *data) options.dataFolder = data;
+  const auto setting = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  options.dataFolder = setting("SCRAPPERS_DATA");
+  options.probeAddress = setting("SCRAPPERS_PROBE_URL");
+  options.rateAddress = setting("SCRAPPERS_RATE_URL");
+  options.policyAddress = setting("SCRAPPERS_POLICY_URL");
+  options.termsAddress = setting("SCRAPPERS_TERMS_URL");
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const auto value = [&]() -> std::string_view {

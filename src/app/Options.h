@@ -20,6 +20,11 @@ struct Options {
   std::vector<std::string> presses;
   std::filesystem::path screenshot;
   bool help = false;
+  // The addresses the game probes for a connection and opens (empty: the game's own defaults).
+  std::string probeAddress;
+  std::string rateAddress;
+  std::string policyAddress;
+  std::string termsAddress;
 };
 
 // Throws std::invalid_argument with a message for the player on a bad command line.

@@ -22,6 +22,7 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/SystemLanguage.h"
 #include "scene/MainScene.h"
+#include "state/GameManager.h"
 #include "state/ContentLoader.h"
 
 namespace {
@@ -127,7 +128,12 @@ int main(int argc, char** argv) {
     front->Provide(services);
 
     platform::Scene scene(services);
-    scrappers::BuildMainScene(scene, content);
+    const scrappers::MainScene main = scrappers::BuildMainScene(scene, content);
+    for (auto [address, setting] : {std::pair{&main.gm->url, &options.probeAddress},
+                                    std::pair{&main.gm->RateAddress, &options.rateAddress},
+                                    std::pair{&main.gm->PolicyAddress, &options.policyAddress},
+                                    std::pair{&main.gm->TermsAddress, &options.termsAddress}})
+      if (!setting->empty()) *address = *setting;
     if (options.headless) return RunHeadless(*front, scene, options);
     platform::SteadyClock clock;
     platform::FrameLoop loop(scene, clock);

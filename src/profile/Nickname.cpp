@@ -1,8 +1,27 @@
 // The nickname entry of a first start.
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
+#include "platform/Services.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Utf8.h"
 #include "state/GameManager.h"
 
 namespace scrappers {
 
-void GameManager::SetName(platform::InputField& /*NameField*/) {}
+void GameManager::SetName(platform::InputField& NameField) {
+  const std::string text = NameField.Text();
+  // Counted in UTF-16 units, as the game counts characters; spaces count too.
+  if (platform::utf8::Utf16Length(text) < 4) {
+    Alert(ShapeForDisplay(*Engine().store, Lang().WRITE_NICK));
+    return;
+  }
+  PlayerName = text;
+  NickNameText->SetText(text);
+  NicknamePanel->SetActive(false);
+  Blue->SetActive(false);
+  for (auto& element : MainPanelElements) element->SetActive(true);
+}
 
 }  // namespace scrappers

@@ -1,5 +1,6 @@
 // The nickname entry of a first start: a name field, the terms to accept and a confirm button.
 #include "platform/ui/InputField.h"
+#include "profile/ACCEPTCONDITIONS.h"
 #include "platform/ui/Toggle.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -38,6 +39,9 @@ void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm) {
   platform::Button& confirm = Button(card, "SET_NICKNAME", {0, -340}, {600, 130}, palette::kAccept, "Confirm", 52);
   platform::InputField* nameField = &input;
   confirm.onPress.Add(gm, [nameField](GameManager& g) { g.SetName(*nameField); });
+  // The confirm button waits for the terms to be accepted.
+  confirm.Owner().SetActive(false);
+  terms.AddComponent<ACCEPTCONDITIONS>().OkNickButton = &confirm.Owner();
 }
 
 }  // namespace scrappers::screens

@@ -1,14 +1,29 @@
 // The no-connection notice and the pages the game opens outside itself.
+#include "platform/Services.h"
+#include "platform/http/WebRequest.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/system/Browser.h"
 #include "state/GameManager.h"
 
 namespace scrappers {
 
-platform::Routine GameManager::InternetVerification() { co_return; }
+platform::Routine GameManager::InternetVerification() {
+  while (true) {
+    const std::shared_ptr<platform::WebRequest> probe = Engine().http->Get(url);
+    co_await platform::WaitFinished{probe};
+    // Only a plain 200 counts: anything else, or no answer at all, means no connection.
+    const bool connected = probe->Status() == 200;
+    Engine().log->Info(connected ? "Internet disponible" : "Internet indisponible");
+    Disconnection->SetActive(!connected);
+    co_await platform::WaitSeconds{20};
+  }
+}
 
-void GameManager::Rate() {}
+void GameManager::Rate() { Engine().browser->Open(RateAddress); }
 
-void GameManager::Policy() {}
+void GameManager::Policy() { Engine().browser->Open(PolicyAddress); }
 
-void GameManager::Terms() {}
+void GameManager::Terms() { Engine().browser->Open(TermsAddress); }
 
 }  // namespace scrappers

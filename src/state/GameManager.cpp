@@ -18,6 +18,9 @@ GameManager* GameManager::Instance = nullptr;
 
 GameManager::GameManager()
     : url("https://www.debian.org/"),
+      RateAddress("https://scrappers.example.org/"),
+      PolicyAddress("https://scrappers.example.org/privacy"),
+      TermsAddress("https://scrappers.example.org/terms"),
       AlphabetAR(kAlphabetAR),
       AlphabetRU(kAlphabetRU),
       AlphabetZH(kAlphabetZH),

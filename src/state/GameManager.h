@@ -34,8 +34,11 @@ class GameManager final : public platform::ComponentOf<GameManager> {
  public:
   static GameManager* Instance;
 
-  // Links.
+  // Links. The addresses the game probes and opens are settings.
   std::string url;
+  std::string RateAddress;
+  std::string PolicyAddress;
+  std::string TermsAddress;
   PlayerData pData;
   platform::Ref<OpenScript> OS;
   platform::Ref<SettingsController> Settings;

@@ -85,7 +85,7 @@ TEST_F(LanguageControllerTest, AFirstStartTakesTheSystemLanguage) {
     fresh.Start();
     EXPECT_EQ(fresh.services.store.GetString("Language"), code);
     EXPECT_TRUE(fresh.services.log.Has(std::string("Default language set to: ") + code));
-    EXPECT_EQ(fresh.services.http.requests.back()->Url(), (files.folder / ("Languages/" + std::string(code) + ".json")).string());
+    EXPECT_EQ(fresh.services.http.FileRequests().back()->Url(), (files.folder / ("Languages/" + std::string(code) + ".json")).string());
   }
   // A stored language is kept whatever the system says.
   Game returning(files.folder.Path());
@@ -142,7 +142,7 @@ TEST_F(LanguageControllerTest, OfTwoOverlappingLoadsTheOneFinishingLastWins) {
   platform::Label& button = *game.Object("LanguageButtonText").GetComponent<platform::Label>();
   controller().ChangeLanguage(button);  // FR
   controller().ChangeLanguage(button);  // ES
-  const auto pending = game.services.http.Pending();
+  const auto pending = game.services.http.FileRequests();
   ASSERT_EQ(pending.size(), 3u);  // the first start's, then French, then Spanish
   game.services.http.ServeFile(pending[2]);
   game.runner().RunFrames(1);
@@ -158,7 +158,7 @@ TEST_F(LanguageControllerTest, AStoredCodeCannotNameAFileOutsideTheLanguages) {
   store().SetString("Language", "../x");
   game.Start();
   Load();
-  EXPECT_TRUE(game.services.http.requests.empty());
+  EXPECT_TRUE(game.services.http.FileRequests().empty());
   EXPECT_NE(Lang().LANGUE, "evil");
   EXPECT_TRUE(controller().Debug0->Text().starts_with("../x"));
   EXPECT_EQ(LanguageController::LanguageFile("../../x"), "");

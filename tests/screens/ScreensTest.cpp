@@ -72,6 +72,9 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   driver.RunFrames(1);
   test.http.ServeAllFiles();  // the language file
   driver.RunFrames(2);
+  driver.RunFrames(35);
+  driver.Press("TermsToggle");  // a toggle, not a button: its mark shows the confirm button
+  EXPECT_TRUE(scene.Find("SET_NICKNAME")) << "accepting the terms shows the confirm button";
   Shoot("nickname");
   Close("NicknamePanel");
   Shoot("home");
@@ -110,7 +113,7 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Shoot("roster");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreensTest, ::testing::Values("EN", "AR", "HI", "RU", "ZH"),
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensTest, ::testing::Values("EN", "FR", "ES", "RU", "ZH", "HI", "AR"),
                          [](const auto& language) { return std::string(language.param); });
 
 }  // namespace

@@ -26,6 +26,13 @@ std::vector<std::shared_ptr<WebRequest>> ManualHttp::Pending() const {
   return out;
 }
 
+std::vector<std::shared_ptr<WebRequest>> ManualHttp::FileRequests() const {
+  std::vector<std::shared_ptr<WebRequest>> out;
+  for (std::size_t i = 0; i < requests.size(); ++i)
+    if (!packagedPaths_[i].empty()) out.push_back(requests[i]);
+  return out;
+}
+
 void ManualHttp::ServeFile(const std::shared_ptr<WebRequest>& request) {
   for (std::size_t i = 0; i < requests.size(); ++i) {
     if (requests[i] != request) continue;

@@ -21,6 +21,8 @@ class ManualHttp final : public HttpClient {
 
   // Requests not finished yet, oldest first.
   std::vector<std::shared_ptr<WebRequest>> Pending() const;
+  // Packaged-file reads only, finished or not, oldest first.
+  std::vector<std::shared_ptr<WebRequest>> FileRequests() const;
   // Finishes a packaged-file request with the file's bytes, or a missing-file error.
   void ServeFile(const std::shared_ptr<WebRequest>& request);
   void ServeAllFiles();

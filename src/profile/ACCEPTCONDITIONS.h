@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class SceneObject;
+class Toggle;
+}  // namespace platform
+
+namespace scrappers {
+
+// The terms toggle of the nickname panel: the confirm button shows only while it is on.
+class ACCEPTCONDITIONS final : public platform::ComponentOf<ACCEPTCONDITIONS> {
+ public:
+  platform::Ref<platform::Toggle> acceptedConditions;
+  platform::Ref<platform::SceneObject> OkNickButton;
+  bool isOn = false;
+
+  void OnStart() override;
+  void OnFrame() override;
+  void ToggleValueChangedOccured(platform::Toggle& tglValue);
+};
+
+}  // namespace scrappers

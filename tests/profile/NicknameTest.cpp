@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "support/GameFixture.h"
+
+namespace scrappers {
+namespace {
+
+class NicknameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    Language table;
+    table.WRITE_NICK = "At least four characters";
+    ReplaceLang(table);
+  }
+  platform::InputField& field() { return *game.Object("NameField").GetComponent<platform::InputField>(); }
+  platform::Toggle& terms() { return *game.Object("TermsToggle").GetComponent<platform::Toggle>(); }
+  bool ConfirmShown() { return game.Object("SET_NICKNAME").ActiveSelf(); }
+  std::size_t Alerts() { return game.gm().CanvasTransform->ChildCount(); }
+  testing::Game game;
+};
+
+TEST_F(NicknameTest, TheConfirmButtonShowsOnlyWhileTheTermsAreAccepted) {
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(ConfirmShown());
+  terms().SetIsOn(true);
+  EXPECT_TRUE(game.services.log.Has("your current toggle state is: True"));
+  game.runner().RunFrames(1);
+  EXPECT_TRUE(ConfirmShown());
+  terms().SetIsOn(false);
+  EXPECT_TRUE(ConfirmShown());  // shown by the notice, hidden by the next frame
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(ConfirmShown());
+}
+
+TEST_F(NicknameTest, ANameOfFourCharactersOrMoreIsTakenAndClosesThePanel) {
+  const std::pair<const char*, bool> names[] = {{"Bot", false}, {"", false}, {"Ωμέ", false}, {"    ", true}, {"Robo", true}};
+  for (const auto& [name, taken] : names) {
+    SCOPED_TRACE(name);
+    game.Object("NicknamePanel").SetActive(true);
+    const std::size_t alerts = Alerts();
+    field().SetText(name);
+    game.gm().SetName(field());
+    EXPECT_EQ(game.Object("NicknamePanel").ActiveSelf(), !taken);
+    EXPECT_EQ(Alerts(), alerts + (taken ? 0 : 1));
+    if (taken) {
+      EXPECT_EQ(game.gm().PlayerName, name);
+      EXPECT_EQ(game.gm().NickNameText->Text(), name);
+    } else {
+      EXPECT_EQ(field().Text(), name);  // the field keeps what was typed
+    }
+  }
+  // Saved with the rest at the next pause; the panel is not offered again.
+  game.runner().Pause();
+  game.Restart();
+  EXPECT_EQ(game.gm().PlayerName, "Robo");
+  EXPECT_FALSE(game.Object("NicknamePanel").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace scrappers
