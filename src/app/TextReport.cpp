@@ -3,7 +3,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
-#include "state/GameManager.h"
 
 namespace scrappers::app {
 

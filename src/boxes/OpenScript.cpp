@@ -5,7 +5,6 @@
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
-#include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -98,7 +97,5 @@ void OpenScript::GetNewScrapClip() {
   if (!CurrentScrapper || CurrentScrapper->Rarity < 0 || CurrentScrapper->Rarity > 6) return;
   PlayOnce(NewScrapClip.at(Index(CurrentScrapper->Rarity)));
 }
-
-void OpenScript::PlayScrapSound() {}
 
 }  // namespace scrappers

@@ -103,7 +103,6 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   void GetNewScrapper();
   const ScrapperSO& NewScrapper(const std::vector<const ScrapperSO*>& cScrapList);
   void GetNewScrapClip();
-  void PlayScrapSound();
 
  private:
   // The amounts of each box kind, fixed with the game rather than set in the scene.

@@ -14,9 +14,8 @@ void ACCEPTCONDITIONS::OnStart() {
 }
 
 void ACCEPTCONDITIONS::OnFrame() {
-  const platform::Toggle* toggle = Owner().GetComponent<platform::Toggle>();
   isOn = acceptedConditions != nullptr;
-  OkNickButton->SetActive(toggle && toggle->IsOn());
+  OkNickButton->SetActive(isOn && acceptedConditions->IsOn());
 }
 
 void ACCEPTCONDITIONS::ToggleValueChangedOccured(platform::Toggle& tglValue) {

@@ -33,6 +33,7 @@ std::string ScrapperScript::HeaderLine() const {
 }
 
 void ScrapperScript::Build() {
+  ScrappersCountText->SetText(HeaderLine());
   for (std::size_t i = 0; i < GM->BSO.size(); ++i) FillEntry(i);
 }
 
@@ -47,7 +48,6 @@ void ScrapperScript::FillEntry(std::size_t i) {
   const ScrapperSO& own = gm.BSO.at(id);
   const float needed = own.MaxXp.at(Index(level - 1));
 
-  ScrappersCountText->SetText(HeaderLine());
   MainImage.at(i)->picture = d.MainSprite;
   const std::string& name = Entry(lang.ScrappersNames, id);
   Name.at(i)->SetText(ShapeForDisplay(store, name));

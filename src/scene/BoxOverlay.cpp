@@ -85,7 +85,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   platform::SceneObject& box = Node(overlay, "BoxPanel", {0, 0}, {kWidth, kHeight});
   os.BoxImage = &Picture(box, "BoxImage", {0, 80}, {640, 640}, {});
   Caption(box, "CLIC", {0, -420}, "Tap to open", 52, palette::kTextDim);
-  os.ButtonPanels.push_back(&TapButton(box, "BoxTap"));
+  platform::Button& boxTap = TapButton(box, "BoxTap");
 
   platform::SceneObject& money = Node(overlay, "MoneyPanel", {0, 0}, {kWidth, kHeight});
   money.SetActive(false);
@@ -95,7 +95,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.GivenMoneyCount = &Text(money, "GivenMoneyCount", {60, -380}, {300, 140}, "0", 110, palette::kCoins,
                              platform::HorizontalAlign::Left);
   os.GivenMoneyCount->bold = true;
-  os.ButtonPanels.push_back(&TapButton(money, "MoneyTap"));
+  platform::Button& moneyTap = TapButton(money, "MoneyTap");
 
   platform::SceneObject& fresh = Node(overlay, "NewScrapperPanel", {0, 0}, {kWidth, kHeight});
   fresh.SetActive(false);
@@ -113,7 +113,6 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.RarityScrapText = &Caption(fresh, "RarityScrapText", {0, -330}, "", 50);
   os.ClassScrapText = &Caption(fresh, "ClassScrapText", {0, -420}, "", 44);
   os.GetedScrapperDescription = &Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40);
-  os.ButtonPanels.push_back(nullptr);  // filled below: the buttons go in the order of their steps
   platform::Button& freshTap = TapButton(fresh, "NewScrapperTap");
 
   platform::SceneObject& star = Node(overlay, "StarPowerPanel", {0, 0}, {kWidth, kHeight});
@@ -141,7 +140,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
                                   platform::HorizontalAlign::Left);
   platform::Button& pointsTap = TapButton(points, "ScrapperPointsTap");
 
-  os.ButtonPanels = {os.ButtonPanels[0], os.ButtonPanels[1], &pointsTap, &freshTap, &starTap};
+  // The buttons go in the order of the steps they hold back.
+  os.ButtonPanels = {&boxTap, &moneyTap, &pointsTap, &freshTap, &starTap};
 
   // Whichever panel a step shows covers the one before it.
   auto& reveals = overlay.AddComponent<platform::PanelSet>();

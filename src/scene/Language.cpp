@@ -5,7 +5,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMirror.h"
-#include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
 

@@ -13,7 +13,6 @@ class SettingsController;
 class Delete;
 class LanguageController;
 class OpenScript;
-class ScrapperScript;
 
 // The main scene as an editor would have authored it: every screen's objects, the components'
 // references and the buttons' bindings. It holds no game rules.

@@ -1,7 +1,6 @@
 // The settings panel: music and sound effects, language, reset with a confirmation, and the
 // pages outside the game.
 #include "localisation/LanguageButtonText.h"
-#include "platform/audio/Audio.h"
 #include "profile/SettingsController.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -71,9 +70,8 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& terms = Button(card, "SettingsTerms", {195, -400}, {370, 110}, palette::kPanelLight, "Terms of use", 38);
   terms.onPress.Add(gm, &GameManager::Terms);
 
-  platform::Button* open = nullptr;
-  if (platform::SceneObject* button = canvas.FindDescendant("SettingsButton")) open = button->GetComponent<platform::Button>();
-  if (open) Opens(*open, panel);
+  if (platform::SceneObject* open = canvas.FindDescendant("SettingsButton"))
+    Opens(*open->GetComponent<platform::Button>(), panel);
   return settings;
 }
 

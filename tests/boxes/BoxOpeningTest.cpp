@@ -11,7 +11,6 @@ namespace scrappers {
 namespace {
 
 using testing::Game;
-using testing::ShippedContent;
 
 class BoxOpeningTest : public ::testing::Test {
  protected:

@@ -10,7 +10,6 @@ namespace scrappers {
 namespace {
 
 using testing::Game;
-using testing::ShippedContent;
 
 class SettingsTest : public ::testing::Test {
  protected:

@@ -12,7 +12,6 @@ namespace scrappers {
 namespace {
 
 using testing::Game;
-using testing::ShippedContent;
 using testing::OwnOnly;
 
 class ScrapPanelTest : public ::testing::Test {

@@ -15,7 +15,6 @@ namespace scrappers {
 namespace {
 
 using testing::Game;
-using testing::ShippedContent;
 using testing::OwnAll;
 using testing::OwnOnly;
 
