@@ -27,18 +27,20 @@ T Parse(std::string_view text) {
 
 }  // namespace platform::json
 
-#define SCRAPPERS_JSON_RECORD(Type, ...)                                                         \
+// Both kinds write every field; they differ in how they read one.
+#define SCRAPPERS_JSON_RECORD_TO_JSON(Type, ...)                                                 \
   inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                    \
-  }                                                                                              \
+  }
+
+#define SCRAPPERS_JSON_RECORD(Type, ...)                                                         \
+  SCRAPPERS_JSON_RECORD_TO_JSON(Type, __VA_ARGS__)                                               \
   inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                  \
   }
 
 #define SCRAPPERS_JSON_RECORD_WITH_DEFAULTS(Type, ...)                                           \
-  inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                    \
-  }                                                                                              \
+  SCRAPPERS_JSON_RECORD_TO_JSON(Type, __VA_ARGS__)                                               \
   inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
     const Type nlohmann_json_default_obj{};                                                      \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))     \
