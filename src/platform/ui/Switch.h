@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
-
-#include <vector>
 
 namespace platform {
 
@@ -17,19 +18,12 @@ class Switch final : public ComponentOf<Switch> {
   void Hide() { target->SetActive(false); }
 };
 
-}  // namespace platform
-
-namespace platform {
-
 // A set of panels of which at most one is shown at a time.
 class PanelSet final : public ComponentOf<PanelSet> {
  public:
   std::vector<Ref<SceneObject>> panels;
   void ShowOnly(std::size_t index) {
     for (std::size_t i = 0; i < panels.size(); ++i) panels[i]->SetActive(i == index);
-  }
-  void HideAll() {
-    for (auto& panel : panels) panel->SetActive(false);
   }
   void HideAllBut(const SceneObject& shown) {
     for (auto& panel : panels)
