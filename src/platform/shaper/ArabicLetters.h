@@ -28,7 +28,9 @@ char32_t LamAlefLigature(char32_t alef, bool joinedBefore);
 
 constexpr char32_t kLam = 0x0644;
 
+constexpr bool InRange(char32_t cp, char32_t first, char32_t last) { return cp >= first && cp <= last; }
+
 // The vowel and tanwin marks that the game shows or hides as one switch.
-constexpr bool IsDiacritic(char32_t cp) { return (cp >= 0x064B && cp <= 0x065F) || cp == 0x0670; }
+constexpr bool IsDiacritic(char32_t cp) { return InRange(cp, 0x064B, 0x065F) || cp == 0x0670; }
 
 }  // namespace platform::arabic

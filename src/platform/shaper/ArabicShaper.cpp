@@ -13,10 +13,9 @@ namespace platform {
 namespace {
 
 using arabic::Flow;
+using arabic::InRange;
 using arabic::Joining;
 using arabic::ShapedChar;
-
-constexpr bool InRange(char32_t cp, char32_t first, char32_t last) { return cp >= first && cp <= last; }
 
 // An Arabic letter in its base form: what shaping turns into a presentation form. Digits,
 // punctuation, marks and presentation forms are not.

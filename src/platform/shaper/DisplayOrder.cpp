@@ -4,13 +4,12 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/shaper/ArabicLetters.h"
 #include "platform/ui/Utf8.h"
 
 namespace platform::arabic {
 
 namespace {
-
-constexpr bool InRange(char32_t cp, char32_t first, char32_t last) { return cp >= first && cp <= last; }
 
 char32_t Mirrored(char32_t cp) {
   switch (cp) {
