@@ -1,6 +1,8 @@
 #include "platform/ui/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
@@ -43,9 +45,9 @@ struct Wrapped {
 
 // Greedy breaking of a paragraph (no line feed in it): the glyph index where each line after
 // the first starts.
-void BreakParagraph(const std::vector<Glyph>& glyphs, float size, float width, bool wrap,
-                    const std::function<float(char32_t, float)>& advance, std::vector<std::size_t>& breaks,
-                    bool& overflows) {
+std::vector<std::size_t> BreakParagraph(std::span<const Glyph> glyphs, float size, float width, bool wrap,
+                                        const std::function<float(char32_t, float)>& advance, bool& overflows) {
+  std::vector<std::size_t> breaks;
   float lineWidth = 0;
   std::size_t lineFirst = 0;
   std::size_t breakAfter = SIZE_MAX;  // last glyph after which the line may break
@@ -71,15 +73,15 @@ void BreakParagraph(const std::vector<Glyph>& glyphs, float size, float width, b
     if (g.cp == ' ' || BreaksBetween(g.cp)) breakAfter = i;
     if (!wrap && lineWidth > width) overflows = true;
   }
+  return breaks;
 }
 
 // A right-to-left paragraph in display form is in reversed order: its reading starts at its end,
 // so it fills its lines from the end, and its first line (drawn at the bottom) takes what is left.
-std::vector<std::size_t> BreakRightToLeft(const std::vector<Glyph>& paragraph, float size, float width, bool wrap,
+std::vector<std::size_t> BreakRightToLeft(std::span<const Glyph> paragraph, float size, float width, bool wrap,
                                           const std::function<float(char32_t, float)>& advance, bool& overflows) {
   const std::vector<Glyph> reversed(paragraph.rbegin(), paragraph.rend());
-  std::vector<std::size_t> fromEnd;
-  BreakParagraph(reversed, size, width, wrap, advance, fromEnd, overflows);
+  const std::vector<std::size_t> fromEnd = BreakParagraph(reversed, size, width, wrap, advance, overflows);
   std::vector<std::size_t> breaks;
   for (auto it = fromEnd.rbegin(); it != fromEnd.rend(); ++it) breaks.push_back(paragraph.size() - *it);
   return breaks;
@@ -90,19 +92,15 @@ Wrapped Wrap(const std::vector<Glyph>& glyphs, float size, float width, bool wra
   Wrapped out;
   out.starts.push_back(0);
   std::size_t first = 0;
-  while (first <= glyphs.size()) {
+  while (true) {
     std::size_t last = first;
     while (last < glyphs.size() && glyphs[last].cp != '\n') ++last;
-    const std::vector<Glyph> paragraph(glyphs.begin() + static_cast<std::ptrdiff_t>(first),
-                                       glyphs.begin() + static_cast<std::ptrdiff_t>(last));
-    bool rightToLeft = false;
-    for (const Glyph& g : paragraph) rightToLeft = rightToLeft || IsArabicScript(g.cp);
-    std::vector<std::size_t> breaks;
-    if (rightToLeft) {
-      breaks = BreakRightToLeft(paragraph, size, width, wrap, advance, out.overflows);
-    } else {
-      BreakParagraph(paragraph, size, width, wrap, advance, breaks, out.overflows);
-    }
+    const std::span<const Glyph> paragraph(glyphs.data() + first, last - first);
+    const bool rightToLeft =
+        std::any_of(paragraph.begin(), paragraph.end(), [](const Glyph& g) { return IsArabicScript(g.cp); });
+    const std::vector<std::size_t> breaks =
+        rightToLeft ? BreakRightToLeft(paragraph, size, width, wrap, advance, out.overflows)
+                    : BreakParagraph(paragraph, size, width, wrap, advance, out.overflows);
     for (const std::size_t b : breaks) out.starts.push_back(paragraph[b].source);
     if (last + 1 >= glyphs.size()) break;  // no line feed, or one ending the text
     out.starts.push_back(glyphs[last + 1].source);
