@@ -65,9 +65,8 @@ std::vector<std::filesystem::path> CreateFolders(const std::filesystem::path& fo
 // keeps a read open or points at a caller's buffer after the call.
 class SqliteStore::Use {
  public:
-  Use(const SqliteStore& store, const Statement& statement, std::string_view verb)
-      : store_(store), statement_(statement.get()), verb_(verb) {}
-  Use(const SqliteStore& store, const Statement& statement, std::string_view verb, std::string_view key)
+  Use(const SqliteStore& store, const Statement& statement, std::string_view verb,
+      std::optional<std::string_view> key = std::nullopt)
       : store_(store), statement_(statement.get()), verb_(verb), key_(key) {}
   ~Use() {
     sqlite3_reset(statement_);
