@@ -4,12 +4,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,6 +18,7 @@
 #include "platform/loop/Routine.h"
 #include "platform/scene/Scene.h"
 #include "support/LocalHttpServer.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -51,21 +50,15 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 // root/data is the packaged folder; the files beside it must stay out of reach.
 struct Folders {
   Folders() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scrappers-http-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    root = pattern;
-    data = root / "data";
     std::filesystem::create_directories(data);
     WriteFile(root / "outside.txt", kSecret);
     WriteFile(root / "x", kSecret);
   }
-  ~Folders() { std::filesystem::remove_all(root); }
-  Folders(const Folders&) = delete;
-  Folders& operator=(const Folders&) = delete;
 
   static constexpr const char* kSecret = "not for the game";
-  std::filesystem::path root;
-  std::filesystem::path data;
+  support::TempFolder temp;
+  std::filesystem::path root = temp.Path();
+  std::filesystem::path data = root / "data";
 };
 
 class CurlHttpClientTest : public ::testing::Test {
