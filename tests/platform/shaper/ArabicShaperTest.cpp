@@ -91,12 +91,6 @@ TEST(ArabicShaperTest, AnyCutOfAMixedTextGivesValidText) {
   }
 }
 
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
-
 TEST(ArabicShaperTest, ShapingADisplayFormAgainChangesNothing) {
   for (const char* text : {"قوة Robo Max باب", ">/color<لَا 12>color=grey<", "بِنت\nجرب", ">/color<7>color=white<",
                            "صندوق؟ 12"}) {

@@ -76,20 +76,6 @@ TEST(TextLayoutTest, ShrinksToFitWhenAllowed) {
   EXPECT_GE(lines.size, 5);
 }
 
-TEST(Utf8Test, WalksAnyBytesAndCountsUtf16Units) {
-  EXPECT_EQ(utf8::Decode("a\xFF" "b"), U"a\uFFFDb");
-  EXPECT_FALSE(utf8::Valid("\xC3"));
-  EXPECT_TRUE(utf8::Valid("شكرا 😀"));
-  EXPECT_EQ(utf8::Utf16Length("a😀"), 3u);
-  EXPECT_EQ(utf8::Encode(utf8::Decode("नमस्ते")), "नमस्ते");
-}
-
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
-
 TEST(TextLayoutTest, ARightToLeftParagraphFillsItsLinesFromItsEndAndIsDrawnLastLineFirst) {
   FixedMetricLayout layout(1.0f);
   // Display form of a reversed Arabic text: "ﺏﺏ ﺏﺏ ﺏﺏ" read from the right.
@@ -100,6 +86,14 @@ TEST(TextLayoutTest, ARightToLeftParagraphFillsItsLinesFromItsEndAndIsDrawnLastL
   ASSERT_EQ(lines.starts.size(), 4u);
   EXPECT_EQ(lines.starts[1], 6);  // at the space after the first word (three bytes a letter)
   EXPECT_EQ(DrawingOrder(text, lines.starts), (std::vector<std::size_t>{1, 0, 2, 3}));
+}
+
+TEST(Utf8Test, WalksAnyBytesAndCountsUtf16Units) {
+  EXPECT_EQ(utf8::Decode("a\xFF" "b"), U"a\uFFFDb");
+  EXPECT_FALSE(utf8::Valid("\xC3"));
+  EXPECT_TRUE(utf8::Valid("شكرا 😀"));
+  EXPECT_EQ(utf8::Utf16Length("a😀"), 3u);
+  EXPECT_EQ(utf8::Encode(utf8::Decode("नमस्ते")), "नमस्ते");
 }
 
 }  // namespace
