@@ -20,9 +20,8 @@ void Component::SetEnabled(bool enabled) {
   Scene& scene = GetScene();
   if (enabled) {
     scene.Activate(*this);
-  } else if (enableNotified_) {
-    enableNotified_ = false;
-    if (hooks_ & kEnableHooks) scene.GuardHook(*this, "OnDisable", [this] { OnDisable(); });
+  } else {
+    scene.NotifyDisabled(*this);
   }
 }
 

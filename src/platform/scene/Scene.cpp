@@ -164,11 +164,14 @@ void Scene::Activate(Component& c) {
   }
 }
 
+void Scene::NotifyDisabled(Component& c) {
+  if (!c.enableNotified_) return;
+  c.enableNotified_ = false;
+  if (c.hooks_ & Component::kEnableHooks) GuardHook(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
 void Scene::Deactivate(Component& c) {
-  if (c.enableNotified_) {
-    c.enableNotified_ = false;
-    if (c.hooks_ & Component::kEnableHooks) GuardHook(c, "OnDisable", [&] { c.OnDisable(); });
-  }
+  NotifyDisabled(c);
   if (c.runningRoutines_ > 0) scheduler_.StopOwner(c);
 }
 

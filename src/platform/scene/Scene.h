@@ -97,6 +97,9 @@ class Scene {
   std::uint64_t NextObjectId() { return nextObjectId_++; }
   void Register(Component& component);
   void Activate(Component& component);
+  // Tells a component that was told it is enabled that it no longer is; its routines go on.
+  void NotifyDisabled(Component& component);
+  // Hidden or destroyed: disabled, and its routines end.
   void Deactivate(Component& component);
   void QueueDestroy(SceneObject& object);
   void CreateAll(SceneObject& object);
