@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 namespace platform {
 
@@ -110,5 +111,21 @@ class ComponentOf : public Base {
     return hooks;
   }
 };
+
+// The component as a T, or null. A final class is matched by its exact type, which is far
+// cheaper than a dynamic cast.
+template <class T>
+T* ComponentAs(Component& component) {
+  if constexpr (std::is_final_v<T>) {
+    return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(&component);
+  }
+}
+
+template <class T>
+const T* ComponentAs(const Component& component) {
+  return ComponentAs<T>(const_cast<Component&>(component));
+}
 
 }  // namespace platform

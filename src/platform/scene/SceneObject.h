@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -80,12 +78,7 @@ class SceneObject {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      // A final class is found by its exact type, which is far cheaper than a dynamic cast.
-      if constexpr (std::is_final_v<T>) {
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-      } else if (auto* t = dynamic_cast<T*>(c.get())) {
-        return t;
-      }
+      if (auto* t = ComponentAs<T>(*c)) return t;
     }
     return nullptr;
   }
@@ -102,7 +95,7 @@ class SceneObject {
   void CollectComponents(std::vector<T*>& out, bool includeHidden = true) const {
     if (!includeHidden && !activeInHierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (auto* t = ComponentAs<T>(*c); t && !c->destroyed_) out.push_back(t);
     for (const auto& child : children_) child->CollectComponents(out, includeHidden);
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
