@@ -38,6 +38,10 @@ float ReadFloatOrNaN(const Json& value) {
 
 }  // namespace
 
+std::string Indexed(std::string_view key, std::size_t index) {
+  return std::string(key) + "[" + std::to_string(index) + "]";
+}
+
 ContentEntry::ContentEntry(const Json& value, std::string place) : object_(&value), place_(std::move(place)) {
   if (!value.is_object()) throw ContentError(place_ + " must hold a JSON object, not " + Describe(value));
 }
@@ -89,7 +93,7 @@ std::vector<T> ContentEntry::List(std::string_view key, ReadOne readOne) const {
   std::vector<T> out;
   out.reserve(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
-    out.push_back(readOne(values[i], std::string(key) + "[" + std::to_string(i) + "]"));
+    out.push_back(readOne(values[i], Indexed(key, i)));
   }
   return out;
 }
@@ -122,10 +126,6 @@ platform::Color ContentEntry::Colour(std::string_view key) const {
 
 platform::Picture ContentEntry::Picture(std::string_view key) const {
   return {ReadName(Field(key), std::string(key), "picture")};
-}
-
-platform::Sound ContentEntry::Sound(std::string_view key) const {
-  return {ReadName(Field(key), std::string(key), "sound")};
 }
 
 std::int32_t ContentEntry::Choice(std::string_view key, std::span<const std::string_view> names) const {

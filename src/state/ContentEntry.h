@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +13,9 @@
 
 namespace scrappers {
 
+// The name of an array field's entry as messages write it, e.g. "MaxXp[3]".
+std::string Indexed(std::string_view key, std::size_t index);
+
 // One JSON object of a content file, read field by field. Its place names the file and the entry
 // ("scrappers.json: Scrappers[3] "Clonkers""); a missing field, a value of the wrong kind and every
 // rule broken by the caller are thrown as a ContentError that starts with that place.
@@ -19,7 +23,6 @@ class ContentEntry {
  public:
   ContentEntry(const platform::json::Json& value, std::string place);
 
-  const std::string& Place() const { return place_; }
   [[noreturn]] void Fail(std::string_view problem) const;
 
   std::int32_t Int(std::string_view key) const;
@@ -28,7 +31,6 @@ class ContentEntry {
   std::string Text(std::string_view key) const;
   platform::Color Colour(std::string_view key) const;
   platform::Picture Picture(std::string_view key) const;
-  platform::Sound Sound(std::string_view key) const;
   // The position of the field's text among the names.
   std::int32_t Choice(std::string_view key, std::span<const std::string_view> names) const;
 

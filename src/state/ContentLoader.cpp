@@ -22,10 +22,6 @@ std::string Number(double value) {
 
 std::string Entries(std::size_t count) { return std::to_string(count) + (count == 1 ? " entry" : " entries"); }
 
-std::string Indexed(std::string_view key, std::size_t index) {
-  return std::string(key) + "[" + std::to_string(index) + "]";
-}
-
 // A parsed content file; the document stays alive while its entries are read.
 struct ContentFile {
   std::string name;
