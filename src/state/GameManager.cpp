@@ -14,6 +14,21 @@
 
 namespace scrappers {
 
+namespace {
+
+// One step of a countdown: it runs down while above 0, and once run out starts again from its
+// length; true on the step that starts it again.
+bool CountDown(float& timer, float length, float delta) {
+  if (timer > 0) {
+    timer -= delta;
+    return false;
+  }
+  timer = length;
+  return true;
+}
+
+}  // namespace
+
 GameManager* GameManager::Instance = nullptr;
 
 GameManager::GameManager()
@@ -55,12 +70,7 @@ void GameManager::OnStart() {
   MainPanelElements_ON();
   SkullPos2 = false;
   SkullCandy = true;
-  if (TimeCandy > 0) {
-    TimeCandy -= DeltaTime();
-  } else {
-    TimeCandy = TimeCandyValue;
-    StartRoutine("CandyBackg", CandyBackg());
-  }
+  if (CountDown(TimeCandy, TimeCandyValue, DeltaTime())) StartRoutine("CandyBackg", CandyBackg());
   NickNameText->SetText(PlayerName);
   ChooseNicknameFont();
   StartRoutine("SpawnSkulls", SpawnSkulls());
@@ -70,20 +80,8 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
   const float delta = DeltaTime();
-  if (SkullPos2) {
-    if (TimerSkull > 0) {
-      TimerSkull -= delta;
-    } else {
-      TimerSkull = TimeSkullValue;
-    }
-  }
-  if (SkullCandy) {
-    if (TimeCandy > 0) {
-      TimeCandy -= delta;
-    } else {
-      TimeCandy = TimeCandyValue;
-    }
-  }
+  if (SkullPos2) CountDown(TimerSkull, TimeSkullValue, delta);
+  if (SkullCandy) CountDown(TimeCandy, TimeCandyValue, delta);
 }
 
 void GameManager::MainPanelElements_ON() {
