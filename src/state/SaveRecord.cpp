@@ -6,6 +6,7 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Content.h"
 #include "state/GameManager.h"
 
 namespace scrappers {
@@ -36,8 +37,8 @@ void GameManager::LoadData() {
   for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
     ScrapperHave[i] = pData.ScrapperHave.at(i);
     ScrapperStarPower.at(i) = pData.ScrapperStarPower.at(i);
-    ScrapperLevel.at(i) = Within(pData.ScrapperLevel.at(i), 1, 12, "a power level");
-    ScrapperLevelRank.at(i) = Within(pData.ScrapperLevelRank.at(i), 1, 35, "a trophy rank");
+    ScrapperLevel.at(i) = Within(pData.ScrapperLevel.at(i), 1, kPowerLevels, "a power level");
+    ScrapperLevelRank.at(i) = Within(pData.ScrapperLevelRank.at(i), 1, ProgressTables::kRanks, "a trophy rank");
     ScrapperPoints.at(i) = pData.ScrapperPoints.at(i);
     ScrapperTrophys.at(i) = pData.ScrapperTrophys.at(i);
   }
