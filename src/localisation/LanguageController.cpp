@@ -196,12 +196,7 @@ void LanguageController::OnLanguageChanged() {
 
 void LanguageController::AllFixer_Text() {
   const std::string code = StoredLanguage(*Engine().store);
-  const GameManager& gm = *GM;
-  const platform::Font& font = code == "AR"                   ? gm.AR
-                               : code == "RU"                 ? gm.RU
-                               : code == "ZH" || code == "CH" ? gm.ZH
-                               : code == "HI"                 ? gm.HI
-                                                              : gm.EN;
+  const platform::Font& font = GM->LanguageFont(code, "CH");
   const platform::ShapeOptions options{.keepDiacritics = ShowTashkeel, .hinduDigits = UseHinduNumbers};
   for (platform::Label* label : GetScene().FindAll<platform::Label>()) {
     std::string text = label->Text();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "localisation/ScriptAlphabets.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
@@ -149,19 +150,16 @@ void GameManager::Alert(std::string_view alertText) {
   platform::SceneObject& alert = GetScene().Copy(*AlertTemplate, {0, 0, 0}, 0, CanvasTransform);
   auto* label = alert.GetComponentInChildren<platform::Label>();
   if (!label) throw std::logic_error("the alert template has no text label");
-  const std::string code = Engine().store->GetString("Language");
-  if (code == "AR") {
-    label->SetFont(AR);
-  } else if (code == "RU") {
-    label->SetFont(RU);
-  } else if (code == "ZH" || code == "CN") {
-    label->SetFont(ZH);
-  } else if (code == "HI") {
-    label->SetFont(HI);
-  } else {
-    label->SetFont(EN);
-  }
+  label->SetFont(LanguageFont(StoredLanguage(*Engine().store), "CN"));
   label->SetText(std::string(alertText));
+}
+
+const platform::Font& GameManager::LanguageFont(std::string_view code, std::string_view otherChineseCode) const {
+  if (code == "AR") return AR;
+  if (code == "RU") return RU;
+  if (code == "ZH" || code == otherChineseCode) return ZH;
+  if (code == "HI") return HI;
+  return EN;
 }
 
 void GameManager::OnAppPause(bool /*paused*/) { SaveData(); }

@@ -160,6 +160,9 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void MoneyLine();
   void SortScrappers();
   void Alert(std::string_view alertText);
+  // The font of a stored language code; besides "ZH", `otherChineseCode` is taken as Chinese too
+  // (the alert and the whole-scene pass each know another one), and any code not named is Latin.
+  const platform::Font& LanguageFont(std::string_view code, std::string_view otherChineseCode) const;
   void SetName(platform::InputField& NameField);
   void ChestPanelElements_ON(std::int32_t index);
   void ChestPanelElements_OFF();
