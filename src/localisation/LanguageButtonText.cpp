@@ -1,6 +1,7 @@
 #include "localisation/LanguageButtonText.h"
 
 #include "localisation/LanguageController.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/KeyValueStore.h"
@@ -10,7 +11,7 @@ namespace scrappers {
 
 void LanguageButtonText::OnEnable() {
   if (auto* label = Owner().GetComponent<platform::Label>())
-    label->SetText(Engine().store->GetString("Language", LanguageController::defaultLanguage));
+    label->SetText(Engine().store->GetString(kLanguageKey, LanguageController::defaultLanguage));
 }
 
 }  // namespace scrappers

@@ -19,17 +19,21 @@ namespace scrappers {
 
 namespace {
 
-constexpr const char* kLanguageKey = "Language";
-
 void Write(const platform::Ref<platform::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
+}
+
+// The code's position in the cycle, -1 for a code outside it.
+std::ptrdiff_t PositionInCycle(std::string_view code) {
+  const auto& cycle = LanguageController::kCycle;
+  const auto found = std::find(std::begin(cycle), std::end(cycle), code);
+  return found == std::end(cycle) ? -1 : std::distance(std::begin(cycle), found);
 }
 
 }  // namespace
 
 std::string LanguageController::LanguageFile(std::string_view code) {
-  const auto known = std::find(std::begin(kCycle), std::end(kCycle), code);
-  if (known == std::end(kCycle)) return {};
+  if (PositionInCycle(code) < 0) return {};
   return "Languages/" + std::string(code) + ".json";
 }
 
@@ -71,9 +75,7 @@ void LanguageController::SetDefaultLanguage() {
 
 void LanguageController::ChangeLanguage(platform::Label& buttonText) {
   platform::KeyValueStore& store = *Engine().store;
-  const std::string code = store.GetString(kLanguageKey, defaultLanguage);
-  const auto found = std::find(std::begin(kCycle), std::end(kCycle), code);
-  const std::ptrdiff_t position = found == std::end(kCycle) ? -1 : std::distance(std::begin(kCycle), found);
+  const std::ptrdiff_t position = PositionInCycle(store.GetString(kLanguageKey, defaultLanguage));
   const std::string next = kCycle[static_cast<std::size_t>(position + 1) % std::size(kCycle)];
   store.SetString(kLanguageKey, next);
   buttonText.SetText(next);
@@ -82,9 +84,9 @@ void LanguageController::ChangeLanguage(platform::Label& buttonText) {
 
 platform::Routine LanguageController::Translate() {
   platform::Services& engine = Engine();
-  const std::string code = engine.store->GetString(kLanguageKey);
+  const std::string code = StoredLanguage(*engine.store);
   const std::string file = LanguageFile(code);
-  const std::string path = (engine.dataFolder / (file.empty() ? "Languages/" + code + ".json" : file)).string();
+  const std::string path = (engine.dataFolder / ("Languages/" + code + ".json")).string();
   engine.log->Info(path);
   Write(Debug1, path);
   if (file.empty()) {
@@ -97,7 +99,7 @@ platform::Routine LanguageController::Translate() {
   const std::shared_ptr<platform::WebRequest> request = engine.http->ReadPackaged(file);
   co_await platform::WaitFinished{request};
 
-  const std::string now = engine.store->GetString(kLanguageKey);
+  const std::string now = StoredLanguage(*engine.store);
   if (!request->Error().empty()) {
     engine.log->Error(request->Error());
     Write(Debug0, now + request->Error());

@@ -5,7 +5,7 @@
 
 namespace scrappers {
 
-std::string StoredLanguage(platform::KeyValueStore& store) { return store.GetString("Language"); }
+std::string StoredLanguage(platform::KeyValueStore& store) { return store.GetString(kLanguageKey); }
 
 std::string ShapeForDisplay(platform::KeyValueStore& store, std::string_view text) {
   if (StoredLanguage(store) != "AR") return std::string(text);

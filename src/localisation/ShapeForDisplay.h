@@ -14,6 +14,9 @@ namespace scrappers {
 // read every time, never cached.
 std::string ShapeForDisplay(platform::KeyValueStore& store, std::string_view text);
 
+// The store key of the current language code.
+inline constexpr const char* kLanguageKey = "Language";
+
 // The stored language code; empty when none is stored.
 std::string StoredLanguage(platform::KeyValueStore& store);
 
