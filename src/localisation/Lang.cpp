@@ -5,16 +5,16 @@ namespace scrappers {
 namespace {
 std::uint64_t version = 0;
 
-std::shared_ptr<const Language>& Current() {
-  static std::shared_ptr<const Language> current = std::make_shared<const Language>();
+Language& Current() {
+  static Language current;
   return current;
 }
 }  // namespace
 
-const Language& Lang() { return *Current(); }
+const Language& Lang() { return Current(); }
 
 void ReplaceLang(Language table) {
-  Current() = std::make_shared<const Language>(std::move(table));
+  Current() = std::move(table);
   ++version;
 }
 
