@@ -170,7 +170,7 @@ void LanguageController::OnLanguageChanged() {
   };
   for (const auto& [label, text] : singles) Write(*label, *text);
 
-  const bool arabic = StoredLanguage(*Engine().store) == "AR";
+  const bool arabic = IsArabic(*Engine().store);
   // Arabic texts are reversed when shaped, so their tags are written mirrored and in reverse.
   Write(TRY_YOUR_LUCK, arabic ? lang.TRY_YOUR_LUCK + " >/color<>/size<" + lang.ADS + ">size=7<>color=#13FF00<"
                               : lang.TRY_YOUR_LUCK + "<size=7><color=#13FF00>" + lang.ADS + "</color></size>");

@@ -7,8 +7,10 @@ namespace scrappers {
 
 std::string StoredLanguage(platform::KeyValueStore& store) { return store.GetString(kLanguageKey); }
 
+bool IsArabic(platform::KeyValueStore& store) { return StoredLanguage(store) == "AR"; }
+
 std::string ShapeForDisplay(platform::KeyValueStore& store, std::string_view text) {
-  if (StoredLanguage(store) != "AR") return std::string(text);
+  if (!IsArabic(store)) return std::string(text);
   return platform::ShapeArabic(text, {.keepDiacritics = false, .hinduDigits = true});
 }
 

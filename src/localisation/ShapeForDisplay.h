@@ -20,4 +20,7 @@ inline constexpr const char* kLanguageKey = "Language";
 // The stored language code; empty when none is stored.
 std::string StoredLanguage(platform::KeyValueStore& store);
 
+// Whether the stored language code is "AR", read afresh each time.
+bool IsArabic(platform::KeyValueStore& store);
+
 }  // namespace scrappers
