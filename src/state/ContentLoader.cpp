@@ -198,10 +198,7 @@ std::vector<BoxesSO> ReadBoxes(const std::filesystem::path& folder) {
   const ContentFile file = ReadFile(folder, "boxes.json");
   const ContentEntry root(file.document, file.name);
   const auto& list = root.Array("Boxes");
-  if (list.size() != kBoxKinds) {
-    root.Fail("Boxes holds " + Entries(list.size()) + "; it must hold " + std::to_string(kBoxKinds) +
-              ", one per box kind");
-  }
+  RequireCount(root, "Boxes", list.size(), kBoxKinds, "one per box kind");
   std::vector<BoxesSO> boxes;
   for (std::size_t i = 0; i < list.size(); ++i) {
     boxes.push_back(ReadBox(ContentEntry(list[i], file.name + ": " + Indexed("Boxes", i))));
