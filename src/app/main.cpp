@@ -10,6 +10,7 @@
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "localisation/LanguageController.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/http/CurlHttpClient.h"
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     if (!options.language.empty()) {
       if (scrappers::LanguageController::LanguageFile(options.language).empty())
         throw std::invalid_argument("there is no language \"" + options.language + "\"");
-      store.SetString("Language", options.language);
+      store.SetString(scrappers::kLanguageKey, options.language);
     }
     const auto seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -14,10 +14,6 @@
 
 namespace scrappers {
 
-namespace {
-std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
-}  // namespace
-
 void OpenScript::OpenBox(std::int32_t index) {
   if (index < 0 || index > 4) return;
   GameManager& gm = *GM;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "boxes/OpenScript.h"
+#include "localisation/Coloured.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
@@ -16,14 +17,6 @@
 #include "state/Numbers.h"
 
 namespace scrappers {
-
-namespace {
-
-std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
-
-bool Arabic(platform::KeyValueStore& store) { return StoredLanguage(store) == "AR"; }
-
-}  // namespace
 
 std::int32_t OpenScript::Draw(const RangeTable& table) {
   const auto& row = table.at(Index(currentBox));
@@ -213,13 +206,10 @@ void OpenScript::GrantStarPower() {
   gm.ScrapperStarPower.at(id) = true;
   StarPowerScrapperImage->picture = gm.BSO.at(id).Icon;
   StarPowerScrapperDesc->SetText(ShapeForDisplay(store, Entry(lang.ScrappersStarPowerDesc, id)));
-  // Shaping reverses an Arabic text, so there the tags are written mirrored and swapped.
-  const bool arabic = Arabic(store);
-  const std::string open = arabic ? ">/color<" : "<color=white>";
-  const std::string close = arabic ? ">color=white<" : "</color>";
-  StarPowerScrapperName->SetText(ShapeForDisplay(store, open + Entry(lang.ScrappersNames, id) + close + "\n" +
-                                                            lang.STAR_POWER + "\n" + open +
-                                                            Entry(lang.ScrappersStarPowers, id) + close));
+  const bool arabic = IsArabic(store);
+  StarPowerScrapperName->SetText(ShapeForDisplay(store, Coloured("white", Entry(lang.ScrappersNames, id), arabic) +
+                                                            "\n" + lang.STAR_POWER + "\n" +
+                                                            Coloured("white", Entry(lang.ScrappersStarPowers, id), arabic)));
 }
 
 }  // namespace scrappers

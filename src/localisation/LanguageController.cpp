@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "localisation/Coloured.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
@@ -175,7 +176,7 @@ void LanguageController::OnLanguageChanged() {
   Write(TRY_YOUR_LUCK, arabic ? lang.TRY_YOUR_LUCK + " >/color<>/size<" + lang.ADS + ">size=7<>color=#13FF00<"
                               : lang.TRY_YOUR_LUCK + "<size=7><color=#13FF00>" + lang.ADS + "</color></size>");
   for (auto& label : EXTRA)
-    label->SetText(arabic ? ">/color<" + lang.EXTRA + ">color=yellow< " : " <color=yellow>" + lang.EXTRA + "</color>");
+    label->SetText(arabic ? Coloured("yellow", lang.EXTRA, true) + " " : " " + Coloured("yellow", lang.EXTRA, false));
 
   WriteGroup("NavigationText", NavigationText, 4, lang.Navigation, true);
   WriteGroup("Settings", Settings, 4, lang.SETTINGS, true);

@@ -8,12 +8,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "state/GameManager.h"
+#include "state/Numbers.h"
 
 namespace scrappers {
 
 namespace {
-
-std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
 
 void SetBar(platform::Slider& bar, std::int32_t value, std::int32_t max) {
   bar.SetValue(static_cast<float>(value));

@@ -1,10 +1,10 @@
 #include "roster/ScrapperScript.h"
 
+#include "localisation/Coloured.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -14,22 +14,13 @@
 
 namespace scrappers {
 
-namespace {
-
-std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
-
-bool Arabic(platform::KeyValueStore& store) { return StoredLanguage(store) == "AR"; }
-
-}  // namespace
-
 std::string ScrapperScript::HeaderLine() const {
   const GameManager& gm = *GM;
   const std::string owned = std::to_string(gm.ScrappersCount());
   const std::string total = std::to_string(gm.BSO.size());
-  if (Arabic(*Engine().store))
-    return total + "/" + owned + " " +
-           platform::ShapeArabic(">/color<" + Lang().Scrappers + ">color=white<", {.hinduDigits = true});
-  return "<color=white>" + Lang().Scrappers + "</color> " + owned + "/" + total;
+  platform::KeyValueStore& store = *Engine().store;
+  if (IsArabic(store)) return total + "/" + owned + " " + ShapeForDisplay(store, Coloured("white", Lang().Scrappers, true));
+  return Coloured("white", Lang().Scrappers, false) + " " + owned + "/" + total;
 }
 
 void ScrapperScript::Build() {
@@ -41,7 +32,7 @@ void ScrapperScript::FillEntry(std::size_t i) {
   GameManager& gm = *GM;
   platform::KeyValueStore& store = *Engine().store;
   const Language& lang = Lang();
-  const bool arabic = Arabic(store);
+  const bool arabic = IsArabic(store);
   const ScrapperSO& d = gm.BSO.at(i);
   const std::size_t id = Index(d.Id);
   const std::int32_t level = gm.ScrapperLevel.at(id);
@@ -51,12 +42,8 @@ void ScrapperScript::FillEntry(std::size_t i) {
   MainImage.at(i)->picture = d.MainSprite;
   const std::string& name = Entry(lang.ScrappersNames, id);
   Name.at(i)->SetText(ShapeForDisplay(store, name));
-  UnAblePanelText.at(i)->SetText(
-      arabic ? ShapeForDisplay(store, ">/color<" + lang.UNABLE_PANEL_TXT + " " + name + ">color=grey<")
-             : "<color=grey>" + lang.UNABLE_PANEL_TXT + " " + name + "</color>");
-  // Shaping reverses an Arabic text, so its tags are written mirrored and closing tag first.
-  Level.at(i)->SetText(arabic ? ShapeForDisplay(store, lang.POWER + ">/color<" + std::to_string(level) + ">color=white<")
-                              : lang.POWER + "<color=white>" + std::to_string(level) + "</color>");
+  UnAblePanelText.at(i)->SetText(ShapeForDisplay(store, Coloured("grey", lang.UNABLE_PANEL_TXT + " " + name, arabic)));
+  Level.at(i)->SetText(ShapeForDisplay(store, lang.POWER + Coloured("white", std::to_string(level), arabic)));
 
   platform::Slider& points = *LevelProgress.at(i);
   points.SetValue(static_cast<float>(gm.ScrapperPoints.at(id)));

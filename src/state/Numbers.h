@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -14,6 +15,9 @@ inline std::string FloatText(float value) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
+
+// A stored 32-bit id, level or kind as a table index; tables are read with at(), which checks it.
+inline std::size_t Index(std::int32_t value) { return static_cast<std::size_t>(value); }
 
 // Amounts are 32-bit; a reward that would pass the largest value stops at it rather than
 // wrap around.

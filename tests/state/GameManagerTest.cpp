@@ -8,7 +8,6 @@ namespace scrappers {
 namespace {
 
 using testing::Game;
-using testing::ShippedContent;
 
 class GameManagerTest : public ::testing::Test {
  protected:
