@@ -92,9 +92,9 @@ bool ClipBox(cairo_t* cr, DeviceBox& box) {
 }
 
 // Draws the shape's coverage with Cairo, which it does quickly for a plain mask, and lays the
-// gradient's pixels through it onto the target directly. False when the target or the clip
-// is not one this can handle.
-bool FillDirect(cairo_t* cr, cairo_pattern_t* pattern) {
+// gradient's pixels through it onto the target directly; `box` is the shape's. False when the
+// target or the clip is not one this can handle.
+bool FillDirect(cairo_t* cr, cairo_pattern_t* pattern, DeviceBox box) {
   cairo_surface_t* target = cairo_get_group_target(cr);
   if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) {
@@ -102,9 +102,6 @@ bool FillDirect(cairo_t* cr, cairo_pattern_t* pattern) {
   }
   double ox = 0, oy = 0;
   cairo_surface_get_device_offset(target, &ox, &oy);
-  double x0, y0, x1, y1;
-  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  DeviceBox box = ToDevice(cr, x0, y0, x1, y1);
   if (!ClipBox(cr, box)) return false;
   // From here on in target pixels.
   const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
@@ -169,10 +166,7 @@ bool FillDirect(cairo_t* cr, cairo_pattern_t* pattern) {
 // Under a clip that is no plain rectangle: the shape is filled solid in a group the size of
 // its box, the gradient kept only where that fill is, and the group laid down through the
 // clip. Slower than FillDirect, still much faster than Cairo's own gradient fill.
-void FillInGroup(cairo_t* cr, cairo_pattern_t* pattern) {
-  double x0, y0, x1, y1;
-  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  const DeviceBox box = ToDevice(cr, x0, y0, x1, y1);
+void FillInGroup(cairo_t* cr, cairo_pattern_t* pattern, const DeviceBox& box) {
   cairo_path_t* path = cairo_copy_path(cr);
   cairo_save(cr);
   cairo_new_path(cr);
@@ -211,8 +205,8 @@ void FillGradient(cairo_t* cr, cairo_pattern_t* pattern) {
     cairo_pattern_get_color_stop_rgba(pattern, count / 2, &at, &r, &g, &b, &a);
     cairo_set_source_rgba(cr, r, g, b, a);
     cairo_fill_preserve(cr);
-  } else if (!FillDirect(cr, pattern)) {
-    FillInGroup(cr, pattern);
+  } else if (!FillDirect(cr, pattern, box)) {
+    FillInGroup(cr, pattern, box);
   }
   cairo_pattern_destroy(pattern);
 }
