@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "art/NameParts.h"
 #include "art/Seed.h"
 #include "platform/log/Log.h"
 
@@ -16,11 +17,10 @@ using Json = nlohmann::ordered_json;
 // First Ids of rarities 1 to 6; the roster is ordered by rarity.
 constexpr std::array<int, 6> kRarityStarts{1, 9, 20, 33, 43, 50};
 
+// The enumerator whose name is `text`; the enumerators follow the order of their names.
 template <class E, std::size_t N>
 std::optional<E> Named(const std::array<std::string_view, N>& names, std::string_view text) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (names[i] == text) return static_cast<E>(i);
-  }
+  if (auto index = IndexOf(names, text)) return static_cast<E>(*index);
   return std::nullopt;
 }
 
