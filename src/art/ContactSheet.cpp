@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "art/Canvas.h"
 #include "art/Draw.h"
 
 namespace art {

@@ -11,7 +11,6 @@ namespace palette {
 
 inline constexpr Rgb kNavyTop = Hex(0x24305e);
 inline constexpr Rgb kNavyBottom = Hex(0x0f1630);
-inline constexpr Rgb kPanel = Hex(0x2c3a6e);
 inline constexpr Rgb kPanelRim = Hex(0x5a6fb8);
 inline constexpr Rgb kWhite = Hex(0xffffff);
 inline constexpr Rgb kCream = Hex(0xfff6e0);
@@ -27,8 +26,6 @@ inline constexpr Rgb kGreen = Hex(0x5ad84a);
 inline constexpr Rgb kRed = Hex(0xf2454f);
 inline constexpr Rgb kYellow = Hex(0xffd23c);
 inline constexpr Rgb kOrange = Hex(0xff9a2e);
-inline constexpr Rgb kLocked = Hex(0x2a3150);
-inline constexpr Rgb kShadowBlue = Hex(0x141a33);
 
 // Coins gold, gems pink-violet, star points yellow-white.
 inline constexpr Rgb kCoin = Hex(0xffc22a);

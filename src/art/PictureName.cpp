@@ -1,7 +1,6 @@
 #include "art/PictureName.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "art/NameParts.h"

@@ -1,11 +1,9 @@
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "art/Painters.h"
 #include "art/Palette.h"
 #include "art/Robot.h"
-#include "art/Seed.h"
 #include "art/Symbols.h"
 
 namespace art {

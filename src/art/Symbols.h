@@ -41,7 +41,6 @@ enum class Symbol {
 };
 
 inline constexpr int kGadgetSymbols = 12;
-inline constexpr int kStarPowerSymbols = 12;
 
 // Draws the symbol centred on (cx, cy), `size` being half its extent, in its own colours with
 // `tint` for its main part, outlined `ink` wide (in the caller's units).
