@@ -129,6 +129,15 @@ void Ink(cairo_t* cr, double width, Rgb c) {
   cairo_stroke(cr);
 }
 
+void InkedLine(cairo_t* cr, double width, Rgb c, double ink) {
+  SetColor(cr, kInk);
+  cairo_set_line_width(cr, width + 2 * ink);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void Solid(cairo_t* cr, Rgb base, double ink) {
   FillShaded(cr, base);
   Ink(cr, ink);

@@ -70,6 +70,9 @@ void FillShaded(cairo_t* cr, Rgb base, double contrast = 0.28);
 void FillRound(cairo_t* cr, Rgb base, double contrast = 0.32);
 // Strokes and clears the current path in ink.
 void Ink(cairo_t* cr, double width, Rgb c = kInk);
+// Strokes and clears the current path as a line `width` wide in `c`, outlined in ink `ink`
+// wide on either side.
+void InkedLine(cairo_t* cr, double width, Rgb c, double ink);
 // The usual cartoon piece: shaded fill, then the ink outline.
 void Solid(cairo_t* cr, Rgb base, double ink);
 void Ball(cairo_t* cr, Rgb base, double ink);

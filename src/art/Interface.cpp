@@ -137,12 +137,7 @@ void Close(cairo_t* cr) {
   cairo_line_to(cr, 65, 64);
   cairo_move_to(cr, 65, 34);
   cairo_line_to(cr, 35, 64);
-  SetColor(cr, kInk);
-  cairo_set_line_width(cr, 16);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, palette::kWhite);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke(cr);
+  InkedLine(cr, 9, palette::kWhite, 3.5);
 }
 
 void Arrow(cairo_t* cr) {
@@ -197,12 +192,7 @@ namespace {
 void ShopBag(cairo_t* cr) {
   cairo_new_path(cr);
   cairo_arc(cr, 50, 34, 13, kPi, 2 * kPi);
-  SetColor(cr, kInk);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, Hex(0xffb4e6));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  InkedLine(cr, 5, Hex(0xffb4e6), 2.5);
   Polygon(cr, {{20, 34}, {80, 34}, {86, 88}, {14, 88}});
   FillVertical(cr, Hex(0xf261b8), Hex(0xa8247a));
   Ink(cr, 4);

@@ -95,12 +95,7 @@ void Spring(cairo_t* cr, Rgb c, double ink) {
   cairo_move_to(cr, 0, -7);
   for (int i = 0; i < 6; ++i) cairo_line_to(cr, i % 2 == 0 ? 6 : -6, -5 + i * 2.2);
   cairo_line_to(cr, 0, 7.5);
-  SetColor(cr, kInk);
-  cairo_set_line_width(cr, 2.6 + 2 * ink);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, 2.6);
-  cairo_stroke(cr);
+  InkedLine(cr, 2.6, c, ink);
   RoundRect(cr, -7.5, -10, 15, 3.5, 1.2);
   Solid(cr, palette::kIron, ink);
   RoundRect(cr, -7.5, 6.5, 15, 3.5, 1.2);
@@ -165,23 +160,13 @@ void Drop(cairo_t* cr, Rgb c, double ink) {
 
 void Crosshair(cairo_t* cr, Rgb c, double ink) {
   Circle(cr, 0, 0, 7);
-  SetColor(cr, kInk);
-  cairo_set_line_width(cr, 2.6 + 2 * ink);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, 2.6);
-  cairo_stroke(cr);
+  InkedLine(cr, 2.6, c, ink);
   for (int i = 0; i < 4; ++i) {
     const double a = i * kPi / 2;
     cairo_move_to(cr, 4.5 * std::cos(a), 4.5 * std::sin(a));
     cairo_line_to(cr, 10 * std::cos(a), 10 * std::sin(a));
   }
-  SetColor(cr, kInk);
-  cairo_set_line_width(cr, 2.2 + 2 * ink);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, 2.2);
-  cairo_stroke(cr);
+  InkedLine(cr, 2.2, c, ink);
   Circle(cr, 0, 0, 2);
   Solid(cr, c, ink * 0.8);
 }
@@ -282,22 +267,18 @@ void Heart(cairo_t* cr, Rgb c, double ink) {
 }
 
 void Snowflake(cairo_t* cr, Rgb c, double ink) {
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < 6; ++i) {
-      const double a = i * kPi / 3 - kPi / 2;
-      const double ca = std::cos(a), sa = std::sin(a);
-      cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, 9.5 * ca, 9.5 * sa);
-      for (double side : {-1.0, 1.0}) {
-        const double b = a + side * 0.7;
-        cairo_move_to(cr, 5.5 * ca, 5.5 * sa);
-        cairo_line_to(cr, 5.5 * ca + 3.5 * std::cos(b), 5.5 * sa + 3.5 * std::sin(b));
-      }
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * kPi / 3 - kPi / 2;
+    const double ca = std::cos(a), sa = std::sin(a);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 9.5 * ca, 9.5 * sa);
+    for (double side : {-1.0, 1.0}) {
+      const double b = a + side * 0.7;
+      cairo_move_to(cr, 5.5 * ca, 5.5 * sa);
+      cairo_line_to(cr, 5.5 * ca + 3.5 * std::cos(b), 5.5 * sa + 3.5 * std::sin(b));
     }
-    SetColor(cr, pass == 0 ? kInk : c);
-    cairo_set_line_width(cr, pass == 0 ? 2.2 + 2 * ink : 2.2);
-    cairo_stroke(cr);
   }
+  InkedLine(cr, 2.2, c, ink);
 }
 
 void CrownSymbol(cairo_t* cr, Rgb c, double ink) {
@@ -371,12 +352,7 @@ void Spiral(cairo_t* cr, Rgb c, double ink) {
     const double r = 1 + 8.5 * t;
     cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
   }
-  SetColor(cr, kInk);
-  cairo_set_line_width(cr, 3 + 2 * ink);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  InkedLine(cr, 3, c, ink);
 }
 
 void Sword(cairo_t* cr, Rgb c, double ink) {
@@ -417,14 +393,9 @@ void Padlock(cairo_t* cr, Rgb c, double ink) {
   cairo_new_path(cr);
   cairo_arc(cr, 0, -3, 5.5, kPi, 2 * kPi);
   cairo_line_to(cr, 5.5, 0);
-  SetColor(cr, kInk);
   cairo_move_to(cr, -5.5, 0);
   cairo_line_to(cr, -5.5, -3);
-  cairo_set_line_width(cr, 3 + 2 * ink);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, palette::kSilver);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  InkedLine(cr, 3, palette::kSilver, ink);
   RoundRect(cr, -8.5, -1.5, 17, 12, 2.5);
   Solid(cr, c, ink);
   Circle(cr, 0, 3.3, 1.9);
@@ -441,12 +412,7 @@ void TrophySymbol(cairo_t* cr, Rgb c, double ink) {
   for (double side : {-1.0, 1.0}) {
     cairo_new_path(cr);
     cairo_arc(cr, side * 6.5, -4.5, 3.2, 0, 2 * kPi);
-    SetColor(cr, kInk);
-    cairo_set_line_width(cr, 1.8 + 2 * ink);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, Darker(c, 0.1));
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
+    InkedLine(cr, 1.8, Darker(c, 0.1), ink);
   }
   RoundRect(cr, -6, 7, 12, 3.5, 1.2);
   Solid(cr, Hex(0x8a5a34), ink);
