@@ -61,7 +61,7 @@ void Bomb(cairo_t* cr, Rgb c, double ink) {
   Ink(cr, ink * 0.6, palette::kOrange);
 }
 
-void Magnet(cairo_t* cr, Rgb c, double ink) {
+void MagnetShape(cairo_t* cr) {
   cairo_new_path(cr);
   cairo_move_to(cr, -8, -8);
   cairo_line_to(cr, -8, 0);
@@ -72,21 +72,17 @@ void Magnet(cairo_t* cr, Rgb c, double ink) {
   cairo_arc(cr, 0, 0, 3, 0, kPi);
   cairo_line_to(cr, -3, -8);
   cairo_close_path(cr);
+}
+
+void Magnet(cairo_t* cr, Rgb c, double ink) {
+  MagnetShape(cr);
   FillShaded(cr, c);
   cairo_new_path(cr);
   cairo_rectangle(cr, -8, -8, 5, 4);
   cairo_rectangle(cr, 3, -8, 5, 4);
   FillVertical(cr, palette::kWhite, palette::kSteel);
   Ink(cr, ink * 0.6);
-  cairo_move_to(cr, -8, -8);
-  cairo_line_to(cr, -8, 0);
-  cairo_arc_negative(cr, 0, 0, 8, kPi, 0);
-  cairo_line_to(cr, 8, -8);
-  cairo_line_to(cr, 3, -8);
-  cairo_line_to(cr, 3, 0);
-  cairo_arc(cr, 0, 0, 3, 0, kPi);
-  cairo_line_to(cr, -3, -8);
-  cairo_close_path(cr);
+  MagnetShape(cr);
   Ink(cr, ink);
 }
 
