@@ -189,12 +189,7 @@ void Band(Canvas& canvas, bool chromatic) {
   const double tail = std::min(h * 0.6, w * 0.12), ink = std::max(1.0, h * 0.035);
   const double top = h * 0.14, bottom = h * 0.86;
   cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, w, 0);
-  if (chromatic) {
-    for (int i = 0; i <= 6; ++i) {
-      const Rgb c = palette::Rainbow(i / 6.0);
-      cairo_pattern_add_color_stop_rgb(across, i / 6.0, c.r, c.g, c.b);
-    }
-  }
+  if (chromatic) RainbowStops(across);
   const auto paintMain = [&](Rgb light, Rgb dark) {
     if (chromatic) {
       cairo_set_source(cr, across);

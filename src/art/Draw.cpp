@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "art/GradientFill.h"
+#include "art/Palette.h"
 
 namespace art {
 
@@ -79,6 +80,13 @@ void Extents(cairo_t* cr, double& x0, double& y0, double& x1, double& y1) {
 }
 
 }  // namespace
+
+void RainbowStops(cairo_pattern_t* pattern) {
+  for (int i = 0; i <= 6; ++i) {
+    const Rgb c = palette::Rainbow(i / 6.0);
+    cairo_pattern_add_color_stop_rgb(pattern, i / 6.0, c.r, c.g, c.b);
+  }
+}
 
 void FillVertical(cairo_t* cr, Rgb top, Rgb bottom, double alpha) {
   double x0, y0, x1, y1;

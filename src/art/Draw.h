@@ -62,6 +62,8 @@ inline constexpr Rgba kClear{{}, 0};
 template <class Colour>
 void PaintField(cairo_t* cr, double cx, double cy, double r, bool beyond, Colour colour);
 
+// Adds the chromatic rarity's rainbow to a gradient, as its colour stops from 0 to 1.
+void RainbowStops(cairo_pattern_t* pattern);
 // Fills the current path (kept) with a top-to-bottom gradient from `top` to `bottom`.
 void FillVertical(cairo_t* cr, Rgb top, Rgb bottom, double alpha = 1);
 // Fills the current path (kept) as a lit solid of colour `base`: lighter above, darker below.

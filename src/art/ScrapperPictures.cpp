@@ -25,13 +25,6 @@ void AsSilhouette(cairo_t* cr, Rgb top, Rgb bottom, F draw) {
   cairo_pattern_destroy(shape);
 }
 
-void Rainbow(cairo_pattern_t* p, double alpha) {
-  for (int i = 0; i <= 6; ++i) {
-    const Rgb c = palette::Rainbow(i / 6.0);
-    cairo_pattern_add_color_stop_rgba(p, i / 6.0, c.r, c.g, c.b, alpha);
-  }
-}
-
 void TilePath(cairo_t* cr) { RoundRect(cr, 3, 3, 94, 94, 18); }
 void WindowPath(cairo_t* cr) { RoundRect(cr, 9, 9, 82, 82, 13); }
 
@@ -42,7 +35,7 @@ void Tile(cairo_t* cr, int rarity, bool locked) {
   TilePath(cr);
   if (!locked && rarity == 6) {
     cairo_pattern_t* p = cairo_pattern_create_linear(3, 3, 97, 97);
-    Rainbow(p, 1);
+    RainbowStops(p);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
