@@ -43,11 +43,15 @@ struct Metal {
   Rgb deep;
 };
 
-constexpr std::array<Metal, 4> kTiers{{
+// Stone, bronze, silver, gold, crystal and amethyst: the leagues climb through all of them,
+// the rank tiers from bronze to crystal.
+constexpr std::array<Metal, 6> kMetals{{
+    {Hex(0xc7b7a3), Hex(0x8e7c68), Hex(0x4f4133)},
     {Hex(0xf4c08e), palette::kBronze, Hex(0x8a4e22)},
     {Hex(0xffffff), palette::kSilver, Hex(0x7f8da6)},
     {Hex(0xfff3a8), palette::kGold, palette::kGoldDeep},
     {Hex(0xe8fdff), palette::kCrystal, Hex(0x3d7fe0)},
+    {Hex(0xffd6fb), Hex(0xd07cff), Hex(0x6a2fc0)},
 }};
 
 void FillMetal(cairo_t* cr, const Metal& m) {
@@ -62,6 +66,17 @@ void FillMetal(cairo_t* cr, const Metal& m) {
   cairo_pattern_destroy(p);
 }
 
+// `count` gold stars in a row centred on x = 50 at height y, `spacing` apart, each step away
+// from the middle `drop` lower.
+void StarRow(cairo_t* cr, int count, double y, double spacing, double drop, double outer, double inner, double ink) {
+  for (int i = 0; i < count; ++i) {
+    const double fromMiddle = i - (count - 1) / 2.0;
+    StarPath(cr, 50 + fromMiddle * spacing, y + std::abs(fromMiddle) * drop, outer, inner, 5);
+    FillVertical(cr, Hex(0xfff6b0), palette::kGold);
+    Ink(cr, ink);
+  }
+}
+
 }  // namespace
 
 void PaintRankBadge(Canvas& canvas, int rank) {
@@ -69,7 +84,7 @@ void PaintRankBadge(Canvas& canvas, int rank) {
   canvas.FitSquare(100);
   const int tier = std::min(3, (rank - 1) / 9);
   const int step = (rank - 1) - tier * 9;
-  const Metal& m = kTiers[static_cast<std::size_t>(tier)];
+  const Metal& m = kMetals[static_cast<std::size_t>(tier + 1)];
   if (tier == 3) Glow(cr, 50, 52, 50, palette::kCrystal, 0.5);
   if (step >= 3) {
     const double size = step >= 6 ? 1.0 : 0.45;
@@ -98,28 +113,13 @@ void PaintRankBadge(Canvas& canvas, int rank) {
     cairo_fill(cr);
   }
   Gleam(cr, 42, 30, 14, 5, 0.45);
-  const int stars = 1 + step / 3;
-  for (int i = 0; i < stars; ++i) {
-    const double x = 50 + (i - (stars - 1) / 2.0) * 13;
-    const double y = 16 + std::abs(i - (stars - 1) / 2.0) * 3;
-    StarPath(cr, x, y, 7.5, 3.4, 5);
-    FillVertical(cr, Hex(0xfff6b0), palette::kGold);
-    Ink(cr, 2);
-  }
+  StarRow(cr, 1 + step / 3, 16, 13, 3, 7.5, 3.4, 2);
   DrawNumber(cr, rank, 50, 55, 27, palette::kWhite, Hex(0xd5dcf0), 2.6);
 }
 
 void PaintLeagueBadge(Canvas& canvas, int league) {
   cairo_t* cr = canvas.Cr();
   canvas.FitSquare(100);
-  static constexpr std::array<Metal, 6> kMaterials{{
-      {Hex(0xc7b7a3), Hex(0x8e7c68), Hex(0x4f4133)},
-      {Hex(0xf4c08e), palette::kBronze, Hex(0x8a4e22)},
-      {Hex(0xffffff), palette::kSilver, Hex(0x7f8da6)},
-      {Hex(0xfff3a8), palette::kGold, palette::kGoldDeep},
-      {Hex(0xe8fdff), palette::kCrystal, Hex(0x3d7fe0)},
-      {Hex(0xffd6fb), Hex(0xd07cff), Hex(0x6a2fc0)},
-  }};
   if (league == 0) {
     GearPath(cr, 50, 50, 42, 36, 14, 0, 0.01);
     FillVertical(cr, Hex(0x6a7290), Hex(0x363c56));
@@ -132,7 +132,7 @@ void PaintLeagueBadge(Canvas& canvas, int league) {
   }
   const int material = (league - 1) / 2;
   const bool second = (league - 1) % 2 == 1;
-  const Metal& m = kMaterials[static_cast<std::size_t>(material)];
+  const Metal& m = kMetals[static_cast<std::size_t>(material)];
   const Rgb core = FromHsv(0.62 + league * 0.031, 0.6, 0.55);
   if (material >= 4) Glow(cr, 50, 48, 50, m.base, 0.55);
   if (second) {
@@ -151,15 +151,7 @@ void PaintLeagueBadge(Canvas& canvas, int league) {
   cairo_stroke(cr);
   if (material == 5) Rays(cr, 50, 46, 21, 10, palette::kWhite, 0.25);
   DrawSymbol(cr, Symbol::Trophy, 50, 45, 13.5, material >= 3 ? palette::kGold : m.base, 1.8);
-  if (second || material >= 3) {
-    const int crowns = material >= 3 && second ? 3 : 1;
-    for (int i = 0; i < crowns; ++i) {
-      const double x = 50 + (i - (crowns - 1) / 2.0) * 11;
-      StarPath(cr, x, 9 + std::abs(i - (crowns - 1) / 2.0) * 2.5, 6.5, 3, 5);
-      FillVertical(cr, Hex(0xfff6b0), palette::kGold);
-      Ink(cr, 1.8);
-    }
-  }
+  if (second || material >= 3) StarRow(cr, material >= 3 && second ? 3 : 1, 9, 11, 2.5, 6.5, 3, 1.8);
   // The ribbon with the league's number.
   Polygon(cr, {{14, 72}, {24, 70}, {24, 88}, {14, 90}, {19, 81}});
   Polygon(cr, {{86, 72}, {76, 70}, {76, 88}, {86, 90}, {81, 81}});
