@@ -10,13 +10,8 @@ namespace art {
 
 Finish FinishOfLevel(int level, std::size_t accessoryCount) {
   const int l = std::clamp(level, 1, 12);
-  struct Row {
-    double rust;
-    int patches;
-    double polish, trim, glow;
-    int sparks;
-  };
-  static constexpr std::array<Row, 12> kRows{{
+  // Rust, patches, polish, trim, glow and sparks of each level.
+  static constexpr std::array<Finish, 12> kRows{{
       {1.0, 3, 0.0, 0.0, 0.0, 0},
       {0.45, 1, 0.15, 0.0, 0.0, 0},
       {0.0, 0, 0.35, 0.0, 0.0, 0},
@@ -30,14 +25,7 @@ Finish FinishOfLevel(int level, std::size_t accessoryCount) {
       {0.0, 0, 1.0, 2.1, 0.85, 6},
       {0.0, 0, 1.0, 2.4, 1.0, 9},
   }};
-  const Row& r = kRows[static_cast<std::size_t>(l - 1)];
-  Finish f;
-  f.rust = r.rust;
-  f.patches = r.patches;
-  f.polish = r.polish;
-  f.trim = r.trim;
-  f.glow = r.glow;
-  f.sparks = r.sparks;
+  Finish f = kRows[static_cast<std::size_t>(l - 1)];
   f.starAura = l == 12;
   f.accessories = (accessoryCount * static_cast<std::size_t>(l) + 6) / 12;
   return f;

@@ -16,8 +16,8 @@ struct Finish {
   double polish = 0;  // 0 matte to 1 mirror-bright
   double trim = 0;    // width of the gold trim; 0 for none
   double glow = 0;    // 0 to 1, a halo in the accent colour
-  bool starAura = false;
   int sparks = 0;
+  bool starAura = false;
   std::size_t accessories = 0;  // how many of the look's accessories are worn
 };
 
