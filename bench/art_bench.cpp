@@ -13,18 +13,15 @@ const art::PictureGenerator& Pictures() {
   return pictures;
 }
 
-void Render(benchmark::State& state, const std::string& name, int size) {
+void Render(benchmark::State& state, const std::string& name, int width, int height) {
   const art::PictureGenerator& pictures = Pictures();
-  for (auto _ : state) benchmark::DoNotOptimize(pictures.Render(name, size, size));
+  for (auto _ : state) benchmark::DoNotOptimize(pictures.Render(name, width, height));
 }
 
-void ScrapperSkin512(benchmark::State& state) { Render(state, "scrapper/44/skin/12", 512); }
-void ScrapperIcon128(benchmark::State& state) { Render(state, "scrapper/44/icon", 128); }
-void RankBadge128(benchmark::State& state) { Render(state, "badge/rank/35", 128); }
-void MainBackground1080x1920(benchmark::State& state) {
-  const art::PictureGenerator& pictures = Pictures();
-  for (auto _ : state) benchmark::DoNotOptimize(pictures.Render("background/main", 1080, 1920));
-}
+void ScrapperSkin512(benchmark::State& state) { Render(state, "scrapper/44/skin/12", 512, 512); }
+void ScrapperIcon128(benchmark::State& state) { Render(state, "scrapper/44/icon", 128, 128); }
+void RankBadge128(benchmark::State& state) { Render(state, "badge/rank/35", 128, 128); }
+void MainBackground1080x1920(benchmark::State& state) { Render(state, "background/main", 1080, 1920); }
 
 void Music(benchmark::State& state) {
   const art::SoundGenerator sounds{SCRAPPERS_DATA_DIR};
