@@ -51,11 +51,12 @@ std::optional<PictureRequest> Single(std::string_view name) {
   struct Fixed {
     std::string_view name;
     PictureKind kind;
+    int index = 0;
   };
   static constexpr std::array<Fixed, 12> kFixed{{
       {"ability/locked-gadget", PictureKind::EmptyGadget},
       {"ability/locked-star-power", PictureKind::EmptyStarPower},
-      {"box/advert", PictureKind::Box},
+      {"box/advert", PictureKind::Box, kAdvertBox},
       {"background/main", PictureKind::BackgroundMain},
       {"reveal/mask", PictureKind::RevealMask},
       {"reveal/band", PictureKind::RevealBand},
@@ -67,7 +68,7 @@ std::optional<PictureRequest> Single(std::string_view name) {
       {"seasonal/ray", PictureKind::SeasonalRay},
   }};
   for (const Fixed& f : kFixed) {
-    if (f.name == name) return PictureRequest{f.kind, 0, f.kind == PictureKind::Box ? kAdvertBox : 0};
+    if (f.name == name) return PictureRequest{f.kind, 0, f.index};
   }
   return std::nullopt;
 }
