@@ -67,9 +67,8 @@ void TileRim(cairo_t* cr) {
 
 // Head and shoulders, large, inside the tile. Drawn unclipped into a group and laid through
 // the window once: drawing every part through the rounded clip would cost far more.
-void Bust(cairo_t* cr, const Look& look, bool silhouette) {
+void Bust(cairo_t* cr, const Look& look, const Finish& finish, bool silhouette) {
   const Frame f = FrameOf(look);
-  const Finish finish = StandardFinish(look.accessories.size());
   Saved keep(cr);
   cairo_push_group(cr);
   {
@@ -118,18 +117,18 @@ void PaintScrapper(Canvas& canvas, const Look& look, const PictureRequest& reque
       DrawRobot(cr, look, FinishOfLevel(request.index, look.accessories.size()));
       break;
     case PictureKind::ScrapperIcon:
-      Tile(cr, look.rarity, false);
-      Bust(cr, look, false);
+    case PictureKind::ScrapperIconLocked: {
+      const bool locked = request.kind == PictureKind::ScrapperIconLocked;
+      Tile(cr, look.rarity, locked);
+      Bust(cr, look, standard, locked);
       TileRim(cr);
+      if (locked) {
+        Circle(cr, 76, 76, 15);
+        Solid(cr, Hex(0x2a3050), 2.4);
+        DrawSymbol(cr, Symbol::Padlock, 76, 76, 10, palette::kSteel, 1.6);
+      }
       break;
-    case PictureKind::ScrapperIconLocked:
-      Tile(cr, look.rarity, true);
-      Bust(cr, look, true);
-      TileRim(cr);
-      Circle(cr, 76, 76, 15);
-      Solid(cr, Hex(0x2a3050), 2.4);
-      DrawSymbol(cr, Symbol::Padlock, 76, 76, 10, palette::kSteel, 1.6);
-      break;
+    }
     default:
       break;
   }
