@@ -13,18 +13,11 @@ namespace frontend {
 
 HeadlessDriver::HeadlessDriver(Frontend& frontend, platform::Scene& scene, platform::SteppedClock& clock,
                                double frameSeconds)
-    : frontend_(frontend), scene_(scene), clock_(clock), loop_(scene, clock), frameSeconds_(frameSeconds) {
-  loop_.SetDrawStep([this] { frontend_.Draw(scene_); });
+    : frontend_(frontend), scene_(scene), runner_(scene, clock, frameSeconds) {
+  runner_.Loop().SetDrawStep([this] { frontend_.Draw(scene_); });
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
-
-void HeadlessDriver::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) {
-    clock_.Advance(frameSeconds_);
-    loop_.RunFrame();
-  }
-}
 
 void HeadlessDriver::Mouse(std::uint32_t type, platform::Vec2 design) {
   const platform::Vec2 window = frontend_.DesignToWindow(scene_, design);
@@ -61,11 +54,9 @@ bool HeadlessDriver::Press(std::string_view name) {
   platform::SceneObject* object = scene_.Find(name);
   if (!object) return false;
   const platform::Vec3 at = object->Position();
-  const platform::Vec2 design = scene_.MainCamera().WorldToScreen({at.x, at.y});
-  const platform::Vec3 world = scene_.MainCamera().ScreenToWorld(design);
   platform::Button* button = object->GetComponent<platform::Button>();
-  const bool lands = button && platform::ButtonAt(scene_, {world.x, world.y}) == button;
-  Tap(design);
+  const bool lands = button && platform::ButtonAt(scene_, {at.x, at.y}) == button;
+  Tap(scene_.MainCamera().WorldToScreen({at.x, at.y}));
   return lands;
 }
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/loop/Clock.h"
-#include "platform/loop/FrameLoop.h"
 #include "platform/scene/Math.h"
 
 namespace platform {
@@ -27,7 +27,7 @@ class HeadlessDriver {
   HeadlessDriver(const HeadlessDriver&) = delete;
   HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
-  void RunFrames(int count);
+  void RunFrames(int count) { runner_.RunFrames(count); }
   // Taps the middle of the first shown object with that name. True when the tap went to that
   // object's button, which was pressable; the button's handlers have run then.
   bool Press(std::string_view name);
@@ -42,9 +42,8 @@ class HeadlessDriver {
 
   Frontend& frontend_;
   platform::Scene& scene_;
-  platform::SteppedClock& clock_;
-  platform::FrameLoop loop_;
-  double frameSeconds_;
+  // Steps the frames; its loop draws each one through the front end.
+  platform::HeadlessRunner runner_;
 };
 
 }  // namespace frontend
