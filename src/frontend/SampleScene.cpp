@@ -71,9 +71,9 @@ platform::Button& Button(platform::SceneObject& parent, std::string name, Vec2 a
   return button;
 }
 
-void Scripts(platform::SceneObject& panel, SampleScene& out) {
+void Scripts(platform::SceneObject& panel) {
   const Vec2 line{820, 96};
-  out.latin = &Text(panel, "Latin", {0, 250}, line, "Open the <color=red>red</color> box for <b>200</b> coins",
+  Text(panel, "Latin", {0, 250}, line, "Open the <color=red>red</color> box for <b>200</b> coins",
                     "font/latin", 46);
   Text(panel, "Cyrillic", {0, 150}, line, "Новая коробка: <color=#6CF08A>редкий</color> скраппер", "font/cyrillic", 46);
   // Arabic arrives in display form: joined letter forms, in the order they are drawn.
@@ -130,35 +130,33 @@ SampleScene BuildSampleScene(platform::Scene& scene, int listEntries) {
 
   platform::Image& panel = Fill(canvas, "Panel", {0, 400}, {940, 680}, kPanel, 36);
   panel.Owner().AddComponent<platform::AppearAnimation>();
-  out.panel = &panel.Owner();
-  Scripts(panel.Owner(), out);
+  Scripts(panel.Owner());
 
-  out.buy = &Button(canvas, "Buy", {-235, -50}, {440, 140}, kGreen, "Buy");
-  out.locked = &Button(canvas, "Locked", {235, -50}, {440, 140}, kBlue, "Locked");
-  out.locked->SetInteractable(false);
+  Button(canvas, "Buy", {-235, -50}, {440, 140}, kGreen, "Buy");
+  Button(canvas, "Locked", {235, -50}, {440, 140}, kBlue, "Locked").SetInteractable(false);
 
   platform::Image& track = Fill(canvas, "Progress", {0, -190}, {860, 44}, kTrack, 22);
-  out.progress = &track.Owner().AddComponent<platform::Slider>();
-  out.progress->fill = &Fill(track.Owner(), "Fill", {0, 0}, {860, 44}, kGold, 22);
-  out.progress->SetValue(0.65f);
+  auto& progress = track.Owner().AddComponent<platform::Slider>();
+  progress.fill = &Fill(track.Owner(), "Fill", {0, 0}, {860, 44}, kGold, 22);
+  progress.SetValue(0.65f);
 
   platform::Image& box = Fill(canvas, "Terms", {-380, -290}, {90, 90}, Color::White(), 16);
-  out.terms = &box.Owner().AddComponent<platform::Toggle>();
-  out.terms->checkmark = &Picture(box.Owner(), "Check", {0, 0}, {70, 70}, "ui/check").Owner();
-  out.terms->SetIsOnQuietly(true);
+  auto& terms = box.Owner().AddComponent<platform::Toggle>();
+  terms.checkmark = &Picture(box.Owner(), "Check", {0, 0}, {70, 70}, "ui/check").Owner();
+  terms.SetIsOnQuietly(true);
   Text(canvas, "TermsText", {70, -290}, {720, 90}, "I accept the terms", "font/latin", 44).align =
       platform::HorizontalAlign::Left;
 
   platform::Image& field = Fill(canvas, "Name", {0, -410}, {860, 110}, Color::White(), 24);
-  out.name = &field.Owner().AddComponent<platform::InputField>();
+  auto& name = field.Owner().AddComponent<platform::InputField>();
   platform::Label& typed = Text(field.Owner(), "Text", {0, 0}, {800, 90}, "", "font/latin", 48, kNavy);
   typed.align = platform::HorizontalAlign::Left;
   platform::Label& hint =
       Text(field.Owner(), "Placeholder", {0, 0}, {800, 90}, "Your nickname", "font/latin", 48, {0.45f, 0.5f, 0.6f, 1});
   hint.align = platform::HorizontalAlign::Left;
-  out.name->textLabel = &typed;
-  out.name->placeholder = &hint.Owner();
-  out.name->characterLimit = 16;
+  name.textLabel = &typed;
+  name.placeholder = &hint.Owner();
+  name.characterLimit = 16;
 
   List(canvas, out, listEntries);
   return out;

@@ -1,14 +1,9 @@
 #pragma once
 
 namespace platform {
-class Button;
-class InputField;
-class Label;
 class Scene;
 class SceneObject;
 class ScrollView;
-class Slider;
-class Toggle;
 }  // namespace platform
 
 namespace frontend {
@@ -17,13 +12,6 @@ namespace frontend {
 // scripts: for the front end's tests, its drawing benchmark, and for a person to look at.
 struct SampleScene {
   platform::SceneObject* canvas = nullptr;  // scaled 1/96, so its children are in design pixels
-  platform::SceneObject* panel = nullptr;
-  platform::Label* latin = nullptr;  // has a red run
-  platform::Button* buy = nullptr;
-  platform::Button* locked = nullptr;  // not interactable
-  platform::Slider* progress = nullptr;
-  platform::Toggle* terms = nullptr;
-  platform::InputField* name = nullptr;
   platform::ScrollView* list = nullptr;
 };
 
