@@ -191,7 +191,7 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
 
   UseClip(state.clip);
   if (p.image && p.image->Enabled()) DrawImage(*p.image, size, state, LookOf(p, pressed, p.image->color));
-  if (p.label && p.label->Enabled()) DrawLabel(*p.label, object, p.shadow, p.outline, state);
+  if (p.label && p.label->Enabled()) DrawLabel(*p.label, p.shadow, p.outline, state);
   if (p.clip) {
     const Bounds b = BoundsOf(state.toOutput, -size.x / 2, size.y / 2, size.x, size.y);
     const int left = static_cast<int>(std::floor(b.minX));
@@ -295,12 +295,11 @@ void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State
   }
 }
 
-void SceneDrawer::DrawLabel(const platform::Label& label, const platform::SceneObject& object,
-                            const platform::TextShadow* shadow, const platform::TextOutline* outline,
-                            const State& state) {
+void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextShadow* shadow,
+                            const platform::TextOutline* outline, const State& state) {
   const bool focused = &label == focusedLabel_;
   if (label.Text().empty() && !focused) return;
-  const Vec2 box = object.Size();
+  const Vec2 box = label.Owner().Size();
   // Texts are culled by a generous box: they may run over theirs a little.
   if (!Visible({-box.x * 1.5f, box.y * 1.5f, box.x * 3, box.y * 3}, state)) return;
   const float scale = Length(state.toOutput.ApplyVector({0, 1})) / state.animationScale;
