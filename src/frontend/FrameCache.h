@@ -2,9 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace frontend {
+
+// Appends the bytes of a plain value to a cache key.
+template <class T>
+void AppendBytes(std::string& key, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  key.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
 
 // Things drawn once and shown for many frames (texts, pictures), found by a key made of all
 // they depend on. What was not shown for a while is forgotten, so changing texts (a timer, a

@@ -30,9 +30,7 @@ struct TintFactors {
 
 void AppendKey(std::string& key, int width, int height, platform::Color color) {
   const float parts[] = {static_cast<float>(width), static_cast<float>(height), color.r, color.g, color.b, color.a};
-  char bytes[sizeof(parts)];
-  std::memcpy(bytes, parts, sizeof(parts));
-  key.append(bytes, sizeof(parts));
+  AppendBytes(key, parts);
 }
 
 // A picture ready to upload: straight-alpha pixels in the tint, made off the main thread.

@@ -1,17 +1,8 @@
 #include "frontend/TextCache.h"
 
-#include <cstring>
-
 namespace frontend {
 
 namespace {
-
-template <class T>
-void AppendBytes(std::string& key, const T& value) {
-  char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  key.append(bytes, sizeof(T));
-}
 
 void AppendColor(std::string& key, platform::Color c) {
   AppendBytes(key, c.r);
