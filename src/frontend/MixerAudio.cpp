@@ -38,8 +38,6 @@ void MixerAudio::Open() {
   Mix_ReserveChannels(kMusicChannel + 1);
   Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectsGroup);
   open_ = true;
-  for (auto& [name, pcm] : made_) Load(name, pcm);
-  made_.clear();
   Update();
 }
 
@@ -102,7 +100,7 @@ void MixerAudio::Play(const platform::AudioSource& source) {
   Stop(source);
   const Waiting sound{source.SourceId(), source.clip.name, source.volume, source.Muted(), source.loop, source.music};
   if (open_ && (!source.music || loaded_.count(sound.clip))) return Start(sound);
-  if (source.music && !making_.count(sound.clip) && !made_.count(sound.clip) && !loaded_.count(sound.clip))
+  if (source.music && !making_.count(sound.clip) && !loaded_.count(sound.clip))
     making_.emplace(sound.clip, std::async(std::launch::async, sounds_, sound.clip));
   if (waiting_.size() < kMostWaiting) waiting_.push_back(sound);
 }
@@ -119,19 +117,17 @@ void MixerAudio::SetMuted(const platform::AudioSource& source, bool muted) {
 }
 
 void MixerAudio::Update() {
+  // Music is loaded in the device's format, so what is made before the device opens waits in
+  // its future.
+  if (!open_) return;
   for (auto it = making_.begin(); it != making_.end();) {
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
     }
-    if (open_) {
-      Load(it->first, it->second.get());
-    } else {
-      made_.emplace(it->first, it->second.get());
-    }
+    Load(it->first, it->second.get());
     it = making_.erase(it);
   }
-  if (!open_) return;
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (it->music && !loaded_.count(it->clip)) {
       ++it;

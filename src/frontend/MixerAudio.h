@@ -80,7 +80,6 @@ class MixerAudio final : public platform::AudioBackend {
   int deviceChannels_ = 0;
   std::map<std::string, Loaded> loaded_;
   std::map<std::string, std::future<art::Pcm>> making_;
-  std::map<std::string, art::Pcm> made_;  // made before the device opened
   std::vector<Waiting> waiting_;
   std::vector<std::uint64_t> owners_ = std::vector<std::uint64_t>(kChannels, 0);
 };
