@@ -9,10 +9,7 @@ namespace frontend {
 namespace {
 
 // SDL's stand-in video drivers draw nowhere; a window on one of them is no window at all.
-bool DrawsNowhere(const char* driver) {
-  const std::string_view name = driver ? driver : "";
-  return name.empty() || name == "dummy" || name == "offscreen";
-}
+bool DrawsNowhere(std::string_view driver) { return driver.empty() || driver == "dummy" || driver == "offscreen"; }
 
 }  // namespace
 
@@ -25,9 +22,10 @@ std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* 
     throw NoDisplay(std::string("no display to open a window on (") + SDL_GetError() + ")");
   }
   display->videoStarted_ = true;
-  if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
-    throw NoDisplay(std::string("no display to open a window on (video driver \"") +
-                    (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") + "\")");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view driverName = driver ? driver : "";
+  if (DrawsNowhere(driverName)) {
+    throw NoDisplay("no display to open a window on (video driver \"" + std::string(driverName) + "\")");
   }
   display->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
