@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -57,11 +56,12 @@ Tinted Tint(const art::Pixels& pixels, platform::Color tint) {
   return out;
 }
 
+// The pixels are uploaded where they are, without a copy into a surface of SDL's own.
 Texture UploadTinted(SDL_Renderer* renderer, Tinted& tinted) {
-  SurfacePtr surface = NewSurface(tinted.width, tinted.height);
-  for (int y = 0; y < tinted.height; ++y)
-    std::memcpy(Row(*surface, y), tinted.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(tinted.width),
-                static_cast<std::size_t>(tinted.width) * sizeof(Uint32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(tinted.pixels.data(), tinted.width, tinted.height, 32,
+                                                        tinted.width * static_cast<int>(sizeof(Uint32)),
+                                                        SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) throw SdlFailure("cannot create a surface");
   return Upload(renderer, *surface);
 }
 
