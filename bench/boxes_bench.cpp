@@ -2,6 +2,7 @@
 // (each frame half a second, so every tap guard has passed); and the roster lists and screen.
 #include <benchmark/benchmark.h>
 
+#include "ShippedContent.h"
 #include "boxes/OpenScript.h"
 #include "localisation/Lang.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -10,21 +11,15 @@
 #include "platform/ui/Button.h"
 #include "roster/ScrapperScript.h"
 #include "scene/MainScene.h"
-#include "state/ContentLoader.h"
 #include "state/GameManager.h"
 
 namespace {
 
 using namespace scrappers;
 
-const Content& Shipped() {
-  static const Content content = LoadContent(SCRAPPERS_DATA_DIR "/content");
-  return content;
-}
-
 struct Game {
   Game() {
-    main = BuildMainScene(scene, Shipped());
+    main = BuildMainScene(scene, ShippedContent());
     runner.RunFrames(1);
     scene.Find("NicknamePanel")->SetActive(false);
   }

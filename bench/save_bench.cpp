@@ -4,27 +4,22 @@
 
 #include <filesystem>
 
+#include "ShippedContent.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
 #include "scene/MainScene.h"
-#include "state/ContentLoader.h"
 #include "state/GameManager.h"
 
 namespace {
 
 using namespace scrappers;
 
-const Content& Shipped() {
-  static const Content content = LoadContent(SCRAPPERS_DATA_DIR "/content");
-  return content;
-}
-
 // A game whose record is full: every scrapper owned and levelled, every quest under way.
 struct FullGame {
   explicit FullGame(platform::KeyValueStore* store) : services_(WithStore(services.Get(), store)) {
-    main = BuildMainScene(scene, Shipped());
+    main = BuildMainScene(scene, ShippedContent());
     runner.RunFrames(1);
     GameManager& gm = *main.gm;
     for (std::size_t i = 0; i < gm.ScrapperHave.size(); ++i) {

@@ -2,24 +2,23 @@
 // per-frame cost once the pictures and texts are made (they are made once and kept).
 #include <benchmark/benchmark.h>
 
+#include "ShippedContent.h"
 #include "frontend/Frontend.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
 #include "scene/MainScene.h"
-#include "state/ContentLoader.h"
 
 namespace {
 
 void DrawMainScreen(benchmark::State& state, int width, int height) {
-  static const scrappers::Content content = scrappers::LoadContent(SCRAPPERS_DATA_DIR "/content");
   platform::TestServices test(SCRAPPERS_DATA_DIR);
   test.store.SetInt("FIRST", 1);  // a returning player: no nickname panel
   frontend::Frontend front(frontend::FrontendOptions::Offscreen(width, height, SCRAPPERS_DATA_DIR));
   platform::Services services = test.Get();
   front.Provide(services);
   platform::Scene scene(services);
-  scrappers::BuildMainScene(scene, content);
+  scrappers::BuildMainScene(scene, ShippedContent());
   platform::HeadlessRunner runner(scene, test.clock);
   runner.RunFrames(1);
   test.http.ServeAllFiles();
