@@ -5,7 +5,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HitTest.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -17,37 +16,10 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-// Whether an object stops a press from reaching what lies beneath it.
-bool CatchesPress(const SceneObject& o) {
-  if (o.GetComponent<platform::Button>() || o.GetComponent<platform::Toggle>() ||
-      o.GetComponent<platform::InputField>())
-    return true;
-  const auto* image = o.GetComponent<platform::Image>();
-  return image && image->pressTarget;
-}
-
-// The topmost shown object under the point that catches presses, with the same rules as
-// platform::ButtonAt: drawn last wins, clipped parts do not count.
-void TopCatcher(const SceneObject& o, Vec2 point, const SceneObject*& top) {
-  if (!o.ActiveInHierarchy()) return;
-  if (CatchesPress(o) && platform::Contains(o, point)) top = &o;
-  if (o.GetComponent<platform::ClipRect>() && !platform::Contains(o, point)) return;
-  for (const auto& child : o.Children()) TopCatcher(*child, point, top);
-}
-
-// The object a press at the point is for: a pressable button (the engine's own hit test), or
-// else a toggle or input field that can take it; 0 for none.
+// The object a press at the point is for; 0 for none.
 std::uint64_t TargetAt(platform::Scene& scene, Vec2 world) {
-  if (platform::Button* button = platform::ButtonAt(scene, world)) return button->Owner().Id();
-  const SceneObject* top = nullptr;
-  for (const auto& root : scene.Roots()) TopCatcher(*root, world, top);
-  for (const SceneObject* o = top; o; o = o->Parent()) {
-    if (o->GetComponent<platform::Button>()) return 0;  // a button that cannot be pressed now
-    if (const auto* toggle = o->GetComponent<platform::Toggle>())
-      return toggle->interactable && toggle->ActiveAndEnabled() ? o->Id() : 0;
-    if (const auto* field = o->GetComponent<platform::InputField>()) return field->ActiveAndEnabled() ? o->Id() : 0;
-  }
-  return 0;
+  const SceneObject* target = platform::PressTargetAt(scene, world);
+  return target ? target->Id() : 0;
 }
 
 SceneObject* FindById(const std::vector<std::unique_ptr<SceneObject>>& objects, std::uint64_t id) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <typeinfo>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animations.h"
@@ -37,25 +36,20 @@ struct Parts {
   bool clip = false;
 };
 
-template <class T>
-const T* As(const platform::Component& c) {
-  return typeid(c) == typeid(T) ? static_cast<const T*>(&c) : nullptr;
-}
-
 Parts PartsOf(const platform::SceneObject& object) {
   Parts p;
   for (const auto& component : object.Components()) {
     const platform::Component& c = *component;
-    if (auto* image = As<platform::Image>(c)) p.image = image;
-    if (auto* label = As<platform::Label>(c)) p.label = label;
-    if (auto* button = As<platform::Button>(c)) p.button = button;
-    if (auto* toggle = As<platform::Toggle>(c)) p.toggle = toggle;
-    if (auto* bar = As<platform::ScrollBar>(c)) p.bar = bar;
-    if (auto* appear = As<platform::AppearAnimation>(c); appear && appear->ActiveAndEnabled()) p.appear = appear;
-    if (auto* fade = As<platform::FadeAndRemove>(c); fade && fade->ActiveAndEnabled()) p.fade = fade;
-    if (auto* shadow = As<platform::TextShadow>(c); shadow && shadow->Enabled()) p.shadow = shadow;
-    if (auto* outline = As<platform::TextOutline>(c); outline && outline->Enabled()) p.outline = outline;
-    if (As<platform::ClipRect>(c) && c.Enabled()) p.clip = true;
+    if (auto* image = platform::ComponentAs<platform::Image>(c)) p.image = image;
+    if (auto* label = platform::ComponentAs<platform::Label>(c)) p.label = label;
+    if (auto* button = platform::ComponentAs<platform::Button>(c)) p.button = button;
+    if (auto* toggle = platform::ComponentAs<platform::Toggle>(c)) p.toggle = toggle;
+    if (auto* bar = platform::ComponentAs<platform::ScrollBar>(c)) p.bar = bar;
+    if (auto* appear = platform::ComponentAs<platform::AppearAnimation>(c); appear && appear->ActiveAndEnabled()) p.appear = appear;
+    if (auto* fade = platform::ComponentAs<platform::FadeAndRemove>(c); fade && fade->ActiveAndEnabled()) p.fade = fade;
+    if (auto* shadow = platform::ComponentAs<platform::TextShadow>(c); shadow && shadow->Enabled()) p.shadow = shadow;
+    if (auto* outline = platform::ComponentAs<platform::TextOutline>(c); outline && outline->Enabled()) p.outline = outline;
+    if (platform::ComponentAs<platform::ClipRect>(c) && c.Enabled()) p.clip = true;
   }
   return p;
 }
@@ -143,11 +137,11 @@ void SceneDrawer::Prepare(const platform::SceneObject& object) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& component : object.Components()) {
     const platform::Component& c = *component;
-    if (auto* slider = As<platform::Slider>(c); slider && slider->fill) {
+    if (auto* slider = platform::ComponentAs<platform::Slider>(c); slider && slider->fill) {
       sliderFills_[slider->fill.get()] = slider->Fraction();
-    } else if (auto* bar = As<platform::ScrollBar>(c); bar && bar->handle) {
+    } else if (auto* bar = platform::ComponentAs<platform::ScrollBar>(c); bar && bar->handle) {
       barHandles_[&bar->handle->Owner()] = bar;
-    } else if (auto* field = As<platform::InputField>(c); field && field->focused && field->ActiveAndEnabled()) {
+    } else if (auto* field = platform::ComponentAs<platform::InputField>(c); field && field->focused && field->ActiveAndEnabled()) {
       focusedLabel_ = field->textLabel.get();
     }
   }

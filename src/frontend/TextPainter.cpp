@@ -160,8 +160,9 @@ PaintedText TextPainter::Paint(const TextRequest& r) {
   std::vector<Line> lines;
   {
     std::vector<Line> split = SplitLines(fonts_, r);
-    const std::vector<int> starts(r.lineStarts.begin(), r.lineStarts.end());
-    for (const std::size_t i : platform::DrawingOrder(r.text, starts.empty() ? std::vector<int>{0} : starts))
+    // A label not laid out yet is one line.
+    constexpr int kOneLine[] = {0};
+    for (const std::size_t i : platform::DrawingOrder(r.text, r.lineStarts.empty() ? kOneLine : r.lineStarts))
       lines.push_back(std::move(split[i]));
   }
   const FaceId regular = fonts_.Primary(r.font, false);

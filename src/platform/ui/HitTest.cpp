@@ -5,7 +5,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
 
 namespace platform {
 
@@ -17,10 +19,21 @@ bool Contains(const SceneObject& object, Vec2 worldPoint) {
 
 namespace {
 
-// Objects that catch a press: buttons, and images that are press targets, which shield
-// whatever lies beneath them.
+// Objects whose own component takes a press.
+bool TakesPress(const SceneObject& object) {
+  return object.GetComponent<Button>() || object.GetComponent<Toggle>() || object.GetComponent<InputField>();
+}
+
+bool CanTakePressNow(const SceneObject& object) {
+  if (const Button* button = object.GetComponent<Button>()) return button->Pressable();
+  if (const Toggle* toggle = object.GetComponent<Toggle>()) return toggle->interactable && toggle->ActiveAndEnabled();
+  return object.GetComponent<InputField>()->ActiveAndEnabled();
+}
+
+// Objects that catch a press: those that take one, and images that are press targets, which
+// shield whatever lies beneath them.
 bool CatchesPress(const SceneObject& object) {
-  if (object.GetComponent<Button>()) return true;
+  if (TakesPress(object)) return true;
   const Image* image = object.GetComponent<Image>();
   return image && image->pressTarget;
 }
@@ -35,16 +48,21 @@ void WalkShown(SceneObject& object, Vec2 point, Visit& visit) {
 
 }  // namespace
 
-Button* ButtonAt(Scene& scene, Vec2 worldPoint) {
-  const SceneObject* top = nullptr;
+SceneObject* PressTargetAt(Scene& scene, Vec2 worldPoint) {
+  SceneObject* top = nullptr;
   auto visit = [&](SceneObject& o) {
     if (CatchesPress(o) && Contains(o, worldPoint)) top = &o;
   };
   for (const auto& root : scene.Roots()) WalkShown(*root, worldPoint, visit);
   // A press on a button's picture or caption belongs to the button.
-  for (const SceneObject* o = top; o; o = o->Parent())
-    if (Button* button = o->GetComponent<Button>()) return button->Pressable() ? button : nullptr;
+  for (SceneObject* o = top; o; o = o->Parent())
+    if (TakesPress(*o)) return CanTakePressNow(*o) ? o : nullptr;
   return nullptr;
+}
+
+Button* ButtonAt(Scene& scene, Vec2 worldPoint) {
+  SceneObject* target = PressTargetAt(scene, worldPoint);
+  return target ? target->GetComponent<Button>() : nullptr;
 }
 
 ScrollView* ScrollViewAt(Scene& scene, Vec2 worldPoint) {

@@ -124,7 +124,7 @@ TextLines WrapText(const TextBlock& block, const std::function<float(char32_t, f
   }
 }
 
-std::vector<std::size_t> DrawingOrder(std::string_view text, const std::vector<int>& lineStarts) {
+std::vector<std::size_t> DrawingOrder(std::string_view text, std::span<const int> lineStarts) {
   std::vector<std::size_t> order;
   std::size_t paragraphFirst = 0;
   bool rightToLeft = false;

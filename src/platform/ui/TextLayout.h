@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,7 @@ TextLines WrapText(const TextBlock& block, const std::function<float(char32_t, f
 
 // The order in which to draw a text's lines from the top. A right-to-left paragraph in display
 // form is read from its end, so its lines are drawn last first; paragraphs keep their order.
-std::vector<std::size_t> DrawingOrder(std::string_view text, const std::vector<int>& lineStarts);
+std::vector<std::size_t> DrawingOrder(std::string_view text, std::span<const int> lineStarts);
 
 // Every code point is `advanceEm` of the size wide, every line `lineEm` of the size high.
 class FixedMetricLayout final : public TextLayout {
