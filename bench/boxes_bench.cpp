@@ -1,5 +1,6 @@
 // Boxes opened through the whole main scene, by its buttons with frames run between the taps
 // (each frame half a second, so every tap guard has passed); and the roster lists and screen.
+// The store is the one players have: SQLite, in a file of a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include "ShippedContent.h"
@@ -8,10 +9,12 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/ui/Button.h"
 #include "roster/ScrapperScript.h"
 #include "scene/MainScene.h"
 #include "state/GameManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -26,8 +29,14 @@ struct Game {
   platform::Button& ButtonNamed(const char* name) {
     return *scene.Find(name, true)->GetComponent<platform::Button>();
   }
+  static platform::Services WithStore(platform::Services s, platform::KeyValueStore& store) {
+    s.store = &store;
+    return s;
+  }
+  support::TempFolder folder;
+  platform::SqliteStore store{folder / "store.db"};
   platform::TestServices services{SCRAPPERS_DATA_DIR};
-  platform::Scene scene{services.Get()};
+  platform::Scene scene{WithStore(services.Get(), store)};
   MainScene main;
   platform::HeadlessRunner runner{scene, services.clock, 0.5};
 };

@@ -143,44 +143,64 @@ SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
   Execute("PRAGMA synchronous=FULL");
   Execute(kSchema);
 
-  read_ = Prepare("SELECT text_value, int_value FROM kv WHERE key = ?1");
   write_ = Prepare(
       "INSERT INTO kv(key, text_value, int_value) VALUES(?1, ?2, ?3)"
       " ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = excluded.int_value");
   delete_ = Prepare("DELETE FROM kv WHERE key = ?1");
   deleteAll_ = Prepare("DELETE FROM kv");
+  ReadEverything();
 }
 
 SqliteStore::~SqliteStore() = default;
 
-bool SqliteStore::HasKey(std::string_view key) { return Use(*this, read_, "read", key).Text(1, key).Row(); }
+bool SqliteStore::HasKey(std::string_view key) { return contents_.HasKey(key); }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view fallback) {
-  Use use(*this, read_, "read", key);
-  if (!use.Text(1, key).Row() || sqlite3_column_type(use.Get(), 0) != SQLITE_TEXT) return std::string(fallback);
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0));
-  if (text == nullptr) Fail("read " + Quoted(key));  // out of memory while converting
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(use.Get(), 0)));
+  return contents_.GetString(key, fallback);
 }
 
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t fallback) {
-  Use use(*this, read_, "read", key);
-  if (!use.Text(1, key).Row() || sqlite3_column_type(use.Get(), 1) != SQLITE_INTEGER) return fallback;
-  return sqlite3_column_int(use.Get(), 1);
+  return contents_.GetInt(key, fallback);
 }
 
 // Outside an explicit transaction each statement commits on its own: one write, one commit.
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
   Use(*this, write_, "write", key).Text(1, key).Text(2, value).Null(3).Done();
+  contents_.SetString(key, value);
 }
 
 void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
   Use(*this, write_, "write", key).Text(1, key).Null(2).Int(3, value).Done();
+  contents_.SetInt(key, value);
 }
 
-void SqliteStore::DeleteKey(std::string_view key) { Use(*this, delete_, "delete", key).Text(1, key).Done(); }
+void SqliteStore::DeleteKey(std::string_view key) {
+  Use(*this, delete_, "delete", key).Text(1, key).Done();
+  contents_.DeleteKey(key);
+}
 
-void SqliteStore::DeleteAll() { Use(*this, deleteAll_, "delete all keys").Done(); }
+void SqliteStore::DeleteAll() {
+  Use(*this, deleteAll_, "delete all keys").Done();
+  contents_.DeleteAll();
+}
+
+void SqliteStore::ReadEverything() {
+  const Statement everything = Prepare("SELECT key, text_value, int_value FROM kv");
+  Use use(*this, everything, "read the keys");
+  sqlite3_stmt* row = use.Get();
+  const auto textAt = [&](int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    if (text == nullptr) Fail("read the keys");  // out of memory while converting
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+  };
+  while (use.Row()) {
+    const std::string key(textAt(0));
+    if (sqlite3_column_type(row, 1) != SQLITE_NULL)
+      contents_.SetString(key, textAt(1));
+    else
+      contents_.SetInt(key, sqlite3_column_int(row, 2));
+  }
+}
 
 SqliteStore::Statement SqliteStore::Prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;

@@ -11,10 +11,12 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-// The player's store in one SQLite file. Every write is a transaction of its own, committed to
-// disk (write-ahead log, full sync) before the call returns, so a crash or a power cut loses at
-// most the write in progress and never leaves half of one. Failures throw StoreError naming the
-// file. One thread at a time.
+// The player's store in one SQLite file. What the file holds is read once, when the store
+// opens, and kept in memory: reads never reach SQLite, so the game may read a key every frame.
+// Every write is a transaction of its own, committed to disk (write-ahead log, full sync)
+// before the memory copy changes and the call returns, so a crash or a power cut loses at most
+// the write in progress and never leaves half of one, and a write that fails leaves the old
+// value in both. Failures throw StoreError naming the file. One thread at a time.
 class SqliteStore final : public KeyValueStore {
  public:
   // Creates the file and its missing folders when they do not exist yet.
@@ -43,15 +45,17 @@ class SqliteStore final : public KeyValueStore {
 
   Statement Prepare(const char* sql);
   void Execute(const char* sql);
+  void ReadEverything();
   [[noreturn]] void Fail(std::string_view what) const;
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, DatabaseCloser> database_;
   // Declared after the database so that they are finalized before it closes.
-  Statement read_;
   Statement write_;
   Statement delete_;
   Statement deleteAll_;
+  // The file's contents as committed.
+  MemoryStore contents_;
 };
 
 }  // namespace platform
