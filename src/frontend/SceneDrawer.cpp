@@ -114,10 +114,11 @@ void SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const I
   seconds_ = scene.Time().Seconds();
   sliderFills_.clear();
   barHandles_.clear();
-  barPlaces_.clear();
   focusedLabel_ = nullptr;
   pictures_.BeginFrame();
   for (const auto& root : scene.Roots()) Prepare(*root);
+  std::sort(sliderFills_.begin(), sliderFills_.end(),
+            [](const SliderFill& a, const SliderFill& b) { return std::less<>()(a.fill, b.fill); });
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -138,14 +139,27 @@ void SceneDrawer::Prepare(const platform::SceneObject& object) {
   for (const auto& component : object.Components()) {
     const platform::Component& c = *component;
     if (auto* slider = platform::ComponentAs<platform::Slider>(c); slider && slider->fill) {
-      sliderFills_[slider->fill.get()] = slider->Fraction();
+      sliderFills_.push_back({slider->fill.get(), slider->Fraction()});
     } else if (auto* bar = platform::ComponentAs<platform::ScrollBar>(c); bar && bar->handle) {
-      barHandles_[&bar->handle->Owner()] = bar;
+      barHandles_.push_back({&bar->handle->Owner(), bar, std::nullopt});
     } else if (auto* field = platform::ComponentAs<platform::InputField>(c); field && field->focused && field->ActiveAndEnabled()) {
       focusedLabel_ = field->textLabel.get();
     }
   }
   for (const auto& child : object.Children()) Prepare(*child);
+}
+
+const SceneDrawer::SliderFill* SceneDrawer::SliderFillOf(const platform::Image& image) const {
+  const auto it = std::lower_bound(sliderFills_.begin(), sliderFills_.end(), &image,
+                                   [](const SliderFill& f, const platform::Image* i) { return std::less<>()(f.fill, i); });
+  return it != sliderFills_.end() && it->fill == &image ? &*it : nullptr;
+}
+
+// A scene has a few scroll bars: a look through all of them is the quickest.
+SceneDrawer::BarHandle* SceneDrawer::BarHandleOf(const platform::SceneObject& object) {
+  for (BarHandle& h : barHandles_)
+    if (h.handle == &object) return &h;
+  return nullptr;
 }
 
 void SceneDrawer::UseClip(const SDL_Rect& clip) {
@@ -162,14 +176,14 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
   const platform::Vec3 at = object.LocalPosition();
   const platform::Vec3 scale = object.LocalScale();
   Affine local = Affine::Of({at.x, at.y}, object.LocalRotation(), {scale.x, scale.y});
-  if (const auto handle = barHandles_.find(&object); handle != barHandles_.end()) {
-    if (const auto bar = barPlaces_.find(handle->second); bar != barPlaces_.end()) {
-      state.toOutput = bar->second;
-      local = HandlePlace(*handle->second, size);
-    }
+  if (const BarHandle* handle = BarHandleOf(object); handle && handle->barPlace) {
+    state.toOutput = *handle->barPlace;
+    local = HandlePlace(*handle->bar, size);
   }
   state.toOutput = state.toOutput.Then(local);
-  if (p.bar) barPlaces_[p.bar] = state.toOutput;
+  if (p.bar)
+    for (BarHandle& h : barHandles_)
+      if (h.bar == p.bar) h.barPlace = state.toOutput;
   if (p.appear) {
     state.alpha *= p.appear->Alpha();
     state.toOutput = Scaled(state.toOutput, p.appear->Scale());
@@ -261,11 +275,11 @@ void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State
   const int pixelsX = std::max(1, static_cast<int>(std::lround(size.x * unitX)));
   const int pixelsY = std::max(1, static_cast<int>(std::lround(size.y * unitY)));
   SDL_Rect source{0, 0, pixelsX, pixelsY};
-  const auto fill = sliderFills_.find(&image);
-  const bool cut = fill != sliderFills_.end();
+  const SliderFill* fill = SliderFillOf(image);
+  const bool cut = fill != nullptr;
   if (cut) {
     // A wide fill grows from the left, a tall one from the bottom.
-    const float fraction = std::clamp(fill->second, 0.0f, 1.0f);
+    const float fraction = std::clamp(fill->fraction, 0.0f, 1.0f);
     if (size.x >= size.y) {
       rect.width *= fraction;
       source.w = static_cast<int>(std::lround(static_cast<float>(pixelsX) * fraction));

@@ -3,8 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "frontend/PictureCache.h"
 #include "frontend/TextCache.h"
@@ -55,7 +56,19 @@ class SceneDrawer {
     float left, top, width, height;  // local units, y up: top is the larger y
   };
 
+  struct SliderFill {
+    const platform::Image* fill;
+    float fraction;
+  };
+  struct BarHandle {
+    const platform::SceneObject* handle;
+    const platform::ScrollBar* bar;
+    std::optional<platform::Affine> barPlace;  // where the bar was drawn this frame
+  };
+
   void Prepare(const platform::SceneObject& object);
+  const SliderFill* SliderFillOf(const platform::Image& image) const;
+  BarHandle* BarHandleOf(const platform::SceneObject& object);
   void Visit(const platform::SceneObject& object, const State& parent);
   void DrawImage(const platform::Image& image, platform::Vec2 size, const State& state, platform::Color color);
   void DrawLabel(const platform::Label& label, const platform::TextShadow* shadow, const platform::TextOutline* outline,
@@ -73,10 +86,10 @@ class SceneDrawer {
   InputLook input_;
   double seconds_ = 0;
   SDL_Rect currentClip_{};
-  // Found before drawing, since they change how other objects are drawn.
-  std::unordered_map<const platform::Image*, float> sliderFills_;
-  std::unordered_map<const platform::SceneObject*, const platform::ScrollBar*> barHandles_;
-  std::unordered_map<const platform::ScrollBar*, platform::Affine> barPlaces_;
+  // Found before drawing, since they change how other objects are drawn. Kept across frames,
+  // so that a frame like the one before allocates nothing; the fills are sorted for lookup.
+  std::vector<SliderFill> sliderFills_;
+  std::vector<BarHandle> barHandles_;
   const platform::Label* focusedLabel_ = nullptr;
 };
 
