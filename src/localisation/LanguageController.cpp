@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "localisation/Coloured.h"
 #include "localisation/Lang.h"
@@ -20,6 +21,7 @@ namespace scrappers {
 
 namespace {
 
+// An unbound label (of a screen the scene does not build) is not written.
 void Write(const platform::Ref<platform::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -120,56 +122,109 @@ platform::Routine LanguageController::Translate() {
   OnLanguageChanged();
 }
 
-void LanguageController::WriteGroup(const char* name, Refs<platform::Label>& labels, std::size_t count,
-                                    const std::vector<std::string>& texts, bool eachEntry) {
+std::vector<LanguageController::SingleLabel> LanguageController::Singles(const Language& lang) const {
+  return {
+      {"FreeBox", &FreeBox, &lang.FREE_BOX},
+      {"SHOP", &SHOP, &lang.SHOP},
+      {"TOTAL", &TOTAL, &lang.TOTAL},
+      {"CATCH_SCRAPPER_END", &CATCH_SCRAPPER_END, &lang.CATCH_SCRAPPER_END},
+      {"SCRAPPER_INFO", &SCRAPPER_INFO, &lang.SCRAPPER_INFO},
+      {"Quests", &Quests, &Entry(lang.Navigation, 2)},
+      {"SETTINGS_TITLE", &SETTINGS_TITLE, &lang.SETTINGS_TITLE},
+      {"SELECTICON_TITLE", &SELECTICON_TITLE, &lang.SELECTICON_TITLE},
+      {"MINIGAME_TITLE", &MINIGAME_TITLE, &lang.MINIGAME_TITLE},
+      {"NICKNAME_TITLE", &NICKNAME_TITLE, &lang.NICKNAME_TITL},
+      {"SET_NICKNAME", &SET_NICKNAME, &lang.SET_NICKNAME},
+      {"STAR_POWER", &STAR_POWER, &lang.STAR_POWER},
+      {"RESET_WARNING", &RESET_WARNING, &lang.RESET_WARNING},
+      {"ADS", &ADS, &lang.ADS},
+      {"POLICY_txt", &POLICY_txt, &lang.POLICY_txt},
+      {"TERMS", &TERMS, &lang.TERMS},
+      {"LANGUE", &LANGUE, &lang.LANGUE},
+      {"NEWSKIN", &NEWSKIN, &lang.NEWSKIN},
+      {"NEWSCRAPPER", &NEWSCRAPPER, &lang.NEWSCRAPPER},
+      {"RATE", &RATE, &lang.RATE},
+      {"GO", &GO, &lang.GO},
+      {"CLIC", &CLIC, &lang.CLIC},
+      {"DescInfo", &DescInfo, &lang.DescInfo},
+      {"Select", &Select, &lang.Select},
+      {"UPGRADEINFO", &UPGRADEINFO, &lang.UPGRADEINFO},
+      {"POPULAR", &POPULAR, &lang.POPULAR},
+      {"BEST_VALUE", &BEST_VALUE, &lang.BEST_VALUE},
+      {"GEMS", &GEMS, &lang.GEMS},
+      {"BLING", &BLING, &lang.BLING},
+      {"STARS", &STARS, &lang.STARS},
+      {"CONNEXION", &CONNEXION, &lang.CONNEXION},
+      {"CHECK_CONNEXION", &CHECK_CONNEXION, &lang.CHECK_CONNEXION},
+      {"RECONNEXION", &RECONNEXION, &lang.RECONNECT},
+      {"OPENBOX_BLING", &OPENBOX_BLING, &lang.OPENBOX_BLING},
+  };
+}
+
+std::vector<LanguageController::LabelGroup> LanguageController::Groups(const Language& lang) const {
+  return {
+      {"NavigationText", &NavigationText, 4, &lang.Navigation, nullptr},
+      {"Settings", &Settings, 4, &lang.SETTINGS, nullptr},
+      {"FREE_LINK_AD", &FREE_LINK_AD, 4, nullptr, &lang.FREE_LINK_AD},
+      {"MiniGamesNames", &MiniGamesNames, 3, &lang.MINIGAME_NAME, nullptr},
+      {"MINIGAME", &MINIGAME, 3, nullptr, &lang.MINIGAME},
+      {"PLAY_GAME", &PLAY_GAME, 3, nullptr, &lang.PLAY_GAME},
+      {"COINS", &COINS, 3, nullptr, &lang.COINS},
+      {"FREE_VIDEO_AD", &FREE_VIDEO_AD, 2, nullptr, &lang.FREE_VIDEO_AD},
+      {"POLICY", &POLICY, 2, nullptr, &lang.POLICY},
+      {"RESET", &RESET, 2, nullptr, &lang.RESET},
+      {"DAILY_BONUS", &DAILY_BONUS, 2, nullptr, &lang.DAILY_BONUS},
+      {"BONUSES", &BONUSES, 2, nullptr, &lang.BONUSES},
+      {"GEMS_PACK", &GEMS_PACK, 2, nullptr, &lang.GEMS_PACK},
+      {"COINS_PACK", &COINS_PACK, 2, nullptr, &lang.COINS_PACK},
+      {"BLINGS_PACK", &BLINGS_PACK, 2, nullptr, &lang.BLINGS_PACK},
+  };
+}
+
+void LanguageController::RequireLabels(std::span<const std::string_view> notShown) const {
+  std::vector<std::string> problems;
+  std::vector<std::string_view> known;
+  const auto check = [&](std::string_view name, std::size_t held, std::size_t count) {
+    known.push_back(name);
+    const bool shown = std::find(notShown.begin(), notShown.end(), name) == notShown.end();
+    if (shown && held == 0)
+      problems.push_back(std::string(name) + " is missing");
+    else if (shown && held < count)
+      problems.push_back(std::string(name) + " holds " + std::to_string(held) + " of its " + std::to_string(count) +
+                         " labels");
+    else if (!shown && held > 0)
+      problems.push_back(std::string(name) + " is handed over but named as not shown");
+  };
+  const Language none;  // the tables are read for their labels only
+  for (const SingleLabel& single : Singles(none)) check(single.name, *single.label ? 1 : 0, 1);
+  check("TRY_YOUR_LUCK", TRY_YOUR_LUCK ? 1 : 0, 1);
+  check("EXTRA", EXTRA.size(), 1);
+  for (const LabelGroup& group : Groups(none)) check(group.name, group.labels->size(), group.count);
+  for (const std::string_view name : notShown)
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      problems.push_back(std::string(name) + " is named as not shown but is no label of the language");
+  if (problems.empty()) return;
+  std::string message = "the scene's labels for the language controller are wrong:";
+  for (const std::string& problem : problems) message += " " + problem + ";";
+  message.pop_back();
+  throw std::logic_error(message);
+}
+
+void LanguageController::WriteGroup(const LabelGroup& group) {
+  const Refs<platform::Label>& labels = *group.labels;
   if (labels.empty()) return;  // the scene shows no such group
-  if (labels.size() < count) {
-    Engine().log->Error(std::string("the label group ") + name + " holds " + std::to_string(labels.size()) + " of its " +
-                        std::to_string(count) + " labels");
+  if (labels.size() < group.count) {
+    Engine().log->Error(std::string("the label group ") + group.name + " holds " + std::to_string(labels.size()) +
+                        " of its " + std::to_string(group.count) + " labels");
     return;
   }
-  for (std::size_t i = 0; i < count; ++i) labels[i]->SetText(eachEntry ? Entry(texts, i) : Entry(texts, 0));
+  for (std::size_t i = 0; i < group.count; ++i)
+    labels[i]->SetText(group.entries ? Entry(*group.entries, i) : *group.text);
 }
 
 void LanguageController::OnLanguageChanged() {
   const Language& lang = Lang();
-  const std::pair<LabelRef*, const std::string*> singles[] = {
-      {&FreeBox, &lang.FREE_BOX},
-      {&SHOP, &lang.SHOP},
-      {&TOTAL, &lang.TOTAL},
-      {&CATCH_SCRAPPER_END, &lang.CATCH_SCRAPPER_END},
-      {&SCRAPPER_INFO, &lang.SCRAPPER_INFO},
-      {&Quests, &Entry(lang.Navigation, 2)},
-      {&SETTINGS_TITLE, &lang.SETTINGS_TITLE},
-      {&SELECTICON_TITLE, &lang.SELECTICON_TITLE},
-      {&MINIGAME_TITLE, &lang.MINIGAME_TITLE},
-      {&NICKNAME_TITLE, &lang.NICKNAME_TITL},
-      {&SET_NICKNAME, &lang.SET_NICKNAME},
-      {&STAR_POWER, &lang.STAR_POWER},
-      {&RESET_WARNING, &lang.RESET_WARNING},
-      {&ADS, &lang.ADS},
-      {&POLICY_txt, &lang.POLICY_txt},
-      {&TERMS, &lang.TERMS},
-      {&LANGUE, &lang.LANGUE},
-      {&NEWSKIN, &lang.NEWSKIN},
-      {&NEWSCRAPPER, &lang.NEWSCRAPPER},
-      {&RATE, &lang.RATE},
-      {&GO, &lang.GO},
-      {&CLIC, &lang.CLIC},
-      {&DescInfo, &lang.DescInfo},
-      {&Select, &lang.Select},
-      {&UPGRADEINFO, &lang.UPGRADEINFO},
-      {&POPULAR, &lang.POPULAR},
-      {&BEST_VALUE, &lang.BEST_VALUE},
-      {&GEMS, &lang.GEMS},
-      {&BLING, &lang.BLING},
-      {&STARS, &lang.STARS},
-      {&CONNEXION, &lang.CONNEXION},
-      {&CHECK_CONNEXION, &lang.CHECK_CONNEXION},
-      {&RECONNEXION, &lang.RECONNECT},
-      {&OPENBOX_BLING, &lang.OPENBOX_BLING},
-  };
-  for (const auto& [label, text] : singles) Write(*label, *text);
+  for (const SingleLabel& single : Singles(lang)) Write(*single.label, *single.text);
 
   const bool arabic = IsArabic(*Engine().store);
   // Arabic texts are reversed when shaped, so their tags are written mirrored and in reverse.
@@ -178,21 +233,7 @@ void LanguageController::OnLanguageChanged() {
   for (auto& label : EXTRA)
     label->SetText(arabic ? Coloured("yellow", lang.EXTRA, true) + " " : " " + Coloured("yellow", lang.EXTRA, false));
 
-  WriteGroup("NavigationText", NavigationText, 4, lang.Navigation, true);
-  WriteGroup("Settings", Settings, 4, lang.SETTINGS, true);
-  WriteGroup("FREE_LINK_AD", FREE_LINK_AD, 4, {lang.FREE_LINK_AD}, false);
-  WriteGroup("MiniGamesNames", MiniGamesNames, 3, lang.MINIGAME_NAME, true);
-  WriteGroup("MINIGAME", MINIGAME, 3, {lang.MINIGAME}, false);
-  WriteGroup("PLAY_GAME", PLAY_GAME, 3, {lang.PLAY_GAME}, false);
-  WriteGroup("COINS", COINS, 3, {lang.COINS}, false);
-  WriteGroup("FREE_VIDEO_AD", FREE_VIDEO_AD, 2, {lang.FREE_VIDEO_AD}, false);
-  WriteGroup("POLICY", POLICY, 2, {lang.POLICY}, false);
-  WriteGroup("RESET", RESET, 2, {lang.RESET}, false);
-  WriteGroup("DAILY_BONUS", DAILY_BONUS, 2, {lang.DAILY_BONUS}, false);
-  WriteGroup("BONUSES", BONUSES, 2, {lang.BONUSES}, false);
-  WriteGroup("GEMS_PACK", GEMS_PACK, 2, {lang.GEMS_PACK}, false);
-  WriteGroup("COINS_PACK", COINS_PACK, 2, {lang.COINS_PACK}, false);
-  WriteGroup("BLINGS_PACK", BLINGS_PACK, 2, {lang.BLINGS_PACK}, false);
+  for (const LabelGroup& group : Groups(lang)) WriteGroup(group);
 
   AllFixer_Text();
 }

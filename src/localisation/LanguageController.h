@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,12 @@ class Label;
 namespace scrappers {
 
 class GameManager;
+struct Language;
 
 // Picks the first language from the system's, loads the file of the stored language after
 // every change, writes its texts into the labels it holds and gives every label of the scene the
-// language's font (and, for Arabic, its display form).
+// language's font (and, for Arabic, its display form). The screens' builders hand it their
+// labels; the scene then checks with RequireLabels that none is missing.
 class LanguageController final : public platform::ComponentOf<LanguageController> {
  public:
   template <class T>
@@ -44,7 +47,8 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   // Composed labels.
   LabelRef TRY_YOUR_LUCK;
   Refs<platform::Label> EXTRA;
-  // Label groups, each written up to its fixed count.
+  // Label groups, each written up to its fixed count. A label the scene does not show stays
+  // unbound and is not written.
   Refs<platform::Label> NavigationText, Settings, FREE_LINK_AD, MiniGamesNames, MINIGAME, PLAY_GAME, COINS,
       FREE_VIDEO_AD, POLICY, RESET, DAILY_BONUS, BONUSES, GEMS_PACK, COINS_PACK, BLINGS_PACK;
 
@@ -55,13 +59,35 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   void OnLanguageChanged();
   void AllFixer_Text();
 
+  // Throws, naming them all, when labels it writes are missing: one that no screen handed over, a
+  // group short of its count, an EXTRA without a label. `notShown` names the fields of screens
+  // the scene does not build; naming a field that was handed over, or no field at all, is an
+  // error too, so that the list cannot go stale.
+  void RequireLabels(std::span<const std::string_view> notShown) const;
+
   // The file of a language code, relative to the packaged data folder; empty for a code that
   // has none, so that no stored value can name a file outside the language folder.
   static std::string LanguageFile(std::string_view code);
 
  private:
-  void WriteGroup(const char* name, Refs<platform::Label>& labels, std::size_t count,
-                  const std::vector<std::string>& texts, bool eachEntry);
+  // A single label by the name of its field, and the text it shows.
+  struct SingleLabel {
+    const char* name;
+    const LabelRef* label;
+    const std::string* text;
+  };
+  // A label group by the name of its field: label i shows entry i of `entries` or, without
+  // entries, every label shows `text`.
+  struct LabelGroup {
+    const char* name;
+    const Refs<platform::Label>* labels;
+    std::size_t count;
+    const std::vector<std::string>* entries;
+    const std::string* text;
+  };
+  std::vector<SingleLabel> Singles(const Language& lang) const;
+  std::vector<LabelGroup> Groups(const Language& lang) const;
+  void WriteGroup(const LabelGroup& group);
 };
 
 }  // namespace scrappers

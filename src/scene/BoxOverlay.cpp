@@ -1,6 +1,7 @@
 // The box overlay: the box, then one reveal panel per tap. Later panels lie above earlier ones,
 // so that whichever the last step showed is the one on top.
 #include "boxes/OpenScript.h"
+#include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Switch.h"
@@ -30,7 +31,7 @@ platform::Label& Caption(platform::SceneObject& parent, std::string name, platfo
 }  // namespace
 
 OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,
-                            const Content& content) {
+                            LanguageController& language, const Content& content) {
   auto& os = controller.AddComponent<OpenScript>();
   controller.AddComponent<platform::AudioSource>();
   os.GM = &gm;
@@ -84,7 +85,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
 
   platform::SceneObject& box = Node(overlay, "BoxPanel", {0, 0}, {kWidth, kHeight});
   os.BoxImage = &Picture(box, "BoxImage", {0, 80}, {640, 640}, {});
-  Caption(box, "CLIC", {0, -420}, "Tap to open", 52, palette::kTextDim);
+  language.CLIC = &Caption(box, "CLIC", {0, -420}, "Tap to open", 52, palette::kTextDim);
   platform::Button& boxTap = TapButton(box, "BoxTap");
 
   platform::SceneObject& money = Node(overlay, "MoneyPanel", {0, 0}, {kWidth, kHeight});
@@ -102,7 +103,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.NewScrapperPanel = &fresh;
   os.NewScrapBg = &Picture(fresh, "NewScrapBg", {0, 0}, {kWidth, kHeight}, os.Mask);
   os.NewScrapBg->preserveAspect = false;
-  os.NewScrapText = &Caption(fresh, "NEWSCRAPPER", {0, 800}, "New scrapper!", 70);
+  os.NewScrapText = language.NEWSCRAPPER = &Caption(fresh, "NEWSCRAPPER", {0, 800}, "New scrapper!", 70);
   os.FullScrapperImageBL = &Picture(fresh, "FullScrapperImageBL", {0, 300}, {820, 820}, {});
   os.FullScrapperImageBL->color = {1, 1, 1, 0.35f};
   os.FullScrapperImageCL = &Picture(fresh, "FullScrapperImageCL", {0, 300}, {720, 720}, {});

@@ -1,6 +1,7 @@
 #include "scene/Build.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/ui/Switch.h"
 
@@ -56,6 +57,14 @@ platform::Button& Button(platform::SceneObject& parent, std::string name, platfo
     label.bold = true;
   }
   return button;
+}
+
+platform::Label& CaptionOf(platform::Button& button) {
+  platform::SceneObject& object = button.Owner();
+  platform::SceneObject* caption = object.FindDescendant(object.Name() + "Text");
+  platform::Label* label = caption ? caption->GetComponent<platform::Label>() : nullptr;
+  if (!label) throw std::logic_error("the button " + object.Name() + " has no caption");
+  return *label;
 }
 
 platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,

@@ -46,6 +46,9 @@ platform::Label& Text(platform::SceneObject& parent, std::string name, platform:
 platform::Button& Button(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
                          platform::Color face, std::string caption = {}, float fontSize = 44);
 
+// The caption label of a button made with one.
+platform::Label& CaptionOf(platform::Button& button);
+
 // A bar: a track with a fill image the slider cuts to its value. Until the game first sets its
 // range, the bar holds any amount, so that the first value set is shown whole.
 platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,

@@ -1,5 +1,6 @@
 // The Home page: the player's progress at the top, the profile scrapper in the middle and the
 // box buttons below.
+#include "localisation/LanguageController.h"
 #include "platform/ui/TextMirror.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -89,7 +90,8 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
   }
 }
 
-void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, const Content& content) {
+void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
+                     const Content& content) {
   struct Offer {
     const char* price;
     const char* icon;
@@ -110,7 +112,7 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
     platform::Label& price = Text(button.Owner(), name, {free ? 0.0f : 22.0f, -98}, {free ? 184.0f : 120.0f, 84},
                                   offer.price, 40, free ? palette::kAccept : palette::kText);
     price.bold = true;
-    if (kind == 0) freeCaption = &price;
+    if (kind == 0) freeCaption = language.FreeBox = &price;
     if (free && kind != 0) price.Owner().AddComponent<platform::TextMirror>().source = freeCaption;
     if (!free) Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, {offer.icon});
     BindBoxButton(button, static_cast<std::int32_t>(kind), gm, os);
@@ -119,14 +121,15 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
 
 }  // namespace
 
-void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, const Content& content) {
+void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
+                   const Content& content) {
   BuildTopBar(page, gm);
   BuildCurrencies(page, gm);
   BuildProfileBlock(page, gm);
-  BuildBoxButtons(page, gm, os, content);
+  BuildBoxButtons(page, gm, os, language, content);
 
   platform::Image& notice = Panel(page, "Disconnection", {0, 560}, {700, 90}, palette::kWarn, 45);
-  Text(notice.Owner(), "CONNEXION", {0, 0}, {660, 70}, "No connection", 40);
+  language.CONNEXION = &Text(notice.Owner(), "CONNEXION", {0, 0}, {660, 70}, "No connection", 40);
   notice.Owner().SetActive(false);
   gm.Disconnection = &notice.Owner();
 }

@@ -1,5 +1,6 @@
 // The icon selection panel: a grid with every scrapper's icon, the confirm button and the
 // background colours.
+#include "localisation/LanguageController.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -13,11 +14,13 @@ constexpr int kColumns = 6;
 constexpr float kCell = 150;
 }  // namespace
 
-void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, const Content& content) {
+void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language,
+                    const Content& content) {
   platform::SceneObject& panel = Overlay(canvas, "SelectIconPanel", {1000, 1700});
   platform::SceneObject& card = *panel.FindDescendant("SelectIconPanelCard");
   gm.SelectIcon = {&panel};
-  Text(card, "SELECTICON_TITLE", {0, 770}, {800, 100}, "Choose your icon", 60).bold = true;
+  language.SELECTICON_TITLE = &Text(card, "SELECTICON_TITLE", {0, 770}, {800, 100}, "Choose your icon", 60);
+  language.SELECTICON_TITLE->bold = true;
   platform::Button& close = Button(card, "SelectIconClose", {430, 770}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "SelectIconCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
@@ -40,7 +43,9 @@ void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, const Conten
     cell.onPress.Add(gm, [index](GameManager& g) { g.ChangeIcon(index); });
   }
 
-  Button(card, "IconSelect", {0, -600}, {560, 130}, palette::kAccept, "Select", 50).onPress.Add(gm, &GameManager::IconSelect);
+  platform::Button& select = Button(card, "IconSelect", {0, -600}, {560, 130}, palette::kAccept, "Select", 50);
+  select.onPress.Add(gm, &GameManager::IconSelect);
+  language.Select = &CaptionOf(select);
   for (std::size_t i = 0; i < gm.Colors.size(); ++i) {
     const float x = -270 + 180 * static_cast<float>(i);
     platform::Button& swatch = Button(card, "Colour" + std::to_string(i), {x, -760}, {140, 100}, gm.Colors[i]);

@@ -1,6 +1,7 @@
 #include "scene/MainScene.h"
 
 #include "boxes/OpenScript.h"
+#include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"
@@ -93,6 +94,10 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   auto& gm = gmObject.AddComponent<GameManager>();
   auto& voice = gmObject.AddComponent<platform::AudioSource>();
   out.gm = &gm;
+  // Before the screens, which hand it their labels; after the game manager, whose creation step
+  // runs first.
+  LanguageController& language = screens::BuildLanguageController(scene, gm);
+  out.language = &language;
   ApplyStartingState(gm, content);
   gm.Background = &background;
   gm.SkullParent = &skullParent;
@@ -129,20 +134,23 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   for (int i = 0; i < kPages; ++i)
     Node(pagesContent, pageNames[i], {(static_cast<float>(i) - (kPages - 1) / 2.0f) * kWidth, 0}, {kWidth, kHeight});
   platform::SceneObject& boxes = scene.CreateObject("BoxController");
-  OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, content);
+  OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, language, content);
   out.os = &os;
-  screens::BuildHomePage(*pagesContent.FindDescendant("HomePage"), gm, os, content);
+  screens::BuildHomePage(*pagesContent.FindDescendant("HomePage"), gm, os, language, content);
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
   os.OtherElements = {pagesContent.FindDescendant("BoxButtons")};
   screens::BuildRosterPage(*pagesContent.FindDescendant("ScrappersPage"), pagesBar, gm, content);
-  screens::BuildIconPanel(canvas, gm, content);
+  screens::BuildIconPanel(canvas, gm, language, content);
 
-  out.settings = &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm);
+  platform::Ref<platform::TextMirror> settingsTerms;
+  out.settings = &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm, language, settingsTerms);
   gm.Settings = out.settings;
   out.settings->Sfx.push_back(&voice);
   out.settings->Sfx.push_back(boxes.GetComponent<platform::AudioSource>());
-  screens::BuildNicknamePanel(canvas, gm);
+  screens::BuildNicknamePanel(canvas, gm, language);
+  // The settings' terms button says what the nickname panel's does.
+  settingsTerms->source = language.TERMS;
 
   platform::SceneObject& alerts = Node(canvas, "Alerts", {0, 0}, {kWidth, kHeight});
   gm.CanvasTransform = &alerts;
@@ -160,7 +168,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   out.settings->Music.push_back(&music);
 
   out.wipe = &scene.CreateObject("StoreWipe").AddComponent<Delete>();
-  out.language = &screens::BuildLanguage(scene, gm);
+  screens::FinishLanguage(scene, language);
   return out;
 }
 

@@ -1,7 +1,8 @@
 // The nickname entry of a first start: a name field, the terms to accept and a confirm button.
+#include "localisation/LanguageController.h"
 #include "platform/ui/InputField.h"
-#include "profile/ACCEPTCONDITIONS.h"
 #include "platform/ui/Toggle.h"
+#include "profile/ACCEPTCONDITIONS.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -13,12 +14,13 @@ using namespace build;
 using platform::HorizontalAlign;
 }  // namespace
 
-void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm) {
+void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language) {
   platform::SceneObject& panel = Overlay(canvas, "NicknamePanel", {940, 1000});
   platform::SceneObject& card = *panel.FindDescendant("NicknamePanelCard");
   gm.NicknamePanel = &panel;
 
-  Text(card, "NICKNAME_TITLE", {0, 380}, {820, 110}, "Choose your nickname", 60).bold = true;
+  language.NICKNAME_TITLE = &Text(card, "NICKNAME_TITLE", {0, 380}, {820, 110}, "Choose your nickname", 60);
+  language.NICKNAME_TITLE->bold = true;
 
   platform::SceneObject& field = Panel(card, "NameField", {0, 190}, {780, 130}, {0, 0, 0, 0.45f}, 30).Owner();
   auto& input = field.AddComponent<platform::InputField>();
@@ -29,14 +31,19 @@ void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm) {
   platform::SceneObject& terms = Panel(card, "TermsToggle", {-330, 10}, {96, 96}, palette::kPanelLight, 20).Owner();
   auto& toggle = terms.AddComponent<platform::Toggle>();
   toggle.checkmark = &Picture(terms, "TermsCheck", {0, 0}, {76, 76}, {"ui/check"}).Owner();
-  Text(card, "POLICY_txt", {70, 10}, {660, 120}, "I accept the terms and conditions", 38, palette::kText,
-       HorizontalAlign::Left);
-  Button(card, "TERMS", {-220, -150}, {400, 100}, palette::kPanelLight, "Terms of use", 36)
-      .onPress.Add(gm, &GameManager::Terms);
-  Button(card, "POLICY1", {220, -150}, {400, 100}, palette::kPanelLight, "Privacy policy", 36)
-      .onPress.Add(gm, &GameManager::Policy);
+  language.POLICY_txt = &Text(card, "POLICY_txt", {70, 10}, {660, 120}, "I accept the terms and conditions", 38,
+                              palette::kText, HorizontalAlign::Left);
+  platform::Button& termsButton =
+      Button(card, "TERMS", {-220, -150}, {400, 100}, palette::kPanelLight, "Terms of use", 36);
+  termsButton.onPress.Add(gm, &GameManager::Terms);
+  language.TERMS = &CaptionOf(termsButton);
+  platform::Button& policy =
+      Button(card, "POLICY1", {220, -150}, {400, 100}, palette::kPanelLight, "Privacy policy", 36);
+  policy.onPress.Add(gm, &GameManager::Policy);
+  language.POLICY.push_back(&CaptionOf(policy));
 
   platform::Button& confirm = Button(card, "SET_NICKNAME", {0, -340}, {600, 130}, palette::kAccept, "Confirm", 52);
+  language.SET_NICKNAME = &CaptionOf(confirm);
   platform::InputField* nameField = &input;
   confirm.onPress.Add(gm, [nameField](GameManager& g) { g.SetName(*nameField); });
   // The confirm button waits for the terms to be accepted.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextMirror.h"
 #include "state/Content.h"
 
 namespace scrappers {
@@ -13,28 +17,39 @@ class LanguageController;
 class OpenScript;
 class SettingsController;
 
-// The builders of the main scene's screens; each wires what it builds into the game manager.
+// The builders of the main scene's screens; each wires what it builds into the game manager and
+// hands the language controller the labels it translates.
 namespace screens {
 
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
 
-void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, const Content& content);
+// First, so that every screen can hand it its labels.
+LanguageController& BuildLanguageController(platform::Scene& scene, GameManager& gm);
+// Last, once every screen has handed over its labels: the font holders, the diagnostic labels,
+// and the check that no label the controller writes is missing (it throws, naming them).
+void FinishLanguage(platform::Scene& scene, LanguageController& language);
+// The names of the controller's label fields on screens the scene does not build yet.
+std::span<const std::string_view> LabelsNotShownYet();
+
+void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
+                   const Content& content);
 // The roster on its page; `pages` is the scrolling pages' bar, whose value says when it is in view.
 void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, GameManager& gm, const Content& content);
 // The overlay goes into the canvas; its component onto `controller`, an object always shown, so
 // that its routines outlive the overlay's closing.
 OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,
-                            const Content& content);
+                            LanguageController& language, const Content& content);
 void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm, OpenScript& os);
-void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, const Content& content);
-// Last, once every screen's labels exist.
-LanguageController& BuildLanguage(platform::Scene& scene, GameManager& gm);
+void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language,
+                    const Content& content);
 // The panel goes into the canvas; its component onto `controller`, an object always shown, so
-// that the audio sources follow the switches while the panel is closed too.
+// that the audio sources follow the switches while the panel is closed too. `termsMirror` gets the
+// mirror on its terms caption, which shows what the nickname panel's terms caption shows.
 SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::SceneObject& controller,
-                                       GameManager& gm);
-void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm);
+                                       GameManager& gm, LanguageController& language,
+                                       platform::Ref<platform::TextMirror>& termsMirror);
+void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language);
 void BuildTemplates(platform::SceneObject& holder, GameManager& gm);
 
 }  // namespace screens

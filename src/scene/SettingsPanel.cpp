@@ -1,6 +1,7 @@
 // The settings panel: music and sound effects, language, reset with a confirmation, and the
 // pages outside the game.
 #include "localisation/LanguageButtonText.h"
+#include "localisation/LanguageController.h"
 #include "profile/SettingsController.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -15,8 +16,10 @@ using platform::HorizontalAlign;
 
 // A row: a caption on the left and a switch button on the right showing a picture and a word.
 platform::Button& SwitchRow(platform::SceneObject& card, const std::string& name, float y, const std::string& caption,
-                            platform::Ref<platform::Image>& image, platform::Ref<platform::Label>& text) {
-  Text(card, name + "Caption", {-170, y}, {480, 80}, caption, 46, palette::kText, HorizontalAlign::Left);
+                            platform::Ref<platform::Image>& image, platform::Ref<platform::Label>& text,
+                            LanguageController& language) {
+  language.Settings.push_back(
+      &Text(card, name + "Caption", {-170, y}, {480, 80}, caption, 46, palette::kText, HorizontalAlign::Left));
   platform::Button& button = Button(card, name + "Button", {250, y}, {300, 110}, palette::kPanelLight);
   image = &Picture(button.Owner(), name + "Image", {-80, 0}, {110, 64}, {"ui/toggle-on"});
   text = &Text(button.Owner(), name + "Text", {60, 0}, {150, 70}, "", 40);
@@ -26,7 +29,8 @@ platform::Button& SwitchRow(platform::SceneObject& card, const std::string& name
 }  // namespace
 
 SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::SceneObject& controller,
-                                       GameManager& gm) {
+                                       GameManager& gm, LanguageController& language,
+                                       platform::Ref<platform::TextMirror>& termsMirror) {
   platform::SceneObject& panel = Overlay(canvas, "SettingsPanel", {920, 1360});
   platform::SceneObject& card = *panel.FindDescendant("SettingsPanelCard");
   auto& settings = controller.AddComponent<SettingsController>();
@@ -34,28 +38,36 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   settings.On = {"ui/toggle-on"};
   settings.Off = {"ui/toggle-off"};
 
-  Text(card, "SETTINGS_TITLE", {0, 590}, {700, 100}, "Settings", 64).bold = true;
+  language.SETTINGS_TITLE = &Text(card, "SETTINGS_TITLE", {0, 590}, {700, 100}, "Settings", 64);
+  language.SETTINGS_TITLE->bold = true;
   platform::Button& close = Button(card, "SettingsClose", {390, 590}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "SettingsCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
 
-  SwitchRow(card, "Settings0", 420, "Music", settings.MusicImage, settings.MusicText)
+  SwitchRow(card, "Settings0", 420, "Music", settings.MusicImage, settings.MusicText, language)
       .onPress.Add(settings, &SettingsController::MusicButton);
-  SwitchRow(card, "Settings1", 280, "Sound effects", settings.SfxImage, settings.SfxText)
+  SwitchRow(card, "Settings1", 280, "Sound effects", settings.SfxImage, settings.SfxText, language)
       .onPress.Add(settings, &SettingsController::SfxButton);
 
-  Text(card, "Settings2Caption", {-170, 160}, {480, 70}, "Language", 46, palette::kText, HorizontalAlign::Left);
-  Text(card, "LANGUE", {-170, 105}, {480, 50}, "English", 34, palette::kTextDim, HorizontalAlign::Left);
-  Button(card, "LanguageButton", {250, 140}, {300, 110}, palette::kButton, "EN", 46);
-  card.FindDescendant("LanguageButtonText")->AddComponent<LanguageButtonText>();
+  language.Settings.push_back(
+      &Text(card, "Settings2Caption", {-170, 160}, {480, 70}, "Language", 46, palette::kText, HorizontalAlign::Left));
+  language.LANGUE =
+      &Text(card, "LANGUE", {-170, 105}, {480, 50}, "English", 34, palette::kTextDim, HorizontalAlign::Left);
+  platform::Button& languageButton = Button(card, "LanguageButton", {250, 140}, {300, 110}, palette::kButton, "EN", 46);
+  platform::Label* languageButtonText = &CaptionOf(languageButton);
+  languageButtonText->Owner().AddComponent<LanguageButtonText>();
+  languageButton.onPress.Add(language,
+                             [languageButtonText](LanguageController& c) { c.ChangeLanguage(*languageButtonText); });
 
   // Resetting is for good: it asks once more.
   platform::Button& reset = Button(card, "RESET0", {0, -10}, {760, 120}, palette::kWarn, "Reset", 44);
+  language.RESET.push_back(&CaptionOf(reset));
   platform::SceneObject& confirm = Overlay(canvas, "ResetConfirm", {860, 620});
   platform::SceneObject& confirmCard = *confirm.FindDescendant("ResetConfirmCard");
-  Text(confirmCard, "RESET_WARNING", {0, 120}, {760, 300},
-       "All your scrappers, currencies and quests will be lost. Reset?", 44);
+  language.RESET_WARNING = &Text(confirmCard, "RESET_WARNING", {0, 120}, {760, 300},
+                                 "All your scrappers, currencies and quests will be lost. Reset?", 44);
   platform::Button& yes = Button(confirmCard, "RESET1", {-200, -200}, {320, 120}, palette::kWarn, "Reset", 44);
+  language.RESET.push_back(&CaptionOf(yes));
   yes.onPress.Add(settings, &SettingsController::Reset);
   Closes(yes, confirm);
   platform::Button& no = Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight);
@@ -63,12 +75,17 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   Closes(no, confirm);
   Opens(reset, confirm);
 
-  Text(card, "Settings3Caption", {0, -150}, {760, 70}, "About", 40, palette::kTextDim);
-  Button(card, "RATE", {0, -250}, {760, 110}, palette::kAccept, "Rate us", 44).onPress.Add(gm, &GameManager::Rate);
-  Button(card, "POLICY0", {-195, -400}, {370, 110}, palette::kPanelLight, "Privacy policy", 38)
-      .onPress.Add(gm, &GameManager::Policy);
+  language.Settings.push_back(&Text(card, "Settings3Caption", {0, -150}, {760, 70}, "About", 40, palette::kTextDim));
+  platform::Button& rate = Button(card, "RATE", {0, -250}, {760, 110}, palette::kAccept, "Rate us", 44);
+  rate.onPress.Add(gm, &GameManager::Rate);
+  language.RATE = &CaptionOf(rate);
+  platform::Button& policy =
+      Button(card, "POLICY0", {-195, -400}, {370, 110}, palette::kPanelLight, "Privacy policy", 38);
+  policy.onPress.Add(gm, &GameManager::Policy);
+  language.POLICY.push_back(&CaptionOf(policy));
   platform::Button& terms = Button(card, "SettingsTerms", {195, -400}, {370, 110}, palette::kPanelLight, "Terms of use", 38);
   terms.onPress.Add(gm, &GameManager::Terms);
+  termsMirror = &CaptionOf(terms).Owner().AddComponent<platform::TextMirror>();
 
   if (platform::SceneObject* open = canvas.FindDescendant("SettingsButton"))
     Opens(*open->GetComponent<platform::Button>(), panel);

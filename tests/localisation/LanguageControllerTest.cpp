@@ -6,6 +6,7 @@
 #include "localisation/LanguageController.h"
 #include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
+#include "scene/Screens.h"
 #include "support/GameFixture.h"
 #include "support/TempFolder.h"
 
@@ -221,6 +222,53 @@ TEST_F(LanguageControllerTest, TheFontChangerGathersTheFiveFontsFromTheirHolders
   EXPECT_EQ(changer->ZH.name, "font/chinese");
   EXPECT_EQ(changer->HI.name, "font/devanagari");
   EXPECT_EQ(changer->CurrentText.get(), game.gm().NickNameText.get());
+}
+
+TEST_F(LanguageControllerTest, ALabelExpectedButMissingStopsTheStart) {
+  game.Start();
+  const std::span<const std::string_view> notShown = screens::LabelsNotShownYet();
+  ASSERT_NO_THROW(controller().RequireLabels(notShown));  // the scene as built
+  struct Case {
+    const char* what;
+    void (*breakIt)(LanguageController&);
+    std::vector<std::string_view> alsoNotShown;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a label no screen handed over",
+       [](LanguageController& c) { c.SETTINGS_TITLE = nullptr; },
+       {},
+       "SETTINGS_TITLE is missing"},
+      {"a group short of its count",
+       [](LanguageController& c) { c.Settings.pop_back(); },
+       {},
+       "Settings holds 3 of its 4 labels"},
+      {"a label handed over though its screen is listed as not built",
+       [](LanguageController& c) { c.SHOP = c.CLIC; },
+       {},
+       "SHOP is handed over but named as not shown"},
+      {"a listed name that is no label",
+       [](LanguageController&) {},
+       {"SHOPS"},
+       "SHOPS is named as not shown but is no label"},
+  };
+  for (const Case& c : cases) {
+    Game fresh;
+    fresh.Start();
+    LanguageController& language = *fresh.main().language;
+    c.breakIt(language);
+    std::vector<std::string_view> names(notShown.begin(), notShown.end());
+    names.insert(names.end(), c.alsoNotShown.begin(), c.alsoNotShown.end());
+    try {
+      language.RequireLabels(names);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+  // The scene's last building step is the one that checks.
+  controller().CLIC = nullptr;
+  EXPECT_THROW(screens::FinishLanguage(game.scene(), controller()), std::logic_error);
 }
 
 TEST_F(LanguageControllerTest, AShortLabelGroupIsReportedAndTheRestStillWritten) {
