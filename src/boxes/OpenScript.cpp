@@ -1,6 +1,7 @@
 // Buying a box, the overlay's tap guard and its background themes.
 #include "boxes/OpenScript.h"
 
+#include "boxes/BoxPrice.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
@@ -14,33 +15,36 @@
 
 namespace scrappers {
 
+namespace {
+
+// The star point box is the one an advert opens free.
+constexpr std::int32_t kAdvertBoxKind = 2;
+
+const std::string& ShortfallText(Currency currency) {
+  switch (currency) {
+    case Currency::Gems:
+      return Lang().NOT_ENOUGH_GEMS;
+    case Currency::Stars:
+      return Lang().NOT_ENOUGH_BLINGS;
+    case Currency::Coins:
+      break;
+  }
+  return Lang().NOT_ENOUGH_COINS;
+}
+
+}  // namespace
+
 void OpenScript::OpenBox(std::int32_t index) {
   if (index < 0 || index > 4) return;
   GameManager& gm = *GM;
-  platform::KeyValueStore& store = *Engine().store;
-  const auto refuse = [&](const std::string& text) { gm.Alert(ShapeForDisplay(store, text)); };
-  std::size_t counter = 7;
-  switch (index) {
-    case 1:
-      if (gm.Coins < 200) return refuse(Lang().NOT_ENOUGH_COINS);
-      gm.Coins -= 200;
-      counter = 8;
-      break;
-    case 2:
-      if (isAdChest) break;  // the advert box is free
-      if (gm.Stars < 100) return refuse(Lang().NOT_ENOUGH_BLINGS);
-      gm.Stars -= 100;
-      counter = 10;
-      break;
-    case 3:
-      if (gm.Gems < 50) return refuse(Lang().NOT_ENOUGH_GEMS);
-      gm.Gems -= 50;
-      counter = 9;
-      break;
-    default:
-      break;
+  const BoxPrice price = index == kAdvertBoxKind && isAdChest ? FreeOfCharge() : PriceOf(Boxes.at(Index(index)));
+  if (!price.free) {
+    std::int32_t& balance = Balance(gm, price.currency);
+    if (balance < price.amount) return gm.Alert(ShapeForDisplay(*Engine().store, ShortfallText(price.currency)));
+    balance -= price.amount;
   }
-  gm.qCurrentValue.at(counter) = SaturatingAdd(gm.qCurrentValue.at(counter), 1);
+  std::int32_t& counter = gm.qCurrentValue.at(price.questCounter);
+  counter = SaturatingAdd(counter, 1);
   OpenPanel->SetActive(true);
   currentBox = index;
   itemsRemain = Boxes.at(Index(index)).ItemsCount;

@@ -11,6 +11,30 @@ namespace {
 constexpr float kUnboundedBar = 1e9f;
 }  // namespace
 
+platform::Picture CurrencyIcon(Currency currency) {
+  switch (currency) {
+    case Currency::Gems:
+      return {"currency/gems"};
+    case Currency::Stars:
+      return {"currency/stars"};
+    case Currency::Coins:
+      break;
+  }
+  return {"currency/coins"};
+}
+
+platform::Color CurrencyColor(Currency currency) {
+  switch (currency) {
+    case Currency::Gems:
+      return palette::kGems;
+    case Currency::Stars:
+      return palette::kStars;
+    case Currency::Coins:
+      break;
+  }
+  return palette::kCoins;
+}
+
 platform::SceneObject& Node(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size) {
   platform::SceneObject& node = parent.AddChild(std::move(name));
   node.SetLocalPosition({at.x, at.y, 0});

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "state/Currency.h"
 
 // Small pieces the scene is authored from. Positions are the centre of an object relative to
 // its parent's centre, in design pixels (1080 x 1920 portrait), y up.
@@ -28,6 +29,10 @@ constexpr platform::Color kAccept{0.24f, 0.78f, 0.36f, 1};
 constexpr platform::Color kWarn{0.90f, 0.30f, 0.28f, 1};
 constexpr platform::Color kButton{0.22f, 0.47f, 0.95f, 1};
 }  // namespace palette
+
+// Each currency's icon and the colour its amounts are shown in.
+platform::Picture CurrencyIcon(Currency currency);
+platform::Color CurrencyColor(Currency currency);
 
 platform::SceneObject& Node(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size);
 

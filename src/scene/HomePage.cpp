@@ -1,5 +1,6 @@
 // The Home page: the player's progress at the top, the profile scrapper in the middle and the
 // box buttons below.
+#include "boxes/BoxPrice.h"
 #include "localisation/LanguageController.h"
 #include "platform/ui/TextMirror.h"
 #include "scene/Build.h"
@@ -12,13 +13,6 @@ namespace {
 
 using namespace build;
 using platform::HorizontalAlign;
-
-struct Currency {
-  const char* name;
-  const char* icon;
-  platform::Color color;
-  std::vector<platform::Ref<platform::Label>> GameManager::*labels;
-};
 
 void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
   platform::SceneObject& bar = Panel(page, "TopBar", {0, 842}, {1040, 210}, palette::kPanel).Owner();
@@ -43,26 +37,6 @@ void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
 
   platform::Button& settings = Button(bar, "SettingsButton", {450, 18}, {120, 120}, palette::kPanelLight);
   Picture(settings.Owner(), "SettingsIcon", {0, 0}, {84, 84}, {"ui/gear"});
-}
-
-void BuildCurrencies(platform::SceneObject& page, GameManager& gm) {
-  const Currency currencies[] = {
-      {"Coins", "currency/coins", palette::kCoins, &GameManager::CoinsTexts},
-      {"Gems", "currency/gems", palette::kGems, &GameManager::GemsTexts},
-      {"Stars", "currency/stars", palette::kStars, &GameManager::StarsTexts},
-  };
-  float x = -345;
-  for (const Currency& currency : currencies) {
-    platform::SceneObject& pill = Panel(page, std::string(currency.name) + "Line", {x, 690}, {320, 86},
-                                        {0, 0, 0, 0.40f}, 43)
-                                      .Owner();
-    Picture(pill, std::string(currency.name) + "Icon", {-118, 0}, {72, 72}, {currency.icon});
-    platform::Label& amount = Text(pill, std::string(currency.name) + "Text", {36, 0}, {220, 70}, "0", 46,
-                                   currency.color, HorizontalAlign::Left);
-    amount.bold = true;
-    (gm.*currency.labels).push_back(&amount);
-    x += 345;
-  }
 }
 
 void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
@@ -92,12 +66,6 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
 
 void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
                      const Content& content) {
-  struct Offer {
-    const char* price;
-    const char* icon;
-  };
-  const Offer offers[] = {{"Free box", ""}, {"200", "currency/coins"}, {"100", "currency/stars"},
-                          {"50", "currency/gems"}, {"Free box", ""}};
   platform::SceneObject& row = Node(page, "BoxButtons", {0, -520}, {1060, 300});
   platform::Label* freeCaption = nullptr;
   for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
@@ -105,16 +73,18 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
     platform::Button& button =
         Button(row, "Box" + std::to_string(kind), {x, 0}, {196, 280}, palette::kPanelLight);
     Picture(button.Owner(), "BoxPicture", {0, 36}, {170, 170}, content.Boxes[kind].MainSprite);
-    const Offer& offer = offers[kind];
-    const bool free = std::string(offer.icon).empty();
-    // The free boxes' caption is the translated one, written into the first and shown by both.
-    const std::string name = kind == 0 ? "FreeBox" : "Price";
-    platform::Label& price = Text(button.Owner(), name, {free ? 0.0f : 22.0f, -98}, {free ? 184.0f : 120.0f, 84},
-                                  offer.price, 40, free ? palette::kAccept : palette::kText);
-    price.bold = true;
-    if (kind == 0) freeCaption = language.FreeBox = &price;
-    if (free && kind != 0) price.Owner().AddComponent<platform::TextMirror>().source = freeCaption;
-    if (!free) Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, {offer.icon});
+    const BoxPrice price = PriceOf(content.Boxes[kind]);
+    // The free boxes' caption is the translated one, written into the first and shown by all.
+    if (price.free) {
+      platform::Label& caption = Text(button.Owner(), freeCaption ? "Price" : "FreeBox", {0, -98}, {184, 84},
+                                      "Free box", 40, palette::kAccept);
+      caption.bold = true;
+      if (freeCaption) caption.Owner().AddComponent<platform::TextMirror>().source = freeCaption;
+      else freeCaption = language.FreeBox = &caption;
+    } else {
+      Text(button.Owner(), "Price", {22, -98}, {120, 84}, std::to_string(price.amount), 40).bold = true;
+      Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, CurrencyIcon(price.currency));
+    }
     BindBoxButton(button, static_cast<std::int32_t>(kind), gm, os);
   }
 }
@@ -124,7 +94,7 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
 void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
                    const Content& content) {
   BuildTopBar(page, gm);
-  BuildCurrencies(page, gm);
+  BuildCurrencyLines(page, gm, {0, 690});
   BuildProfileBlock(page, gm);
   BuildBoxButtons(page, gm, os, language, content);
 

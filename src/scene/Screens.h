@@ -32,6 +32,8 @@ void FinishLanguage(platform::Scene& scene, LanguageController& language);
 // The names of the controller's label fields on screens the scene does not build yet.
 std::span<const std::string_view> LabelsNotShownYet();
 
+// The three balances in a row centred at `at`; the game manager's currency lines write them.
+void BuildCurrencyLines(platform::SceneObject& parent, GameManager& gm, platform::Vec2 at);
 void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
                    const Content& content);
 // The roster on its page; `pages` is the scrolling pages' bar, whose value says when it is in view.

@@ -7,7 +7,8 @@
 
 namespace scrappers {
 
-// One box kind as authored.
+// One box kind as authored. Price (0 for a free box) and the paying currency, gems with IsGem,
+// star points with IsStar and coins with neither, are the box's price for every purchase.
 struct BoxesSO {
   platform::Picture MainSprite;
   std::int32_t Price = 0;

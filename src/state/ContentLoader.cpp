@@ -189,6 +189,11 @@ BoxesSO ReadBox(const ContentEntry& e) {
       e.Fail(Indexed("NewScrapperChance", i) + " is " + Number(chance) + "; it must lie in 0 to 100");
     }
   }
+  RequireNotNegative(e, "Price", box.Price);
+  if (box.IsGem && box.IsStar) e.Fail("IsGem and IsStar are both set; a box is paid in one currency");
+  if (box.Price == 0 && (box.IsGem || box.IsStar)) {
+    e.Fail(std::string(box.IsGem ? "IsGem" : "IsStar") + " is set on a box with Price 0; a free box is paid in no currency");
+  }
   RequireNotNegative(e, "ItemsCount", box.ItemsCount);
   RequireRange(e, "ID", box.ID, 0, kScrapperCount - 1);
   return box;

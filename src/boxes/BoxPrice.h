@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "state/BoxesSO.h"
+#include "state/Currency.h"
+
+namespace scrappers {
+
+// What opening a box costs and which quest counter counts it. The box's content is the table:
+// its Price, and IsGem or IsStar for the currency (coins when neither); a price of 0 is free.
+struct BoxPrice {
+  bool free = true;
+  Currency currency = Currency::Coins;
+  std::int32_t amount = 0;
+  std::size_t questCounter = 0;
+};
+
+BoxPrice PriceOf(const BoxesSO& box);
+// A box opened without paying, as the advert box is.
+BoxPrice FreeOfCharge();
+
+}  // namespace scrappers
