@@ -11,28 +11,15 @@ namespace {
 constexpr float kUnboundedBar = 1e9f;
 }  // namespace
 
+// Tables by currency, in the order of its values.
 platform::Picture CurrencyIcon(Currency currency) {
-  switch (currency) {
-    case Currency::Gems:
-      return {"currency/gems"};
-    case Currency::Stars:
-      return {"currency/stars"};
-    case Currency::Coins:
-      break;
-  }
-  return {"currency/coins"};
+  static const char* const kIcons[] = {"currency/coins", "currency/gems", "currency/stars"};
+  return {kIcons[static_cast<std::size_t>(currency)]};
 }
 
 platform::Color CurrencyColor(Currency currency) {
-  switch (currency) {
-    case Currency::Gems:
-      return palette::kGems;
-    case Currency::Stars:
-      return palette::kStars;
-    case Currency::Coins:
-      break;
-  }
-  return palette::kCoins;
+  static constexpr platform::Color kColors[] = {palette::kCoins, palette::kGems, palette::kStars};
+  return kColors[static_cast<std::size_t>(currency)];
 }
 
 platform::SceneObject& Node(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size) {
