@@ -65,13 +65,14 @@ double At(double beat) { return beat * kBeat; }
 
 }  // namespace
 
-Pcm Music() {
+Pcm Music(const std::stop_token& stop) {
   Buffer b = Silence(At(kBars * 4));
   Seed noise("music/main");
   // Every part wraps round the end, so ringing notes and tails carry into the start.
   constexpr bool kWrap = true;
 
   for (const Note& n : Melody()) {
+    if (stop.stop_requested()) return {};
     Add(b,
         Tone{.wave = Wave::Pulse,
              .freq = NoteHz(n.midi),
@@ -100,6 +101,7 @@ Pcm Music() {
         kWrap);
   }
   for (int bar = 0; bar < kBars; ++bar) {
+    if (stop.stop_requested()) return {};
     const Chord& c = kChords[static_cast<std::size_t>(bar)];
     const double first = bar * 4.0;
     // A bouncing root, fifth and octave in eighth notes.
@@ -155,6 +157,7 @@ Pcm Music() {
       }
     }
   }
+  if (stop.stop_requested()) return {};
   // A soft top end: warm rather than shrill, and filtered as a loop so the seam stays smooth.
   LowPass(b, 6500, kWrap);
   return FinishLoop(b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 #include "art/Look.h"
 #include "art/Sounds.h"
 
@@ -19,7 +21,8 @@ Pcm Blip();
 Pcm Jingle(int rarity);
 // Chirps that differ for every scrapper and for each of its lines.
 Pcm Voice(const Look& look, int line);
-// The background tune; its end runs straight into its start.
-Pcm Music();
+// The background tune; its end runs straight into its start. It takes long to make: once `stop`
+// is asked for, it gives up and returns no samples.
+Pcm Music(const std::stop_token& stop);
 
 }  // namespace art::sounds

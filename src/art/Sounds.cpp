@@ -14,12 +14,13 @@ namespace art {
 namespace {
 
 // What a sound name asks for, ready to render; nothing for names the game does not use.
-std::optional<std::function<Pcm()>> Recipe(std::string_view name, const LookBook& looks) {
+std::optional<std::function<Pcm()>> Recipe(std::string_view name, const LookBook& looks,
+                                           const std::stop_token& stop) {
   struct Fixed {
     std::string_view name;
     Pcm (*make)();
   };
-  static constexpr std::array<Fixed, 8> kFixed{{
+  static constexpr std::array<Fixed, 7> kFixed{{
       {"sound/coins", sounds::Coins},
       {"sound/gems", sounds::Gems},
       {"sound/stars", sounds::StarPoints},
@@ -27,8 +28,8 @@ std::optional<std::function<Pcm()>> Recipe(std::string_view name, const LookBook
       {"sound/refuse", sounds::Refuse},
       {"sound/unlock", sounds::Unlock},
       {"sound/upgrade", sounds::Upgrade},
-      {"music/main", sounds::Music},
   }};
+  if (name == "music/main") return [stop] { return sounds::Music(stop); };
   for (const Fixed& f : kFixed) {
     if (f.name == name) return std::function<Pcm()>(f.make);
   }
@@ -59,10 +60,10 @@ SoundGenerator::SoundGenerator(std::filesystem::path dataFolder) : impl_(std::ma
 
 SoundGenerator::~SoundGenerator() = default;
 
-bool SoundGenerator::Knows(const std::string& name) const { return Recipe(name, impl_->looks).has_value(); }
+bool SoundGenerator::Knows(const std::string& name) const { return Recipe(name, impl_->looks, {}).has_value(); }
 
-Pcm SoundGenerator::Render(const std::string& name) const {
-  if (auto recipe = Recipe(name, impl_->looks)) return (*recipe)();
+Pcm SoundGenerator::Render(const std::string& name, const std::stop_token& stop) const {
+  if (auto recipe = Recipe(name, impl_->looks, stop)) return (*recipe)();
   return sounds::Blip();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ class SoundGenerator {
   SoundGenerator& operator=(const SoundGenerator&) = delete;
 
   bool Knows(const std::string& name) const;
-  // An unknown name gives a short soft blip, never a failure.
-  Pcm Render(const std::string& name) const;
+  // An unknown name gives a short soft blip, never a failure. A long sound (the music) stops
+  // being made once `stop` is asked for, and comes back without samples.
+  Pcm Render(const std::string& name, const std::stop_token& stop = {}) const;
 
  private:
   struct Impl;

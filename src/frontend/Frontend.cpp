@@ -29,7 +29,8 @@ Frontend::Frontend(FrontendOptions options)
   // Text events arrive only while an input field has the keyboard.
   SDL_StopTextInput();
   if (options_.sound)
-    audio_ = std::make_unique<MixerAudio>([this](const std::string& name) { return sounds_.Render(name); });
+    audio_ = std::make_unique<MixerAudio>(
+        [this](const std::string& name, std::stop_token stop) { return sounds_.Render(name, stop); });
 }
 
 void Frontend::OpenAudio() {

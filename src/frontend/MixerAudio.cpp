@@ -38,10 +38,13 @@ void MixerAudio::Open() {
   Mix_ReserveChannels(kMusicChannel + 1);
   Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectsGroup);
   open_ = true;
+  for (const Waiting& sound : waiting_)
+    if (sound.music) MakeMusic(sound.clip);
   Update();
 }
 
 MixerAudio::~MixerAudio() {
+  stopMaking_.request_stop();
   for (auto& [name, pcm] : making_) pcm.wait();
   if (!open_) return;
   Mix_HaltChannel(-1);
@@ -52,7 +55,12 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
   if (const auto it = loaded_.find(name); it != loaded_.end()) return it->second.chunk;
-  return Load(name, sounds_(name));
+  return Load(name, sounds_(name, {}));
+}
+
+void MixerAudio::MakeMusic(const std::string& name) {
+  if (!making_.count(name) && !loaded_.count(name))
+    making_.emplace(name, std::async(std::launch::async, sounds_, name, stopMaking_.get_token()));
 }
 
 Mix_Chunk* MixerAudio::Load(const std::string& name, const art::Pcm& pcm) {
@@ -100,8 +108,7 @@ void MixerAudio::Play(const platform::AudioSource& source) {
   Stop(source);
   const Waiting sound{source.SourceId(), source.clip.name, source.volume, source.Muted(), source.loop, source.music};
   if (open_ && (!source.music || loaded_.count(sound.clip))) return Start(sound);
-  if (source.music && !making_.count(sound.clip) && !loaded_.count(sound.clip))
-    making_.emplace(sound.clip, std::async(std::launch::async, sounds_, sound.clip));
+  if (open_) MakeMusic(sound.clip);
   if (waiting_.size() < kMostWaiting) waiting_.push_back(sound);
 }
 
@@ -117,8 +124,6 @@ void MixerAudio::SetMuted(const platform::AudioSource& source, bool muted) {
 }
 
 void MixerAudio::Update() {
-  // Music is loaded in the device's format, so what is made before the device opens waits in
-  // its future.
   if (!open_) return;
   for (auto it = making_.begin(); it != making_.end();) {
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@ namespace frontend {
 // The device is opened by Open(), which the front end calls once its first frame is shown:
 // finding a device can take a good tenth of a second where there is none. What is asked for
 // before that is kept and plays when the device opens; without a device, nothing plays. Music
-// takes long to synthesise, so it is made on a worker thread and starts in the first frame
-// after it is ready.
+// takes long to synthesise, so it is made on a worker thread, only once the device is open (it
+// would only slow the first frame down), and starts in the first frame after it is ready. The
+// mixer's end stops the music being made: quitting never waits for it.
 class MixerAudio final : public platform::AudioBackend {
  public:
-  using SoundSource = std::function<art::Pcm(const std::string& name)>;
+  // Makes the named sound; a long one gives up, without samples, once `stop` is asked for.
+  using SoundSource = std::function<art::Pcm(const std::string& name, std::stop_token stop)>;
 
   static constexpr int kChannels = 32;
   static constexpr int kMusicChannel = 0;
@@ -67,6 +70,7 @@ class MixerAudio final : public platform::AudioBackend {
   };
 
   Mix_Chunk* Chunk(const std::string& name);
+  void MakeMusic(const std::string& name);
   Mix_Chunk* Load(const std::string& name, const art::Pcm& pcm);
   int FreeChannel() const;
   void Start(const Waiting& sound);
@@ -80,6 +84,7 @@ class MixerAudio final : public platform::AudioBackend {
   int deviceChannels_ = 0;
   std::map<std::string, Loaded> loaded_;
   std::map<std::string, std::future<art::Pcm>> making_;
+  std::stop_source stopMaking_;
   std::vector<Waiting> waiting_;
   std::vector<std::uint64_t> owners_ = std::vector<std::uint64_t>(kChannels, 0);
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,13 @@ TEST_F(SoundsTest, TheMusicRunsIntoItsOwnStartWithoutAClick) {
   }
   const int seam = std::abs(music.samples.front() - music.samples.back());
   EXPECT_LE(seam, largestStep / 4) << "the loop point jumps more than the tune itself does";
+}
+
+TEST_F(SoundsTest, MusicAskedToStopComesBackWithoutSamples) {
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_TRUE(sounds.Render("music/main", stop.get_token()).samples.empty());
+  EXPECT_FALSE(sounds.Render("sound/coins", stop.get_token()).samples.empty()) << "short sounds are made whole";
 }
 
 TEST_F(SoundsTest, TheSameNameAlwaysGivesTheSameSamples) {

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
 
 #include "frontend/MixerAudio.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -17,7 +21,8 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   static MixerAudio* Open() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    auto* audio = new MixerAudio([](const std::string&) { return art::Pcm{22050, std::vector<std::int16_t>(22050 * 30, 0)}; });
+    auto* audio = new MixerAudio(
+        [](const std::string&, std::stop_token) { return art::Pcm{22050, std::vector<std::int16_t>(22050 * 30, 0)}; });
     audio->Open();
     return audio;
   }
@@ -83,6 +88,47 @@ TEST_F(MixerAudioTest, MusicHasItsOwnChannelThatEffectsNeverTake) {
   for (int i = 0; i < MixerAudio::kChannels + 5; ++i) effects.PlayOneShot({"sound/click"});
   EXPECT_EQ(audio->ChannelsOf(effects).size(), static_cast<std::size_t>(MixerAudio::kChannels - 1));
   EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));
+}
+
+// Music whose making takes until it is told to stop (or a minute, when it never is).
+struct EndlessMusic {
+  art::Pcm operator()(const std::string& name, std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    asked.push_back(name);
+    std::condition_variable_any nothingElseWakesIt;
+    nothingElseWakesIt.wait_for(lock, stop, std::chrono::minutes(1), [] { return false; });
+    toldToStop = stop.stop_requested();
+    return {};
+  }
+  std::mutex mutex;
+  std::vector<std::string> asked;
+  bool toldToStop = false;
+};
+
+TEST(MixerAudioLifeTest, MusicIsMadeOnceTheDeviceIsOpenAndGivenUpWhenTheMixerEnds) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  EndlessMusic music;
+  platform::TestServices test;
+  {
+    auto audio = std::make_unique<MixerAudio>([&](const std::string& name, std::stop_token stop) {
+      return music(name, std::move(stop));
+    });
+    platform::Services services = test.Get();
+    services.audio = audio.get();
+    platform::Scene scene(services);
+    auto& source = scene.CreateObject("music").AddComponent<platform::AudioSource>();
+    source.clip = {"music/main"};
+    source.music = true;
+    platform::HeadlessRunner(scene, test.clock).RunFrames(1);
+    source.Play();
+    {
+      const std::lock_guard lock(music.mutex);
+      EXPECT_TRUE(music.asked.empty()) << "made before the first frame is up";
+    }
+    audio->Open();
+  }
+  EXPECT_EQ(music.asked, (std::vector<std::string>{"music/main"}));
+  EXPECT_TRUE(music.toldToStop);
 }
 
 }  // namespace
