@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "art/Pictures.h"
-#include "art/Sounds.h"
+#include "art/pictures/PictureGenerator.h"
+#include "art/sounds/SoundGenerator.h"
 
 namespace {
 

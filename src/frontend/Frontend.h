@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "art/Pictures.h"
-#include "art/Sounds.h"
+#include "art/pictures/PictureGenerator.h"
+#include "art/sounds/SoundGenerator.h"
 #include "frontend/Display.h"
 #include "frontend/FontSet.h"
 #include "frontend/FontTextLayout.h"

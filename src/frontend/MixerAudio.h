@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "art/Sounds.h"
+#include "art/sounds/SoundGenerator.h"
 #include "platform/audio/Audio.h"
 
 namespace frontend {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "art/Pictures.h"
+#include "art/pictures/PictureGenerator.h"
 #include "frontend/FrameCache.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/Texture.h"
