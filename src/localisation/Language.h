@@ -39,6 +39,10 @@ namespace scrappers {
   X(POLICY_txt) X(TERMS) X(LANGUE) X(NEWSKIN) X(NEWSCRAPPER) X(GO) X(CLIC) X(DescInfo) X(Select)      \
   X(UPGRADEINFO) X(CONNEXION) X(CHECK_CONNEXION) X(RECONNECT)
 
+// Our own texts, after the eighty: what the pages say while they are empty, the mini-games still
+// to come, and the alert when the browser cannot be started.
+#define SCRAPPERS_LANGUAGE_OWN_TEXTS(X) X(SHOP_EMPTY) X(QUESTS_EMPTY) X(COMING_SOON) X(BROWSER_FAILED)
+
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).
 struct Language {
@@ -46,6 +50,7 @@ struct Language {
 #define SCRAPPERS_LANGUAGE_TEXT_FIELD(name) std::string name;
   SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_LANGUAGE_ARRAY_FIELD)
   SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_LANGUAGE_TEXT_FIELD)
+  SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_LANGUAGE_TEXT_FIELD)
 #undef SCRAPPERS_LANGUAGE_ARRAY_FIELD
 #undef SCRAPPERS_LANGUAGE_TEXT_FIELD
 };

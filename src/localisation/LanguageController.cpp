@@ -158,6 +158,8 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"CHECK_CONNEXION", &CHECK_CONNEXION, &lang.CHECK_CONNEXION},
       {"RECONNEXION", &RECONNEXION, &lang.RECONNECT},
       {"OPENBOX_BLING", &OPENBOX_BLING, &lang.OPENBOX_BLING},
+      {"SHOP_EMPTY", &SHOP_EMPTY, &lang.SHOP_EMPTY},
+      {"QUESTS_EMPTY", &QUESTS_EMPTY, &lang.QUESTS_EMPTY},
   };
 }
 
@@ -199,6 +201,7 @@ void LanguageController::RequireLabels(std::span<const std::string_view> notShow
   for (const SingleLabel& single : Singles(none)) check(single.name, *single.label ? 1 : 0, 1);
   check("TRY_YOUR_LUCK", TRY_YOUR_LUCK ? 1 : 0, 1);
   check("EXTRA", EXTRA.size(), 1);
+  check("COMING_SOON", COMING_SOON.size(), 1);
   for (const LabelGroup& group : Groups(none)) check(group.name, group.labels->size(), group.count);
   for (const std::string_view name : notShown)
     if (std::find(known.begin(), known.end(), name) == known.end())
@@ -234,6 +237,7 @@ void LanguageController::OnLanguageChanged() {
     label->SetText(arabic ? Coloured("yellow", lang.EXTRA, true) + " " : " " + Coloured("yellow", lang.EXTRA, false));
 
   for (const LabelGroup& group : Groups(lang)) WriteGroup(group);
+  for (auto& label : COMING_SOON) label->SetText(lang.COMING_SOON);
 
   AllFixer_Text();
 }

@@ -18,7 +18,9 @@ using platform::Color;
 
 // The panel's own tap button: invisible, over the whole panel, drawn last so it takes every tap.
 platform::Button& TapButton(platform::SceneObject& panel, const std::string& name) {
-  return Button(panel, name, {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});
+  platform::Button& tap = Button(panel, name, {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});
+  Shortcut(tap, {platform::Key::Space, platform::Key::Enter});
+  return tap;
 }
 
 platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, std::string text,

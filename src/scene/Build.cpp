@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Switch.h"
 
 namespace scrappers::build {
@@ -89,6 +90,10 @@ platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform:
   slider.fill = &fillImage;
   slider.SetMax(kUnboundedBar);
   return slider;
+}
+
+void Shortcut(platform::Button& button, std::initializer_list<platform::Key> keys) {
+  button.Owner().AddComponent<platform::KeyShortcut>().keys = keys;
 }
 
 void Opens(platform::Button& button, platform::SceneObject& panel) {

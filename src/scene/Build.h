@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
+#include "platform/input/Keys.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/SceneObject.h"
@@ -58,6 +60,9 @@ platform::Label& CaptionOf(platform::Button& button);
 // range, the bar holds any amount, so that the first value set is shown whole.
 platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
                       platform::Color fill);
+
+// Keys that press the button while a tap on it would reach it.
+void Shortcut(platform::Button& button, std::initializer_list<platform::Key> keys);
 
 // Binds a button to showing or hiding a panel.
 void Opens(platform::Button& button, platform::SceneObject& panel);

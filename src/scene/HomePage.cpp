@@ -66,7 +66,7 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
 
 void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
                      const Content& content) {
-  platform::SceneObject& row = Node(page, "BoxButtons", {0, -520}, {1060, 300});
+  platform::SceneObject& row = Node(page, "BoxButtons", {0, -500}, {1060, 300});
   platform::Label* freeCaption = nullptr;
   for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
     const float x = -424 + 212 * static_cast<float>(kind);
@@ -89,19 +89,30 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
   }
 }
 
+// Between the box buttons and the navigation bar.
+platform::Button& BuildMiniGamesButton(platform::SceneObject& page) {
+  platform::Button& button = Button(page, "MiniGamesButton", {0, -722}, {620, 120}, palette::kButton);
+  Picture(button.Owner(), "MiniGamesIcon", {-250, 0}, {84, 84}, {"ui/star"});
+  platform::Label& caption = Text(button.Owner(), "MiniGamesButtonText", {40, 0}, {480, 100}, "Mini-games", 48);
+  caption.bold = true;
+  return button;
+}
+
 }  // namespace
 
-void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
-                   const Content& content) {
+platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os,
+                                LanguageController& language, const Content& content) {
   BuildTopBar(page, gm);
   BuildCurrencyLines(page, gm, {0, 690});
   BuildProfileBlock(page, gm);
   BuildBoxButtons(page, gm, os, language, content);
+  platform::Button& miniGames = BuildMiniGamesButton(page);
 
   platform::Image& notice = Panel(page, "Disconnection", {0, 560}, {700, 90}, palette::kWarn, 45);
   language.CONNEXION = &Text(notice.Owner(), "CONNEXION", {0, 0}, {660, 70}, "No connection", 40);
   notice.Owner().SetActive(false);
   gm.Disconnection = &notice.Owner();
+  return miniGames;
 }
 
 }  // namespace scrappers::screens

@@ -15,12 +15,10 @@ namespace {
 // these screens hands the controller its labels and takes their names off this list.
 constexpr std::string_view kNotShownYet[] = {
     // the shop page
-    "SHOP", "POPULAR", "BEST_VALUE", "GEMS", "BLING", "STARS", "COINS", "EXTRA", "GEMS_PACK", "COINS_PACK",
+    "POPULAR", "BEST_VALUE", "GEMS", "BLING", "STARS", "COINS", "EXTRA", "GEMS_PACK", "COINS_PACK",
     "BLINGS_PACK", "DAILY_BONUS", "BONUSES", "FREE_VIDEO_AD", "FREE_LINK_AD",
-    // the navigation bar and the quests page
-    "NavigationText", "Quests",
-    // the mini-games and the catch game
-    "MINIGAME_TITLE", "MiniGamesNames", "MINIGAME", "PLAY_GAME", "TOTAL", "CATCH_SCRAPPER_END", "GO",
+    // the catch game
+    "TOTAL", "CATCH_SCRAPPER_END", "GO",
     // the scrapper detail screen
     "SCRAPPER_INFO", "STAR_POWER", "NEWSKIN", "DescInfo", "UPGRADEINFO", "ADS", "TRY_YOUR_LUCK",
     // the box overlay's star points and the connection notice

@@ -4,7 +4,6 @@
 #include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "profile/SettingsController.h"
 #include "scene/Build.h"
@@ -20,8 +19,6 @@ using screens::kHeight;
 using screens::kWidth;
 
 constexpr float kPixelsPerUnit = 96;  // the camera shows 20 world units over 1920 pixels
-constexpr int kPages = 4;
-constexpr int kHomePage = 1;
 
 platform::SceneObject& CanvasRoot(platform::Scene& scene, std::string name) {
   platform::SceneObject& canvas = scene.CreateObject(std::move(name));
@@ -121,26 +118,16 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   // The main screen: the pages side by side in one scrolling view.
   platform::SceneObject& main = Node(canvas, "MainPanel", {0, 0}, {kWidth, kHeight});
   gm.MainPanelElements = {&main};
-  platform::SceneObject& pages = Node(main, "Pages", {0, 0}, {kWidth, kHeight});
-  platform::SceneObject& pagesContent = Node(pages, "PagesContent", {0, 0}, {kWidth * kPages, kHeight});
-  auto& pagesBar = Node(main, "PagesScrollbar", {0, -kHeight / 2}, {kWidth, 0}).AddComponent<platform::ScrollBar>();
-  pagesBar.SetValue(static_cast<float>(kHomePage) / (kPages - 1));
-  auto& pagesView = pages.AddComponent<platform::ScrollView>();
-  pagesView.content = &pagesContent;
-  pagesView.horizontal = true;
-  pagesView.vertical = false;
-  pagesView.horizontalBar = &pagesBar;
-  const char* pageNames[kPages] = {"ShopPage", "HomePage", "QuestsPage", "ScrappersPage"};
-  for (int i = 0; i < kPages; ++i)
-    Node(pagesContent, pageNames[i], {(static_cast<float>(i) - (kPages - 1) / 2.0f) * kWidth, 0}, {kWidth, kHeight});
+  const screens::Pages pages = screens::BuildPages(main, language);
   platform::SceneObject& boxes = scene.CreateObject("BoxController");
   OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, language, content);
   out.os = &os;
-  screens::BuildHomePage(*pagesContent.FindDescendant("HomePage"), gm, os, language, content);
+  platform::Button& miniGames = screens::BuildHomePage(*pages.home, gm, os, language, content);
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
-  os.OtherElements = {pagesContent.FindDescendant("BoxButtons")};
-  screens::BuildRosterPage(*pagesContent.FindDescendant("ScrappersPage"), pagesBar, gm, content);
+  os.OtherElements = {pages.home->FindDescendant("BoxButtons")};
+  screens::BuildRosterPage(*pages.scrappers, *pages.bar, gm, content);
+  screens::BuildMiniGamesPanel(canvas, miniGames, language);
   screens::BuildIconPanel(canvas, gm, language, content);
 
   platform::Ref<platform::TextMirror> settingsTerms;

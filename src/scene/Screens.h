@@ -16,6 +16,7 @@ class GameManager;
 class LanguageController;
 class OpenScript;
 class SettingsController;
+class swipe;
 
 // The builders of the main scene's screens; each wires what it builds into the game manager and
 // hands the language controller the labels it translates.
@@ -34,8 +35,26 @@ std::span<const std::string_view> LabelsNotShownYet();
 
 // The three balances in a row centred at `at`; the game manager's currency lines write them.
 void BuildCurrencyLines(platform::SceneObject& parent, GameManager& gm, platform::Vec2 at);
-void BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
-                   const Content& content);
+// The four pages in their scrolling view, and the navigation bar under them, into `main`.
+struct Pages {
+  platform::SceneObject* shop = nullptr;
+  platform::SceneObject* home = nullptr;
+  platform::SceneObject* quests = nullptr;
+  platform::SceneObject* scrappers = nullptr;
+  // Where the shop's offers and the quest entries go; each page says it is empty until they do.
+  platform::SceneObject* shopList = nullptr;
+  platform::SceneObject* questsList = nullptr;
+  platform::ScrollBar* bar = nullptr;
+  swipe* pages = nullptr;
+};
+Pages BuildPages(platform::SceneObject& main, LanguageController& language);
+
+// Returns the mini-games button.
+platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os,
+                                LanguageController& language, const Content& content);
+// The panel goes into the canvas and `opener` shows it; returns the first entry's play button.
+platform::Button& BuildMiniGamesPanel(platform::SceneObject& canvas, platform::Button& opener,
+                                      LanguageController& language);
 // The roster on its page; `pages` is the scrolling pages' bar, whose value says when it is in view.
 void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, GameManager& gm, const Content& content);
 // The overlay goes into the canvas; its component onto `controller`, an object always shown, so

@@ -43,6 +43,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& close = Button(card, "SettingsClose", {390, 590}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "SettingsCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
+  Shortcut(close, {platform::Key::Escape});
 
   SwitchRow(card, "Settings0", 420, "Music", settings.MusicImage, settings.MusicText, language)
       .onPress.Add(settings, &SettingsController::MusicButton);
@@ -73,6 +74,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& no = Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight);
   Picture(no.Owner(), "ResetNoIcon", {0, 0}, {70, 70}, {"ui/close"});
   Closes(no, confirm);
+  Shortcut(no, {platform::Key::Escape});
   Opens(reset, confirm);
 
   language.Settings.push_back(&Text(card, "Settings3Caption", {0, -150}, {760, 70}, "About", 40, palette::kTextDim));

@@ -31,12 +31,14 @@ struct Key {
   std::size_t count;  // 0 for a single text
 };
 
+// The table's ninety-two keys, then our own.
 std::vector<Key> Keys() {
   std::vector<Key> keys;
 #define SCRAPPERS_ARRAY_KEY(name, count) keys.push_back({#name, count});
 #define SCRAPPERS_TEXT_KEY(name) keys.push_back({#name, 0});
   SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_ARRAY_KEY)
   SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_TEXT_KEY)
+  SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_TEXT_KEY)
 #undef SCRAPPERS_ARRAY_KEY
 #undef SCRAPPERS_TEXT_KEY
   return keys;
@@ -66,7 +68,7 @@ Json Parsed(const std::string& code) {
 
 TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntry) {
   const std::vector<Key> keys = Keys();
-  ASSERT_EQ(keys.size(), 92u);
+  ASSERT_EQ(keys.size(), 96u);
   for (const char* code : kCodes) {
     SCOPED_TRACE(code);
     const std::string bytes = ReadFile(code);

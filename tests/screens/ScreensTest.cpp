@@ -10,7 +10,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Utf8.h"
 #include "support/GameFixture.h"
 
@@ -58,6 +57,11 @@ class ScreensTest : public ::testing::TestWithParam<const char*> {
     driver.RunFrames(35);
     EXPECT_TRUE(driver.Press(name)) << name;
   }
+  // Presses a navigation button and lets the pages settle.
+  void GoToPage(const char* button) {
+    Tap(button);
+    driver.RunFrames(90);
+  }
   void Close(const char* panel) { scene.Find(panel, true)->SetActive(false); }
 
   platform::TestServices test{SCRAPPERS_DATA_DIR};
@@ -78,6 +82,15 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Shoot("nickname");
   Close("NicknamePanel");
   Shoot("home");
+
+  Tap("MiniGamesButton");
+  Shoot("minigames");
+  Close("MiniGamesPanel");
+  GoToPage("Nav0");
+  Shoot("shop");
+  GoToPage("Nav2");
+  Shoot("quests");
+  GoToPage("Nav1");
 
   Tap("SettingsButton");
   Shoot("settings");
@@ -108,8 +121,7 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
     gm.ScrapperPoints[i] = 15 * static_cast<std::int32_t>(i);
   }
   // Coming to its page rebuilds the roster.
-  scene.Find("PagesScrollbar", true)->GetComponent<platform::ScrollBar>()->SetValue(1);
-  driver.RunFrames(1);
+  GoToPage("Nav3");
   Shoot("roster");
 }
 
