@@ -30,7 +30,7 @@ struct Parts {
   const platform::Toggle* toggle = nullptr;
   const platform::ScrollBar* bar = nullptr;
   const platform::AppearAnimation* appear = nullptr;
-  const platform::FadeAndRemove* fade = nullptr;
+  const platform::FadeOut* fade = nullptr;
   const platform::TextShadow* shadow = nullptr;
   const platform::TextOutline* outline = nullptr;
   bool clip = false;
@@ -46,7 +46,7 @@ Parts PartsOf(const platform::SceneObject& object) {
     if (auto* toggle = platform::ComponentAs<platform::Toggle>(c)) p.toggle = toggle;
     if (auto* bar = platform::ComponentAs<platform::ScrollBar>(c)) p.bar = bar;
     if (auto* appear = platform::ComponentAs<platform::AppearAnimation>(c); appear && appear->ActiveAndEnabled()) p.appear = appear;
-    if (auto* fade = platform::ComponentAs<platform::FadeAndRemove>(c); fade && fade->ActiveAndEnabled()) p.fade = fade;
+    if (auto* fade = platform::ComponentAs<platform::FadeOut>(c); fade && fade->ActiveAndEnabled()) p.fade = fade;
     if (auto* shadow = platform::ComponentAs<platform::TextShadow>(c); shadow && shadow->Enabled()) p.shadow = shadow;
     if (auto* outline = platform::ComponentAs<platform::TextOutline>(c); outline && outline->Enabled()) p.outline = outline;
     if (platform::ComponentAs<platform::ClipRect>(c) && c.Enabled()) p.clip = true;
@@ -189,7 +189,10 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
     state.toOutput = Scaled(state.toOutput, p.appear->Scale());
     state.animationScale *= p.appear->Scale();
   }
-  if (p.fade) state.alpha *= p.fade->Alpha();
+  if (p.fade) {
+    state.alpha *= p.fade->Alpha();
+    state.toOutput = state.toOutput.Then(Affine::Of({0, p.fade->Risen()}, 0, {1, 1}));
+  }
   const bool pressed = input_.pressedObject != 0 && input_.pressedObject == object.Id() && (p.button || p.toggle);
   if (pressed) {
     state.toOutput = Scaled(state.toOutput, kPressedScale);

@@ -4,6 +4,7 @@
 #include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ColumnStack.h"
 #include "platform/ui/Slider.h"
 #include "profile/SettingsController.h"
 #include "scene/Build.h"
@@ -140,6 +141,8 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   settingsTerms->source = language.TERMS;
 
   platform::SceneObject& alerts = Node(canvas, "Alerts", {0, 0}, {kWidth, kHeight});
+  // Alerts shown together stand one above the other, the newest in the middle of the screen.
+  alerts.AddComponent<platform::ColumnStack>();
   gm.CanvasTransform = &alerts;
 
   platform::SceneObject& templates = CanvasRoot(scene, "Templates");

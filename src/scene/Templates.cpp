@@ -1,4 +1,6 @@
 // Templates the game copies while it runs.
+#include "effects/Destroy.h"
+#include "platform/ui/Animations.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -7,8 +9,20 @@ namespace scrappers::screens {
 
 void BuildTemplates(platform::SceneObject& holder, GameManager& gm) {
   using namespace build;
-  platform::SceneObject& alert = Panel(holder, "Alert", {0, 0}, {880, 170}, {0.05f, 0.06f, 0.14f, 0.94f}, 36).Owner();
+  // The alert is a toast: it pops in, rises a little, fades and removes itself, and never takes
+  // a press from what lies beneath it.
+  platform::Image& face = Panel(holder, "Alert", {0, 0}, {880, 170}, {0.05f, 0.06f, 0.14f, 0.94f}, 36);
+  face.pressTarget = false;
+  platform::SceneObject& alert = face.Owner();
   Text(alert, "AlertText", {0, 0}, {840, 150}, "", 44);
+  auto& appear = alert.AddComponent<platform::AppearAnimation>();
+  appear.startScale = 0.85f;
+  appear.duration = 0.2f;
+  auto& fade = alert.AddComponent<platform::FadeOut>();
+  fade.stay = 1.6f;
+  fade.fadeDuration = 0.5f;
+  fade.rise = 60;
+  fade.onFinished.Add(alert.AddComponent<Destroy>(), &Destroy::Delete);
   gm.AlertTemplate = &alert;
 }
 

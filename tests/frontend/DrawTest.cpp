@@ -115,7 +115,7 @@ TEST(DrawTest, ElementsLandWhereAndHowTheSceneSays) {
       {"fading applies to the whole subtree",
        [](SceneObject& c) {
          SceneObject& alert = c.AddChild("alert");
-         auto& fade = alert.AddComponent<platform::FadeAndRemove>();
+         auto& fade = alert.AddComponent<platform::FadeOut>();
          fade.stay = 0;
          fade.fadeDuration = 1;
          Box(alert, {0, 0}, {400, 400}, kWhite);

@@ -50,15 +50,24 @@ void AppearAnimation::OnFrame() {
   lastMicros_ = now;
 }
 
-float FadeAndRemove::Alpha() const { return 1 - Progress(shownMicros_ - FrameTime::ToMicros(stay), fadeDuration); }
+float FadeOut::Alpha() const { return 1 - Progress(shownMicros_ - FrameTime::ToMicros(stay), fadeDuration); }
 
-void FadeAndRemove::OnEnable() { lastMicros_ = GetScene().Time().nowMicros; }
+// Fast at first and settling, so that the rise reads as a lift rather than a drift.
+float FadeOut::Risen() const {
+  const float t = Progress(shownMicros_, stay + fadeDuration);
+  return rise * (1 - (1 - t) * (1 - t));
+}
 
-void FadeAndRemove::OnFrame() {
+void FadeOut::OnEnable() { lastMicros_ = GetScene().Time().nowMicros; }
+
+void FadeOut::OnFrame() {
   const std::int64_t now = GetScene().Time().nowMicros;
   shownMicros_ += now - lastMicros_;
   lastMicros_ = now;
-  if (shownMicros_ >= FrameTime::ToMicros(stay) + FrameTime::ToMicros(fadeDuration)) Owner().Destroy();
+  if (finished_ || shownMicros_ < FrameTime::ToMicros(stay) + FrameTime::ToMicros(fadeDuration)) return;
+  finished_ = true;
+  Scene& scene = GetScene();
+  onFinished.Invoke([&](auto&& handler) { scene.GuardHook(*this, "finish", handler); });
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/Listeners.h"
 
 namespace platform {
 
@@ -27,14 +28,19 @@ class AppearAnimation final : public ComponentOf<AppearAnimation> {
   std::int64_t lastMicros_ = 0;
 };
 
-// Keeps its object for `stay` seconds of being shown, fades it (and everything under it) out
-// over `fadeDuration` seconds, then destroys it: for messages that go away by themselves.
-class FadeAndRemove final : public ComponentOf<FadeAndRemove> {
+// Keeps its object for `stay` seconds of being shown, then fades it (and everything under it)
+// out over `fadeDuration` seconds, rising `rise` units over the whole time, and tells
+// `onFinished` once at the end: a message that goes away by itself binds its removal there.
+// The object's own transform is left alone; the drawing reads Alpha() and Risen().
+class FadeOut final : public ComponentOf<FadeOut> {
  public:
   float stay = 2;
   float fadeDuration = 0.5f;
+  float rise = 0;
+  Listeners<> onFinished;
 
   float Alpha() const;
+  float Risen() const;
 
   void OnEnable() override;
   void OnFrame() override;
@@ -42,6 +48,7 @@ class FadeAndRemove final : public ComponentOf<FadeAndRemove> {
  private:
   std::int64_t shownMicros_ = 0;
   std::int64_t lastMicros_ = 0;
+  bool finished_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/ColumnStack.h"
 
 namespace platform {
 namespace {
@@ -57,13 +58,25 @@ struct FadeCase {
   bool present;
 };
 
-TEST_F(AnimationTest, FadeAndRemoveStaysFadesThenDestroysItsObject) {
+// Stands for whatever the content binds to the end of a fade.
+class Remover final : public ComponentOf<Remover> {
+ public:
+  int calls = 0;
+  void Remove() {
+    ++calls;
+    Owner().Destroy();
+  }
+};
+
+TEST_F(AnimationTest, FadeOutStaysFadesRisesThenTellsItsEndOnce) {
   SceneObject& canvas = scene.CreateObject("canvas");
   SceneObject& alert = canvas.AddChild("alert");
   alert.AddChild("text");
-  auto& fade = alert.AddComponent<FadeAndRemove>();
+  auto& fade = alert.AddComponent<FadeOut>();
   fade.stay = 1;
   fade.fadeDuration = 0.5f;
+  fade.rise = 30;
+  fade.onFinished.Add(alert.AddComponent<Remover>(), &Remover::Remove);
   const FadeCase cases[] = {
       {0.5, 1, 1, true},         // staying
       {1.0, 1, 1, true},         // the fade begins
@@ -79,15 +92,25 @@ TEST_F(AnimationTest, FadeAndRemoveStaysFadesThenDestroysItsObject) {
     if (!present) break;
     EXPECT_GE(fade.Alpha(), c.alphaAtLeast) << c.seconds;
     EXPECT_LE(fade.Alpha(), c.alphaAtMost) << c.seconds;
+    EXPECT_GT(fade.Risen(), 0) << c.seconds;
+    EXPECT_LT(fade.Risen(), 30) << c.seconds;
   }
   EXPECT_EQ(canvas.ChildCount(), 0u);
 }
 
-TEST_F(AnimationTest, AHiddenAlertWaits) {
-  SceneObject& alert = scene.CreateObject("alert");
-  auto& fade = alert.AddComponent<FadeAndRemove>();
+// A fade of a fifth of a second whose end the returned Remover hears of.
+Remover& QuickFade(SceneObject& alert, void (*end)(Remover&)) {
+  auto& fade = alert.AddComponent<FadeOut>();
   fade.stay = 0.1f;
   fade.fadeDuration = 0.1f;
+  auto& remover = alert.AddComponent<Remover>();
+  fade.onFinished.Add(remover, end);
+  return remover;
+}
+
+TEST_F(AnimationTest, AHiddenAlertWaits) {
+  SceneObject& alert = scene.CreateObject("alert");
+  QuickFade(alert, [](Remover& r) { r.Remove(); });
   runner.RunFrames(1);
   alert.SetActive(false);
   runner.RunSeconds(1);
@@ -95,6 +118,32 @@ TEST_F(AnimationTest, AHiddenAlertWaits) {
   alert.SetActive(true);
   runner.RunSeconds(0.3);
   EXPECT_EQ(scene.Find("alert", true), nullptr);
+}
+
+TEST_F(AnimationTest, AnEndThatRemovesNothingIsToldOnlyOnce) {
+  SceneObject& alert = scene.CreateObject("alert");
+  const Remover& counter = QuickFade(alert, [](Remover& r) { ++r.calls; });
+  runner.RunSeconds(1);
+  EXPECT_EQ(counter.calls, 1);
+  EXPECT_FLOAT_EQ(alert.GetComponent<FadeOut>()->Alpha(), 0);
+}
+
+TEST_F(AnimationTest, AColumnStackKeepsTheNewestInTheMiddleAndEarlierOnesAbove) {
+  SceneObject& column = scene.CreateObject("column");
+  auto& stack = column.AddComponent<ColumnStack>();
+  stack.spacing = 10;
+  SceneObject& first = column.AddChild("first");
+  first.SetSize({100, 40});
+  runner.RunFrames(1);
+  EXPECT_FLOAT_EQ(first.LocalPosition().y, 0);
+  SceneObject& second = column.AddChild("second");
+  second.SetSize({100, 60});
+  runner.RunSeconds(2);
+  EXPECT_FLOAT_EQ(second.LocalPosition().y, 0);
+  EXPECT_NEAR(first.LocalPosition().y, 30 + 10 + 20, 0.01);  // slid up, clear of the newer one
+  second.Destroy();
+  runner.RunSeconds(2);
+  EXPECT_NEAR(first.LocalPosition().y, 0, 0.01);  // back down once alone
 }
 
 }  // namespace
