@@ -110,7 +110,12 @@ void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT: input_.Type(scene, event.text.text); break;
     case SDL_TEXTEDITING: input_.Compose(event.edit.text); break;
-    case SDL_KEYDOWN: input_.Key(scene, event.key.keysym.sym); break;
+    case SDL_KEYDOWN: input_.Key(scene, event.key.keysym.sym, event.key.repeat != 0); break;
+    case SDL_MOUSEWHEEL: {
+      const float notches = event.wheel.preciseY;
+      input_.Wheel(scene, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+      break;
+    }
     // A release outside an unfocused window may never arrive; the press is dropped instead.
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -41,13 +41,33 @@ void HeadlessDriver::Tap(platform::Vec2 design) {
   Mouse(SDL_MOUSEBUTTONUP, design);
 }
 
-void HeadlessDriver::Drag(platform::Vec2 from, platform::Vec2 to, int steps) {
+void HeadlessDriver::Drag(platform::Vec2 from, platform::Vec2 to, int steps, int framesPerStep) {
   Mouse(SDL_MOUSEBUTTONDOWN, from);
   for (int i = 1; i <= steps; ++i) {
+    runner_.RunFrames(framesPerStep);
     const float t = static_cast<float>(i) / static_cast<float>(steps);
     Mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
   }
+  runner_.RunFrames(framesPerStep);
   Mouse(SDL_MOUSEBUTTONUP, to);
+}
+
+void HeadlessDriver::Key(std::int32_t sdlKey) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = sdlKey;
+  frontend_.HandleEvent(scene_, event);
+  event.type = SDL_KEYUP;
+  frontend_.HandleEvent(scene_, event);
+}
+
+void HeadlessDriver::Wheel(platform::Vec2 at, float notches) {
+  Mouse(SDL_MOUSEMOTION, at);
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.preciseY = notches;
+  event.wheel.y = static_cast<std::int32_t>(notches);
+  frontend_.HandleEvent(scene_, event);
 }
 
 bool HeadlessDriver::Press(std::string_view name) {

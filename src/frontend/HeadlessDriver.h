@@ -33,7 +33,13 @@ class HeadlessDriver {
   bool Press(std::string_view name);
   // Mouse press, move and release at design pixels, between frames.
   void Tap(platform::Vec2 design);
-  void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8);
+  // A drag in `steps` moves; with `framesPerStep`, frames run between the moves (and before the
+  // release), as a hand takes its time.
+  void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8, int framesPerStep = 0);
+  // A key pressed and let go, between frames.
+  void Key(std::int32_t sdlKey);
+  // The mouse wheel turned by `notches` (positive away from the player) with the pointer at `at`.
+  void Wheel(platform::Vec2 at, float notches);
   // Writes what the last frame drew; throws when it cannot.
   void Screenshot(const std::filesystem::path& png) const;
 

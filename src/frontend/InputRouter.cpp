@@ -1,11 +1,13 @@
 #include "frontend/InputRouter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 
@@ -51,6 +53,28 @@ platform::ScrollView* DragTarget(platform::Scene& scene, Vec2 startWorld, bool h
   return nullptr;
 }
 
+// Moves the view as a drag of the pointer by `screenDelta` design pixels would.
+void Scroll(platform::Scene& scene, platform::ScrollView& view, Vec2 screenDelta) {
+  const float ppu = scene.MainCamera().PixelsPerUnit();
+  const Vec2 world{screenDelta.x / ppu, -screenDelta.y / ppu};
+  view.Drag(view.Owner().LocalToWorld().Inverse().ApplyVector(world));
+}
+
+std::optional<platform::Key> GameKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: return platform::Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return platform::Key::Enter;
+    case SDLK_SPACE: return platform::Key::Space;
+    case SDLK_LEFT: return platform::Key::Left;
+    case SDLK_RIGHT: return platform::Key::Right;
+    default: break;
+  }
+  if (key >= SDLK_1 && key <= SDLK_9) return platform::DigitKey(static_cast<int>(key - SDLK_1) + 1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return platform::DigitKey(static_cast<int>(key - SDLK_KP_1) + 1);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void InputRouter::PointerDown(platform::Scene& scene, Vec2 design) {
@@ -82,11 +106,8 @@ void InputRouter::PointerMove(platform::Scene& scene, Vec2 design) {
     over_ = TargetAt(scene, ToWorld(scene, design)) == pressed_;
     return;
   }
-  if (platform::ScrollView* view = DragTarget(scene, ToWorld(scene, start_), horizontalDrag_)) {
-    const float ppu = scene.MainCamera().PixelsPerUnit();
-    const Vec2 world{delta.x / ppu, -delta.y / ppu};
-    view->Drag(view->Owner().LocalToWorld().Inverse().ApplyVector(world));
-  }
+  if (platform::ScrollView* view = DragTarget(scene, ToWorld(scene, start_), horizontalDrag_))
+    Scroll(scene, *view, delta);
 }
 
 void InputRouter::PointerUp(platform::Scene& scene, Vec2 design) {
@@ -128,12 +149,21 @@ void InputRouter::Type(platform::Scene& scene, std::string_view text) {
   if (platform::InputField* field = FocusedField(scene)) field->Insert(text);
 }
 
-void InputRouter::Key(platform::Scene& scene, SDL_Keycode key) {
+void InputRouter::Key(platform::Scene& scene, SDL_Keycode key, bool repeat) {
   if (!composition_.empty()) return;  // the input method is using the keys
-  platform::InputField* field = FocusedField(scene);
-  if (!field) return;
-  if (key == SDLK_BACKSPACE) field->DeleteBackward();
-  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Focus(scene, 0);
+  if (platform::InputField* field = FocusedField(scene)) {
+    if (key == SDLK_BACKSPACE) field->DeleteBackward();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Focus(scene, 0);
+    return;
+  }
+  // A held key presses once: a held Space must not race through a whole box.
+  if (repeat) return;
+  if (const std::optional<platform::Key> game = GameKey(key)) platform::PressShortcut(scene, *game);
+}
+
+void InputRouter::Wheel(platform::Scene& scene, float notches) {
+  if (platform::ScrollView* view = DragTarget(scene, ToWorld(scene, pointer_.screen), false))
+    Scroll(scene, *view, {0, notches * kWheelStep});
 }
 
 InputLook InputRouter::Look() const {

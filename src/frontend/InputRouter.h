@@ -27,6 +27,8 @@ class InputRouter {
 
   // How far the pointer must move before a press becomes a drag, in design pixels.
   static constexpr float kDragDistance = 24;
+  // How far one notch of the wheel scrolls, in design pixels.
+  static constexpr float kWheelStep = 160;
 
   void PointerDown(platform::Scene& scene, platform::Vec2 design);
   void PointerMove(platform::Scene& scene, platform::Vec2 design);
@@ -37,7 +39,11 @@ class InputRouter {
   void Type(platform::Scene& scene, std::string_view text);
   // What an input method is composing; shown in the field until it is committed.
   void Compose(std::string_view text) { composition_ = text; }
-  void Key(platform::Scene& scene, SDL_Keycode key);
+  // A key pressed (or repeated while held): the focused field takes it; otherwise it presses the
+  // button it is a shortcut for, once per press.
+  void Key(platform::Scene& scene, SDL_Keycode key, bool repeat);
+  // The mouse wheel, in notches (positive away from the player): scrolls the list under the pointer.
+  void Wheel(platform::Scene& scene, float notches);
 
   InputLook Look() const;
 

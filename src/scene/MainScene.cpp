@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/ColumnStack.h"
 #include "platform/ui/Slider.h"
+#include "profile/PageFailureAlert.h"
 #include "profile/SettingsController.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -91,6 +92,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   platform::SceneObject& gmObject = scene.CreateObject("GameManager");
   auto& gm = gmObject.AddComponent<GameManager>();
   auto& voice = gmObject.AddComponent<platform::AudioSource>();
+  gmObject.AddComponent<PageFailureAlert>().GM = &gm;
   out.gm = &gm;
   // Before the screens, which hand it their labels; after the game manager, whose creation step
   // runs first.

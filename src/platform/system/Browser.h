@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,20 @@ namespace platform {
 // Opens an address outside the game: the system browser or store application.
 class Browser {
  public:
+  Browser();
   virtual ~Browser() = default;
   // Returns whether the address was handed on; only http and https addresses are.
   virtual bool Open(const std::string& address) = 0;
+
+  // The addresses that could not be opened since the last call, oldest first: refused, an
+  // opener that could not be started, or one that ended in failure. An opener's failure may be
+  // known only after Open has returned; it is noted from whichever thread learns of it.
+  std::vector<std::string> TakeFailures();
+
+ protected:
+  class Failures;
+  // Shared with whatever waits for an opener, which may outlive this object.
+  std::shared_ptr<Failures> failures_;
 };
 
 // An http or https address with a host and nothing that a shell or opener could misread.
@@ -29,12 +41,10 @@ class SystemBrowser final : public Browser {
 
 class RecordingBrowser final : public Browser {
  public:
-  bool Open(const std::string& address) override {
-    if (!IsWebAddress(address)) return false;
-    opened.push_back(address);
-    return true;
-  }
+  bool Open(const std::string& address) override;
   std::vector<std::string> opened;
+  // A machine without a browser: every address fails.
+  bool broken = false;
 };
 
 }  // namespace platform

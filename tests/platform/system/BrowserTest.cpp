@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -90,8 +93,33 @@ TEST_F(SystemBrowserTest, RejectedAddressStartsNothing) {
 }
 
 TEST_F(SystemBrowserTest, OpenerThatCannotStartReportsFailure) {
-  EXPECT_FALSE(SystemBrowser((folder_ / "absent").string()).Open("https://example.com"));
+  SystemBrowser absent((folder_ / "absent").string());
+  EXPECT_FALSE(absent.Open("https://example.com"));
+  EXPECT_EQ(absent.TakeFailures(), std::vector<std::string>{"https://example.com"});
+  EXPECT_TRUE(absent.TakeFailures().empty());  // each failure is told once
   EXPECT_FALSE(SystemBrowser("scrappers-no-such-opener").Open("https://example.com"));
+}
+
+// An opener that ends in failure is noted once it has ended; one that succeeds, or an address
+// refused before anything started, is told as it is.
+TEST_F(SystemBrowserTest, OpenerThatEndsInFailureIsNotedAfterOpenReturned) {
+  const std::filesystem::path failing = folder_ / "failing";
+  std::ofstream(failing) << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(failing, std::filesystem::perms::owner_all);
+  SystemBrowser good(opener_.string());
+  ASSERT_TRUE(good.Open("https://example.com/good"));
+  Received();
+  SystemBrowser bad(failing.string());
+  ASSERT_TRUE(bad.Open("https://example.com/bad"));  // started: the failure comes later
+  std::vector<std::string> failures;
+  for (int i = 0; i < 1000 && failures.empty(); ++i) {
+    failures = bad.TakeFailures();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(failures, std::vector<std::string>{"https://example.com/bad"});
+  EXPECT_FALSE(bad.Open("file:///etc/passwd"));
+  EXPECT_EQ(bad.TakeFailures(), std::vector<std::string>{"file:///etc/passwd"});
+  EXPECT_TRUE(good.TakeFailures().empty());
 }
 
 }  // namespace
