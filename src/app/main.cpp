@@ -138,11 +138,12 @@ int main(int argc, char** argv) {
     if (options.headless) return RunHeadless(*front, scene, options);
     platform::SteadyClock clock;
     platform::FrameLoop loop(scene, clock);
-    const int code = front->Run(scene, loop, options.windowFrames);
-    // Said once the frames asked for are drawn, before shutting down: start-up is timed by it.
-    if (options.windowFrames > 0) std::printf("%d frames drawn\n", options.windowFrames);
-    std::fflush(stdout);
-    return code;
+    // Said once the frames asked for are shown, before saving and shutting down: start-up is
+    // timed by it.
+    return front->Run(scene, loop, options.windowFrames, [&] {
+      std::printf("%d frames drawn\n", options.windowFrames);
+      std::fflush(stdout);
+    });
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scrappers: %s\n", e.what());
     return 1;

@@ -134,11 +134,13 @@ void Frontend::Draw(platform::Scene& scene) {
   if (audio_) scene.Guard("sound", [&] { audio_->Update(); });
 }
 
-int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames) {
+int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames,
+                  const std::function<void()>& framesShown) {
   const SignalWatch signals;
   loop.SetDrawStep([this, &scene] { Draw(scene); });
   for (int frame = 0; !lifecycle_.Quit(); ++frame) {
     if (maxFrames > 0 && frame == maxFrames) {
+      if (framesShown) framesShown();
       scene.NotifyQuit();
       break;
     }

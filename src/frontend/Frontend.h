@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -81,8 +82,10 @@ class Frontend {
 
   // Runs the window until the player closes it or a SIGINT/SIGTERM arrives: events, a frame,
   // drawing, at the display's pace; or, when `maxFrames` is above 0, for that many frames (to
-  // measure start-up, say). The scene has been told to quit when it returns 0.
-  int Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames = 0);
+  // measure start-up, say), calling `framesShown` once they are presented, before the quit.
+  // The scene has been told to quit when it returns 0.
+  int Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames = 0,
+          const std::function<void()>& framesShown = {});
 
   // One event as SDL gives it: window and application events, mouse, touch and keyboard.
   void HandleEvent(platform::Scene& scene, const SDL_Event& event);
