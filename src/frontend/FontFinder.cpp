@@ -48,13 +48,18 @@ FcCharSet* CharSetOf(FcPattern* font) {
 
 }  // namespace
 
-FontFinder::FontFinder() : config_(FcInitLoadConfigAndFonts()) {
-  if (!config_) throw std::runtime_error("fontconfig cannot load its configuration");
-}
+FontFinder::FontFinder() : loading_(std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); })) {}
 
 FontFinder::~FontFinder() {
   for (auto& [key, charset] : charsets_) FcCharSetDestroy(charset);
-  FcConfigDestroy(config_);
+  if (loading_.valid()) config_ = loading_.get();
+  if (config_) FcConfigDestroy(config_);
+}
+
+FcConfig* FontFinder::Config() {
+  if (loading_.valid()) config_ = loading_.get();
+  if (!config_) throw std::runtime_error("fontconfig cannot load its configuration");
+  return config_;
 }
 
 void FontFinder::Remember(const FaceFile& face, FcCharSet* charset) {
@@ -67,10 +72,10 @@ FaceFile FontFinder::Match(std::string_view family, bool bold) {
   FcPatternAddString(pattern.get(), FC_FAMILY, Text(std::string(family).c_str()));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(config_, pattern.get(), &result));
+  PatternPtr match(FcFontMatch(Config(), pattern.get(), &result));
   const std::optional<FaceFile> face = match ? FaceOf(match.get()) : std::nullopt;
   if (!face) throw std::runtime_error("no installed font for \"" + std::string(family) + "\"");
   Remember(*face, CharSetOf(match.get()));
@@ -86,10 +91,10 @@ std::optional<FaceFile> FontFinder::Covering(char32_t cp, bool bold) {
   // Han characters look different by region; the game's Chinese is simplified.
   if (IsHan(cp)) FcPatternAddString(pattern.get(), FC_LANG, Text("zh-cn"));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  std::unique_ptr<FcFontSet, FontSetDeleter> sorted(FcFontSort(config_, pattern.get(), FcFalse, nullptr, &result));
+  std::unique_ptr<FcFontSet, FontSetDeleter> sorted(FcFontSort(Config(), pattern.get(), FcFalse, nullptr, &result));
   if (!sorted) return std::nullopt;
   for (int i = 0; i < sorted->nfont; ++i) {
     FcPattern* font = sorted->fonts[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,16 +23,19 @@ struct FaceFile {
 
 // Finds installed fonts through fontconfig: a family's file, and a font for a character that
 // the chosen one lacks, so that nothing is drawn as an empty box.
+//
+// fontconfig's configuration and font list are loaded on a thread of their own, started by the
+// constructor, so that the window opens meanwhile; the first question waits for them.
 class FontFinder {
  public:
-  // Throws when fontconfig cannot load its configuration.
   FontFinder();
   ~FontFinder();
   FontFinder(const FontFinder&) = delete;
   FontFinder& operator=(const FontFinder&) = delete;
 
   // The installed face closest to the family; fontconfig stands in a similar family for a
-  // missing one. Throws when no font at all is installed.
+  // missing one. Throws when no font at all is installed, or when fontconfig cannot load its
+  // configuration (so does Covering).
   FaceFile Match(std::string_view family, bool bold);
   // An installed face with a glyph for `cp`, as near to `bold` as there is; none when no
   // installed font has one.
@@ -41,8 +45,10 @@ class FontFinder {
 
  private:
   void Remember(const FaceFile& face, _FcCharSet* charset);
+  _FcConfig* Config();
 
-  _FcConfig* config_;
+  std::future<_FcConfig*> loading_;
+  _FcConfig* config_ = nullptr;
   std::map<std::pair<std::string, int>, _FcCharSet*> charsets_;
 };
 

@@ -129,8 +129,17 @@ void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
 
 void Frontend::Draw(platform::Scene& scene) {
   // A frame that cannot be drawn is reported, and the game goes on to the next.
-  scene.Guard("drawing", [&] { drawer_.Draw(scene, CurrentViewport(scene), input_.Look()); });
+  scene.Guard("drawing", [&] {
+    drawer_.Draw(scene, CurrentViewport(scene), input_.Look());
+    // The first frame the player sees is whole: it waits for its pictures, made on every worker
+    // and this thread, and is drawn again with them.
+    if (!presented_ && pictures_.Asked()) {
+      pictures_.FinishAsked();
+      drawer_.Draw(scene, CurrentViewport(scene), input_.Look());
+    }
+  });
   display_->Present();
+  presented_ = true;
   if (audio_) scene.Guard("sound", [&] { audio_->Update(); });
 }
 

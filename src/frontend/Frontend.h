@@ -110,10 +110,11 @@ class Frontend {
   platform::Vec2 ToDesign(platform::Scene& scene, platform::Vec2 output) const;
 
   FrontendOptions options_;
-  std::unique_ptr<Display> display_;
+  // Before the display: the fonts are looked for while the window opens.
   FontSet fonts_;
   FontTextLayout layout_{fonts_};
   TextPainter painter_{fonts_};
+  std::unique_ptr<Display> display_;
   art::PictureGenerator art_;
   art::SoundGenerator sounds_;
   TextCache texts_;
@@ -125,6 +126,7 @@ class Frontend {
   std::optional<SDL_FingerID> finger_;
   std::unique_ptr<MixerAudio> audio_;
   bool audioOpened_ = false;
+  bool presented_ = false;
 };
 
 }  // namespace frontend

@@ -85,6 +85,12 @@ class PictureCache::Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
+  // Whether a picture asked for has not been taken yet.
+  bool Asked() {
+    const std::lock_guard lock(mutex_);
+    return !asked_.empty();
+  }
+
   // Asks for a picture unless it is already asked for.
   void Ask(const std::string& key, const std::string& name, int width, int height, platform::Color tint) {
     {
@@ -93,6 +99,14 @@ class PictureCache::Workers {
       jobs_.push_back({key, name, width, height, tint});
     }
     wake_.notify_one();
+  }
+
+  // Makes what is still asked for on the calling thread as well, and returns once every picture
+  // asked for is finished.
+  void Finish() {
+    std::unique_lock lock(mutex_);
+    while (!jobs_.empty()) RunFirstJob(lock);
+    done_.wait(lock, [this] { return running_ == 0; });
   }
 
   std::vector<std::pair<std::string, Tinted>> TakeFinished() {
@@ -111,25 +125,32 @@ class PictureCache::Workers {
   };
 
   void Work() {
+    std::unique_lock lock(mutex_);
     while (true) {
-      Job job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-      }
-      Tinted picture = Tint(art_.Render(job.name, job.width, job.height), job.tint);
-      const std::lock_guard lock(mutex_);
-      finished_.emplace_back(std::move(job.key), std::move(picture));
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      RunFirstJob(lock);
     }
+  }
+
+  // Takes the first job and makes its picture with the lock let go meanwhile.
+  void RunFirstJob(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    ++running_;
+    lock.unlock();
+    Tinted picture = Tint(art_.Render(job.name, job.width, job.height), job.tint);
+    lock.lock();
+    finished_.emplace_back(std::move(job.key), std::move(picture));
+    if (--running_ == 0) done_.notify_all();
   }
 
   const art::PictureGenerator& art_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable done_;
   std::deque<Job> jobs_;
+  int running_ = 0;
   std::unordered_set<std::string> asked_;
   std::vector<std::pair<std::string, Tinted>> finished_;
   bool stopping_ = false;
@@ -148,6 +169,14 @@ PictureCache::PictureCache(const art::PictureGenerator& art, SDL_Renderer* rende
 }
 
 PictureCache::~PictureCache() = default;
+
+bool PictureCache::Asked() const { return workers_ && workers_->Asked(); }
+
+void PictureCache::FinishAsked() {
+  if (!workers_) return;
+  workers_->Finish();
+  BeginFrame();
+}
 
 void PictureCache::BeginFrame() {
   if (!workers_) return;

@@ -19,9 +19,10 @@ namespace frontend {
 // size or colour.
 //
 // In the background mode (the window's), pictures are generated on worker threads: a picture
-// asked for shows nothing until it is ready, a frame or a few later, so that neither the first
-// frame nor a page full of new pictures waits for all of them. Otherwise (offscreen: tests and
-// screenshots) every picture is there in the frame that asks for it.
+// asked for shows nothing until it is ready, a frame or a few later, so that a page full of new
+// pictures does not hold the frames up. FinishAsked waits for them instead, for a frame that
+// must be whole. Otherwise (offscreen: tests and screenshots) every picture is there in the
+// frame that asks for it.
 class PictureCache {
  public:
   PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer, bool inBackground);
@@ -38,6 +39,10 @@ class PictureCache {
 
   // Takes the pictures the workers have finished since the last frame.
   void BeginFrame();
+  // Whether pictures asked for are not there yet (only in the background mode).
+  bool Asked() const;
+  // Waits for every picture asked for, helping to make them, and takes them.
+  void FinishAsked();
   void EndFrame() {
     pictures_.EndFrame();
     shapes_.EndFrame();
