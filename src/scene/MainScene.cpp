@@ -129,6 +129,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
   os.OtherElements = {pages.home->FindDescendant("BoxButtons")};
+  screens::BuildQuestsPage(*pages.questsList, scene.CreateObject("QuestManager"), gm, content);
   screens::BuildRosterPage(*pages.scrappers, *pages.bar, gm, content);
   screens::BuildMiniGamesPanel(canvas, miniGames, language);
   screens::BuildIconPanel(canvas, gm, language, content);

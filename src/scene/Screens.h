@@ -55,6 +55,9 @@ platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, Op
 // The panel goes into the canvas and `opener` shows it; returns the first entry's play button.
 platform::Button& BuildMiniGamesPanel(platform::SceneObject& canvas, platform::Button& opener,
                                       LanguageController& language);
+// The quests into their page's list; the quest manager goes onto `manager`, an object always shown.
+void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager, GameManager& gm,
+                     const Content& content);
 // The roster on its page; `pages` is the scrolling pages' bar, whose value says when it is in view.
 void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, GameManager& gm, const Content& content);
 // The overlay goes into the canvas; its component onto `controller`, an object always shown, so

@@ -232,6 +232,9 @@ std::vector<QuestSO> ReadQuests(const std::filesystem::path& folder) {
     quest.coinReward = e.Int("coinReward");
     quest.id = e.Int("id");
     RequireRange(e, "id", quest.id, 0, kMaxQuests - 1);
+    RequireNotNegative(e, "gemReward", quest.gemReward);
+    RequireNotNegative(e, "starReward", quest.starReward);
+    RequireNotNegative(e, "coinReward", quest.coinReward);
     std::size_t& owner = usedBy[static_cast<std::size_t>(quest.id)];
     if (owner != list.size()) {
       e.Fail("id " + std::to_string(quest.id) + " is already used by " + Indexed("Quests", owner) +

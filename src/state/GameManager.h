@@ -180,6 +180,9 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void Terms();
   void OnAppPause(bool paused) override;
   void OnAppQuit() override;
+  // Stores the record at once, after a purchase or a claimed reward, so that neither is lost to
+  // a crash or a kill before the next pause.
+  void SaveProgress();
 
  private:
   void LoadData();

@@ -82,6 +82,8 @@ void GameManager::SaveData() {
   Engine().store->SetString(kRecordKey, platform::json::ToCompact(pData));
 }
 
+void GameManager::SaveProgress() { SaveData(); }
+
 // The reset that follows overwrites the progress at the next save; the text it came from is
 // kept under a key of its own, so that it can still be recovered by hand.
 void GameManager::KeepUnreadableRecord(const std::string& text, const std::string& reason) {

@@ -81,12 +81,13 @@ TEST_F(BoxOpeningTest, EachKindChargesItsPriceOrRefusesWithAnAlert) {
 
 TEST_F(BoxOpeningTest, KindsOutsideTheFiveChangeNothing) {
   gm().Coins = 1000;
+  const std::vector<std::int32_t> counters = gm().qCurrentValue;
   for (const std::int32_t kind : {5, -1}) {
     os().OpenBox(kind);
     EXPECT_FALSE(OverlayOpen());
   }
   EXPECT_EQ(gm().Coins, 1000);
-  EXPECT_EQ(gm().qCurrentValue, std::vector<std::int32_t>(15, 0));
+  EXPECT_EQ(gm().qCurrentValue, counters);
 }
 
 TEST_F(BoxOpeningTest, APanelsButtonTakesNoTapForHalfASecond) {

@@ -68,7 +68,7 @@ Json Parsed(const std::string& code) {
 
 TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntry) {
   const std::vector<Key> keys = Keys();
-  ASSERT_EQ(keys.size(), 96u);
+  ASSERT_EQ(keys.size(), 97u);
   for (const char* code : kCodes) {
     SCOPED_TRACE(code);
     const std::string bytes = ReadFile(code);

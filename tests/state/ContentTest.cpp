@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"quests.json: Quests[7]: id 3 is already used by Quests[3]; quest ids must be distinct"}},
         BrokenCase{"QuestIdFifteen", "quests.json", Edit([](Json& j) { j["Quests"][14]["id"] = 15; }),
                    {"quests.json: Quests[14]: id is 15; it must lie in 0 to 14"}},
+        BrokenCase{"NegativeQuestReward", "quests.json", Edit([](Json& j) { j["Quests"][4]["gemReward"] = -35; }),
+                   {"quests.json: Quests[4]: gemReward is -35; it cannot be negative"}},
         BrokenCase{"QuestThatIsNoObject", "quests.json", Edit([](Json& j) { j["Quests"][2] = 5; }),
                    {"quests.json: Quests[2] must hold a JSON object, not 5"}},
         BrokenCase{"BadJson", "quests.json",

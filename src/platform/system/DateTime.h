@@ -46,6 +46,8 @@ class SteppedDateTime final : public DateTimeSource {
  public:
   SteppedDateTime(Clock& clock, LocalDateTime start) : clock_(clock), start_(start) {}
   LocalDateTime Now() override;
+  // Sets the date forward or back, as a player changing the device's clock does.
+  void Shift(std::int64_t seconds) { start_ = AddSeconds(start_, seconds); }
 
  private:
   Clock& clock_;

@@ -1,0 +1,87 @@
+// The Quests page: the player's balances, then the fifteen quests in a scrolling list, each with
+// its condition, progress bar, three rewards and claim button.
+#include "platform/ui/ScrollView.h"
+#include "progress/QuestController.h"
+#include "progress/QuestManager.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+using platform::HorizontalAlign;
+
+constexpr platform::Vec2 kEntry{1000, 250};
+constexpr float kGap = 16;
+
+struct Reward {
+  const char* name;
+  Currency currency;
+  platform::Ref<platform::Label> QuestController::*label;
+};
+
+void BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& quest, platform::Vec2 at) {
+  platform::SceneObject& entry = Panel(list, "Quest" + std::to_string(quest.id), at, kEntry, palette::kPanel).Owner();
+  auto& controller = entry.AddComponent<QuestController>();
+  controller.GM = &gm;
+  controller.cQuest = quest;
+
+  controller.Condition = &Text(entry, "Condition", {-125, 72}, {710, 84}, "", 40, palette::kText, HorizontalAlign::Left);
+  controller.Condition->bold = true;
+  controller.Progress = &Bar(entry, "Progress", {-125, 0}, {710, 46}, palette::kAccept);
+  controller.ProgressText = &Text(controller.Progress->Owner(), "ProgressText", {0, 0}, {690, 46}, "", 32);
+
+  const Reward rewards[] = {{"Coin", Currency::Coins, &QuestController::CoinText},
+                            {"Gem", Currency::Gems, &QuestController::GemText},
+                            {"Star", Currency::Stars, &QuestController::StarText}};
+  float x = -385;
+  for (const Reward& reward : rewards) {
+    platform::SceneObject& pill =
+        Panel(entry, std::string(reward.name) + "Reward", {x, -74}, {220, 64}, {0, 0, 0, 0.35f}, 32).Owner();
+    Picture(pill, std::string(reward.name) + "Icon", {-72, 0}, {52, 52}, CurrencyIcon(reward.currency));
+    platform::Label& amount = Text(pill, std::string(reward.name) + "Text", {28, 0}, {140, 56}, "0", 38,
+                                   CurrencyColor(reward.currency), HorizontalAlign::Left);
+    amount.bold = true;
+    controller.*reward.label = &amount;
+    x += 238;
+  }
+
+  platform::Button& claim = Button(entry, "GetButton", {370, 0}, {230, 150}, palette::kAccept, "Claim", 40);
+  // Until its first frame says otherwise, no quest is ready to be claimed.
+  claim.SetInteractable(false);
+  claim.onPress.Add(controller, &QuestController::GetReward);
+  controller.GetButton = &claim;
+  controller.ButtonText = claim.Owner().FindDescendant("GetButtonText")->GetComponent<platform::Label>();
+  platform::Image& check = Picture(entry, "CheckMark", {468, 98}, {76, 76}, {"ui/check"});
+  controller.CheckMark = &check.Owner();
+  check.Owner().SetActive(false);
+}
+
+}  // namespace
+
+void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager, GameManager& gm,
+                     const Content& content) {
+  auto& quests = manager.AddComponent<QuestManager>();
+  quests.GM = &gm;
+
+  const float top = list.Size().y / 2;
+  BuildCurrencyLines(list, gm, {0, top - 55});
+  const platform::Vec2 view{kWidth, list.Size().y - 120};
+  platform::SceneObject& viewport = Node(list, "QuestsView", {0, -60}, view);
+  viewport.AddComponent<platform::ClipRect>();
+  const float height = static_cast<float>(content.Quests.size()) * (kEntry.y + kGap) + kGap;
+  platform::SceneObject& entries = Node(viewport, "QuestEntries", {0, 0}, {view.x, height});
+  auto& scroll = viewport.AddComponent<platform::ScrollView>();
+  scroll.content = &entries;
+  scroll.vertical = true;
+  scroll.horizontal = false;
+  for (std::size_t i = 0; i < content.Quests.size(); ++i) {
+    const float y = height / 2 - kGap - kEntry.y / 2 - static_cast<float>(i) * (kEntry.y + kGap);
+    BuildEntry(entries, gm, content.Quests[i], {0, y});
+  }
+}
+
+}  // namespace scrappers::screens
