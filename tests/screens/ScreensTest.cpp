@@ -88,6 +88,9 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Close("MiniGamesPanel");
   GoToPage("Nav0");
   Shoot("shop");
+  // Quests paid, reached and running.
+  main.gm->qRewardGiven[0] = true;
+  main.gm->qCurrentValue[8] = 4;
   GoToPage("Nav2");
   Shoot("quests");
   GoToPage("Nav1");
@@ -120,10 +123,6 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
     gm.ScrapperLevel[i] = 1 + static_cast<std::int32_t>(i % 12);
     gm.ScrapperPoints[i] = 15 * static_cast<std::int32_t>(i);
   }
-  // Quests reached, paid and running.
-  gm.qRewardGiven[0] = true;
-  GoToPage("Nav2");
-  Shoot("quests-under-way");
   // Coming to its page rebuilds the roster.
   GoToPage("Nav3");
   Shoot("roster");
