@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "ShippedContent.h"
+#include "app/ArtContent.h"
 #include "art/pictures/PictureGenerator.h"
 #include "art/sounds/SoundGenerator.h"
 
 namespace {
 
 const art::PictureGenerator& Pictures() {
-  static const art::PictureGenerator pictures{SCRAPPERS_DATA_DIR};
+  static const art::PictureGenerator pictures{scrappers::app::ArtContentOf(ShippedContent())};
   return pictures;
 }
 
@@ -24,7 +26,7 @@ void RankBadge128(benchmark::State& state) { Render(state, "badge/rank/35", 128,
 void MainBackground1080x1920(benchmark::State& state) { Render(state, "background/main", 1080, 1920); }
 
 void Music(benchmark::State& state) {
-  const art::SoundGenerator sounds{SCRAPPERS_DATA_DIR};
+  const art::SoundGenerator sounds{scrappers::app::ArtContentOf(ShippedContent())};
   for (auto _ : state) benchmark::DoNotOptimize(sounds.Render("music/main"));
 }
 

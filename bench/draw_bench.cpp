@@ -21,7 +21,7 @@ std::size_t CountObjects(const platform::SceneObject& o) {
 
 struct Setup {
   Setup(int width, int height)
-      : front(frontend::FrontendOptions::Offscreen(width, height, SCRAPPERS_DATA_DIR)),
+      : front(frontend::FrontendOptions::Offscreen(width, height, {})),
         scene(ServicesFor(test, front)),
         sample(frontend::BuildSampleScene(scene, kListRows)) {}
   static platform::Services ServicesFor(platform::TestServices& test, frontend::Frontend& front) {

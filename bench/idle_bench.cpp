@@ -8,6 +8,7 @@
 #include <new>
 
 #include "ShippedContent.h"
+#include "app/ArtContent.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "platform/headless/TestServices.h"
@@ -54,7 +55,8 @@ namespace {
 void BM_IdleFrameAllocations(benchmark::State& state) {
   platform::TestServices test(SCRAPPERS_DATA_DIR);
   test.store.SetInt("FIRST", 1);  // a returning player: the main screen, no nickname panel
-  frontend::Frontend front(frontend::FrontendOptions::Offscreen(1080, 1920, SCRAPPERS_DATA_DIR));
+  frontend::Frontend front(
+      frontend::FrontendOptions::Offscreen(1080, 1920, scrappers::app::ArtContentOf(ShippedContent())));
   platform::Services services = test.Get();
   front.Provide(services);
   platform::Scene scene(services);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ShippedContent.h"
+#include "app/ArtContent.h"
 #include "frontend/Frontend.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
@@ -14,7 +15,8 @@ namespace {
 void DrawMainScreen(benchmark::State& state, int width, int height) {
   platform::TestServices test(SCRAPPERS_DATA_DIR);
   test.store.SetInt("FIRST", 1);  // a returning player: no nickname panel
-  frontend::Frontend front(frontend::FrontendOptions::Offscreen(width, height, SCRAPPERS_DATA_DIR));
+  frontend::Frontend front(
+      frontend::FrontendOptions::Offscreen(width, height, scrappers::app::ArtContentOf(ShippedContent())));
   platform::Services services = test.Get();
   front.Provide(services);
   platform::Scene scene(services);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/ArtContent.h"
 #include "app/Options.h"
 #include "app/TextReport.h"
 #include "frontend/Frontend.h"
@@ -23,8 +24,8 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/SystemLanguage.h"
 #include "scene/MainScene.h"
-#include "state/GameManager.h"
 #include "state/ContentLoader.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options
   return 0;
 }
 
-frontend::FrontendOptions FrontendFor(const Options& options, platform::Log& log) {
-  frontend::FrontendOptions front =
-      options.headless ? frontend::FrontendOptions::Offscreen(kDesignWidth, kDesignHeight, options.dataFolder)
-                       : frontend::FrontendOptions{};
-  front.dataFolder = options.dataFolder;
+frontend::FrontendOptions FrontendFor(const Options& options, const scrappers::Content& content, platform::Log& log) {
+  frontend::FrontendOptions front = options.headless
+                                        ? frontend::FrontendOptions::Offscreen(kDesignWidth, kDesignHeight, {})
+                                        : frontend::FrontendOptions{};
+  front.content = scrappers::app::ArtContentOf(content);
   front.log = &log;
   return front;
 }
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     platform::StreamLog log(stderr, false);
     std::optional<frontend::Frontend> front;
     try {
-      front.emplace(FrontendFor(options, log));
+      front.emplace(FrontendFor(options, content, log));
     } catch (const frontend::NoDisplay& e) {
       std::fprintf(stderr,
                    "scrappers: %s.\nThere is no display here to open the game's window on. To play "

@@ -1,8 +1,7 @@
 #include "art/Look.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "art/NameParts.h"
 #include "art/Seed.h"
@@ -11,11 +10,6 @@
 namespace art {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// First Ids of rarities 1 to 6; the roster is ordered by rarity.
-constexpr std::array<int, 6> kRarityStarts{1, 9, 20, 33, 43, 50};
 
 // The enumerator whose name is `text`; the enumerators follow the order of their names.
 template <class E, std::size_t N>
@@ -33,53 +27,38 @@ class Reader {
   }
 
   template <class E, std::size_t N>
-  void Choice(const Json& look, const char* key, const std::array<std::string_view, N>& names, E& out) const {
-    const auto it = look.find(key);
-    if (it == look.end() || !it->is_string()) {
-      Problem(std::string("Look.") + key + " is missing or not a text");
-      return;
-    }
-    if (auto value = Named<E>(names, it->get_ref<const std::string&>())) {
+  void Choice(const std::string& word, const char* key, const std::array<std::string_view, N>& names, E& out) const {
+    if (auto value = Named<E>(names, word)) {
       out = *value;
     } else {
-      Problem(std::string("Look.") + key + " \"" + it->get<std::string>() + "\" is not a known value");
+      Problem(std::string("Look.") + key + " \"" + word + "\" is not a known value");
     }
   }
 
-  void Colour(const Json& look, const char* key, Rgb& out) const {
-    const auto it = look.find(key);
-    std::optional<Rgb> value;
-    if (it != look.end() && it->is_string()) value = ParseHex(it->get_ref<const std::string&>());
-    if (value) {
+  void Colour(const std::string& word, const char* key, Rgb& out) const {
+    if (auto value = ParseHex(word)) {
       out = *value;
     } else {
       Problem(std::string("Look.") + key + " is not a colour \"#RRGGBB\"");
     }
   }
 
-  void Number(const Json& entry, const char* key, int lo, int hi, int& out) const {
-    const auto it = entry.find(key);
-    if (it == entry.end() || !it->is_number_integer() || it->get<long long>() < lo || it->get<long long>() > hi) {
-      Problem(std::string(key) + " is missing or outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  void Number(int value, const char* key, int lo, int hi, int& out) const {
+    if (value < lo || value > hi) {
+      Problem(std::string(key) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
       return;
     }
-    out = it->get<int>();
+    out = value;
   }
 
-  void Accessories(const Json& look, std::vector<Accessory>& out) const {
-    const auto it = look.find("Accessories");
-    if (it == look.end() || !it->is_array()) {
-      Problem("Look.Accessories is missing or not a list");
-      return;
-    }
+  void Accessories(const std::vector<std::string>& words, std::vector<Accessory>& out) const {
     std::vector<Accessory> read;
-    for (const Json& item : *it) {
-      std::optional<Accessory> value;
-      if (item.is_string()) value = Named<Accessory>(kAccessoryNames, item.get_ref<const std::string&>());
+    for (const std::string& word : words) {
+      const std::optional<Accessory> value = Named<Accessory>(kAccessoryNames, word);
       if (!value) {
-        Problem("Look.Accessories holds an unknown accessory " + item.dump());
+        Problem("Look.Accessories holds an unknown accessory \"" + word + "\"");
       } else if (std::find(read.begin(), read.end(), *value) != read.end()) {
-        Problem("Look.Accessories names " + item.dump() + " twice");
+        Problem("Look.Accessories names \"" + word + "\" twice");
       } else if (read.size() == kMaxAccessories) {
         Problem("Look.Accessories holds more than " + std::to_string(kMaxAccessories));
       } else {
@@ -99,19 +78,11 @@ constexpr std::array<double, 7> kRarityHue{0.6, 0.33, 0.58, 0.78, 0.0, 0.12, -1}
 
 }  // namespace
 
-int RarityOfId(int id) {
-  int rarity = 0;
-  for (int start : kRarityStarts) {
-    if (id >= start) ++rarity;
-  }
-  return rarity;
-}
-
-Look FallbackLook(int id) {
+Look FallbackLook(int id, int rarity) {
   Seed seed("look/" + std::to_string(id));
   Look look;
   look.id = id;
-  look.rarity = RarityOfId(id);
+  look.rarity = rarity;
   look.scrapperClass = ((id % 7) + 7) % 7;
   look.body = static_cast<Body>(seed.Below(static_cast<int>(kBodyNames.size())));
   look.head = static_cast<Head>(seed.Below(static_cast<int>(kHeadNames.size())));
@@ -132,67 +103,42 @@ Look FallbackLook(int id) {
   return look;
 }
 
-Look ReadLook(const Json& entry, int id, std::vector<std::string>* problems) {
-  Look look = FallbackLook(id);
-  const Reader reader(id, problems);
-  if (!entry.is_object()) {
-    reader.Problem("the entry is not an object");
-    return look;
-  }
-  reader.Number(entry, "Rarity", 0, 6, look.rarity);
-  reader.Number(entry, "Class", 0, 6, look.scrapperClass);
-  const auto it = entry.find("Look");
-  if (it == entry.end() || !it->is_object()) {
-    reader.Problem("Look is missing or not an object");
-    return look;
-  }
-  reader.Choice(*it, "Body", kBodyNames, look.body);
-  reader.Choice(*it, "Head", kHeadNames, look.head);
-  reader.Choice(*it, "Arms", kArmsNames, look.arms);
-  reader.Colour(*it, "Primary", look.primary);
-  reader.Colour(*it, "Secondary", look.secondary);
-  reader.Colour(*it, "Accent", look.accent);
-  reader.Accessories(*it, look.accessories);
+Look ReadLook(const AuthoredLook& authored, std::vector<std::string>* problems) {
+  const Reader reader(authored.id, problems);
+  int rarity = 0;
+  reader.Number(authored.rarity, "Rarity", 0, 6, rarity);
+  Look look = FallbackLook(authored.id, rarity);
+  reader.Number(authored.scrapperClass, "Class", 0, 6, look.scrapperClass);
+  reader.Choice(authored.body, "Body", kBodyNames, look.body);
+  reader.Choice(authored.head, "Head", kHeadNames, look.head);
+  reader.Choice(authored.arms, "Arms", kArmsNames, look.arms);
+  reader.Colour(authored.primary, "Primary", look.primary);
+  reader.Colour(authored.secondary, "Secondary", look.secondary);
+  reader.Colour(authored.accent, "Accent", look.accent);
+  reader.Accessories(authored.accessories, look.accessories);
   return look;
 }
 
-std::vector<Look> LoadLooks(const std::filesystem::path& scrappersJson, std::string* problem) {
+std::vector<Look> LooksOf(const ArtContent& content, std::vector<std::string>* problems) {
   std::vector<Look> looks;
-  for (int id = 0; id < kScrapperCount; ++id) looks.push_back(FallbackLook(id));
-  const auto fail = [&](const std::string& why) {
-    if (problem != nullptr) *problem = scrappersJson.string() + ": " + why;
-    return looks;
-  };
-  std::ifstream in(scrappersJson, std::ios::binary);
-  if (!in) return fail("cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  const Json doc = Json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) return fail("is not JSON");
-  const auto list = doc.is_object() ? doc.find("Scrappers") : doc.end();
-  if (list == doc.end() || !list->is_array()) return fail("has no list \"Scrappers\"");
-  for (const Json& entry : *list) {
-    const auto idField = entry.is_object() ? entry.find("Id") : entry.end();
-    if (idField == entry.end() || !idField->is_number_integer()) continue;
-    const long long id = idField->get<long long>();
-    if (id < 0 || id >= kScrapperCount) continue;
-    looks[static_cast<std::size_t>(id)] = ReadLook(entry, static_cast<int>(id));
+  for (int id = 0; id < kScrapperCount; ++id) looks.push_back(FallbackLook(id, 0));
+  for (const AuthoredLook& authored : content.scrappers) {
+    if (authored.id < 0 || authored.id >= kScrapperCount) continue;
+    looks[static_cast<std::size_t>(authored.id)] = ReadLook(authored, problems);
   }
   return looks;
 }
 
-LookBook::LookBook(std::filesystem::path scrappersJson, bool report)
-    : file_(std::move(scrappersJson)), report_(report) {}
+LookBook::LookBook(const ArtContent& content, bool report) {
+  std::vector<std::string> problems;
+  looks_ = LooksOf(content, &problems);
+  // Every scrapper still gets its pictures, the parts art cannot use drawn from its Id.
+  if (report)
+    for (const std::string& problem : problems)
+      platform::StreamLog().Error("pictures: " + problem + "; that part is drawn from the Id");
+}
 
 const Look& LookBook::Of(int id) const {
-  std::call_once(once_, [this] {
-    std::string problem;
-    looks_ = LoadLooks(file_, &problem);
-    if (report_ && !problem.empty()) {
-      // Every scrapper still gets its pictures, drawn from its Id, so the game stays playable.
-      platform::StreamLog().Error("pictures: " + problem + "; scrappers are drawn from their Ids");
-    }
-  });
   return looks_[static_cast<std::size_t>(std::clamp(id, 0, kScrapperCount - 1))];
 }
 

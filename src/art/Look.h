@@ -1,14 +1,11 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
-#include <mutex>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "art/ArtContent.h"
 #include "art/Color.h"
 
 namespace art {
@@ -43,34 +40,27 @@ struct Look {
   std::vector<Accessory> accessories;
 };
 
-// The rarity an Id has by its position in the roster.
-int RarityOfId(int id);
+// A look made up from the Id alone, for a scrapper whose authored look has none of a part (or
+// an unknown one); its colours lean to those of its rarity.
+Look FallbackLook(int id, int rarity);
 
-// A look made up from the Id alone, for scrappers whose content has none (or a broken one).
-Look FallbackLook(int id);
+// One scrapper's look from its authored words. A word art does not know takes the fallback's
+// part, and is described in `problems` when it is given.
+Look ReadLook(const AuthoredLook& authored, std::vector<std::string>* problems = nullptr);
 
-// Reads one content entry. A missing or unknown value takes the fallback's value; each one is
-// described in `problems` when it is given.
-Look ReadLook(const nlohmann::ordered_json& entry, int id, std::vector<std::string>* problems = nullptr);
+// The looks of every scrapper, by Id. An Id the content lacks gets the fallback look of a
+// common scrapper.
+std::vector<Look> LooksOf(const ArtContent& content, std::vector<std::string>* problems = nullptr);
 
-// The looks of every scrapper, by Id, from the content file (`{"Scrappers": [...]}`). Ids the
-// file lacks, and every Id when the file is absent or unreadable, get their fallback look.
-// `problem` tells why the file could not be used, when it could not.
-std::vector<Look> LoadLooks(const std::filesystem::path& scrappersJson, std::string* problem = nullptr);
-
-// The looks of a content file, read the first time one is needed, so that start-up stays quick.
-// Safe to use from several threads.
+// The looks of the game's content, made once.
 class LookBook {
  public:
-  // With `report`, a file that cannot be used is written to the diagnostic log.
-  LookBook(std::filesystem::path scrappersJson, bool report);
+  // With `report`, every word that could not be used is written to the diagnostic log.
+  LookBook(const ArtContent& content, bool report);
   const Look& Of(int id) const;
 
  private:
-  std::filesystem::path file_;
-  bool report_;
-  mutable std::once_flag once_;
-  mutable std::vector<Look> looks_;
+  std::vector<Look> looks_;
 };
 
 }  // namespace art

@@ -21,8 +21,8 @@ constexpr Uint64 kFrameMillis = 16;
 Frontend::Frontend(FrontendOptions options)
     : options_(std::move(options)),
       display_(OpenDisplay(options_)),
-      art_(options_.dataFolder),
-      sounds_(options_.dataFolder),
+      art_(options_.content),
+      sounds_(options_.content),
       texts_(painter_, display_->Renderer()),
       pictures_(art_, display_->Renderer(), !options_.headless),
       drawer_(display_->Renderer(), texts_, pictures_) {

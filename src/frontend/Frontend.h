@@ -36,20 +36,20 @@ struct FrontendOptions {
   // The window in points, or the offscreen surface in pixels.
   int width = 540;
   int height = 960;
-  // The packaged data folder, where the pictures find the scrappers' looks.
-  std::filesystem::path dataFolder;
+  // What the pictures and voices are made from.
+  art::ArtContent content;
   // Opens the audio device; when there is none the game plays on without sound.
   bool sound = true;
   // Where the front end tells of problems it carries on from; standard error when not given.
   platform::Log* log = nullptr;
 
   // Offscreen at `width` x `height` pixels and silent: for tests, benchmarks and screenshots.
-  static FrontendOptions Offscreen(int width, int height, std::filesystem::path dataFolder) {
+  static FrontendOptions Offscreen(int width, int height, art::ArtContent content) {
     FrontendOptions o;
     o.headless = true;
     o.width = width;
     o.height = height;
-    o.dataFolder = std::move(dataFolder);
+    o.content = std::move(content);
     o.sound = false;
     return o;
   }

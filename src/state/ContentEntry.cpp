@@ -162,6 +162,10 @@ std::vector<platform::Sound> ContentEntry::Sounds(std::string_view key) const {
       key, [this](const Json& v, const std::string& name) { return platform::Sound{ReadName(v, name, "sound")}; });
 }
 
+ContentEntry ContentEntry::Object(std::string_view key) const {
+  return ContentEntry(Field(key), place_ + " " + std::string(key));
+}
+
 const Json::array_t& ContentEntry::Array(std::string_view key) const {
   const Json& value = Field(key);
   if (!value.is_array()) Fail(std::string(key) + " must hold an array, not " + Describe(value));

@@ -39,6 +39,8 @@ class ContentEntry {
   std::vector<std::string> Texts(std::string_view key) const;
   std::vector<platform::Picture> Pictures(std::string_view key) const;
   std::vector<platform::Sound> Sounds(std::string_view key) const;
+  // An object field, read field by field in its turn.
+  ContentEntry Object(std::string_view key) const;
   // The raw entries of an array field, for lists of objects.
   const platform::json::Json::array_t& Array(std::string_view key) const;
 

@@ -113,6 +113,11 @@ void CheckScrapper(const ContentEntry& entry, const ScrapperSO& s, std::size_t p
   for (std::size_t i = 0; i < s.Prices.size(); ++i) RequireNotNegative(entry, Indexed("Prices", i), s.Prices[i]);
 }
 
+ScrapperLook ReadLook(const ContentEntry& e) {
+  return {e.Text("Body"),      e.Text("Head"),   e.Text("Arms"),        e.Text("Primary"),
+          e.Text("Secondary"), e.Text("Accent"), e.Texts("Accessories")};
+}
+
 ScrapperSO ReadScrapper(const Json& value, const std::string& at, std::size_t position) {
   const std::string name = ContentEntry(value, at).Text("ScrapperName");
   const ContentEntry e(value, at + " \"" + name + "\"");
@@ -149,6 +154,7 @@ ScrapperSO ReadScrapper(const Json& value, const std::string& at, std::size_t po
   s.GadgetAbl = e.Pictures("GadgetAbl");
   s.GadgetUNAbl = e.Pictures("GadgetUNAbl");
   s.SuperAttack = e.Text("SuperAttack");
+  s.Look = ReadLook(e.Object("Look"));
   CheckScrapper(e, s, position);
   return s;
 }

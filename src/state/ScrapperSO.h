@@ -10,6 +10,18 @@
 
 namespace scrappers {
 
+// How a scrapper looks, in the content's words; its pictures and voice are made from it, and
+// the words are theirs to know.
+struct ScrapperLook {
+  std::string Body;
+  std::string Head;
+  std::string Arms;
+  std::string Primary;
+  std::string Secondary;
+  std::string Accent;
+  std::vector<std::string> Accessories;
+};
+
 // One scrapper as authored. The members `Rarity` and `Class` hide the enumeration types inside
 // the record, so the enumeration-typed fields name them with their namespace.
 struct ScrapperSO {
@@ -45,6 +57,7 @@ struct ScrapperSO {
   std::vector<platform::Picture> GadgetAbl;
   std::vector<platform::Picture> GadgetUNAbl;
   std::string SuperAttack;
+  ScrapperLook Look;
 };
 
 }  // namespace scrappers

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "art/ContentFixture.h"
 #include "art/Look.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
-
-Json Entry() {
-  return Json::parse(R"({"Id": 12, "Rarity": 2, "Class": 5, "Look": {"Body": "treads", "Head": "cyclops",
-      "Arms": "saws", "Primary": "#FF8800", "Secondary": "#112233", "Accent": "#abcdef",
-      "Accessories": ["lamp", "cape", "crown"]}})");
+art::AuthoredLook Authored() {
+  return {12, 2, 5, "treads", "cyclops", "saws", "#FF8800", "#112233", "#abcdef", {"lamp", "cape", "crown"}};
 }
 
 bool Mentions(const std::vector<std::string>& problems, const std::string& word) {
@@ -35,21 +29,21 @@ TEST(Look, ReadsEveryDocumentedValue) {
                                              "cape",    "crown",   "spikes", "lamp",  "wings", "scarf"};
   std::set<std::tuple<int, int, int>> parts;
   for (std::size_t i = 0; i < 7; ++i) {
-    Json e = Entry();
-    e["Look"]["Body"] = bodies[i];
-    e["Look"]["Head"] = heads[i % heads.size()];
-    e["Look"]["Arms"] = arms[i];
-    e["Look"]["Accessories"] = Json::array();
-    for (std::size_t k = 0; k < 6; ++k) e["Look"]["Accessories"].push_back(accessories[(i * 6 + k) % 12]);
+    art::AuthoredLook a = Authored();
+    a.body = bodies[i];
+    a.head = heads[i % heads.size()];
+    a.arms = arms[i];
+    a.accessories.clear();
+    for (std::size_t k = 0; k < 6; ++k) a.accessories.push_back(accessories[(i * 6 + k) % 12]);
     std::vector<std::string> problems;
-    const art::Look look = art::ReadLook(e, 12, &problems);
+    const art::Look look = art::ReadLook(a, &problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     parts.insert({static_cast<int>(look.body), static_cast<int>(look.head), static_cast<int>(look.arms)});
     ASSERT_EQ(look.accessories.size(), 6u);
     EXPECT_EQ(static_cast<std::size_t>(look.accessories[0]), (i * 6) % 12);
   }
   EXPECT_EQ(parts.size(), 7u);
-  const art::Look look = art::ReadLook(Entry(), 12);
+  const art::Look look = art::ReadLook(Authored());
   EXPECT_EQ(look.body, art::Body::Treads);
   EXPECT_EQ(look.head, art::Head::Cyclops);
   EXPECT_EQ(look.arms, art::Arms::Saws);
@@ -61,134 +55,96 @@ TEST(Look, ReadsEveryDocumentedValue) {
             (std::vector<art::Accessory>{art::Accessory::Lamp, art::Accessory::Cape, art::Accessory::Crown}));
 }
 
-TEST(Look, BrokenValuesFallBackOneByOneAndAreReported) {
+TEST(Look, UnknownWordsFallBackOneByOneAndAreReported) {
   struct Case {
     const char* what;
-    const char* pointer;
-    Json value;
+    void (*breakIt)(art::AuthoredLook&);
     const char* mentioned;
   };
   const std::vector<Case> cases{
-      {"unknown body", "/Look/Body", "blob", "Body"},
-      {"body not a text", "/Look/Body", 3, "Body"},
-      {"unknown head", "/Look/Head", "bucket", "Head"},
-      {"unknown arms", "/Look/Arms", "tentacles", "Arms"},
-      {"colour by name", "/Look/Primary", "red", "Primary"},
-      {"short colour", "/Look/Secondary", "#12345", "Secondary"},
-      {"colour without #", "/Look/Accent", "0123456", "Accent"},
-      {"bad hex digit", "/Look/Accent", "#12345G", "Accent"},
-      {"accessories not a list", "/Look/Accessories", "crown", "Accessories"},
-      {"unknown accessory", "/Look/Accessories", Json::array({"lamp", "jetpack"}), "jetpack"},
-      {"accessory twice", "/Look/Accessories", Json::array({"lamp", "lamp"}), "twice"},
-      {"seven accessories", "/Look/Accessories",
-       Json::array({"lamp", "cape", "crown", "tank", "bolts", "gears", "wings"}), "more than 6"},
-      {"rarity out of range", "/Rarity", 9, "Rarity"},
-      {"class not a number", "/Class", "TANK", "Class"},
+      {"unknown body", [](art::AuthoredLook& a) { a.body = "blob"; }, "Body"},
+      {"no body", [](art::AuthoredLook& a) { a.body.clear(); }, "Body"},
+      {"unknown head", [](art::AuthoredLook& a) { a.head = "bucket"; }, "Head"},
+      {"unknown arms", [](art::AuthoredLook& a) { a.arms = "tentacles"; }, "Arms"},
+      {"colour by name", [](art::AuthoredLook& a) { a.primary = "red"; }, "Primary"},
+      {"short colour", [](art::AuthoredLook& a) { a.secondary = "#12345"; }, "Secondary"},
+      {"colour without #", [](art::AuthoredLook& a) { a.accent = "0123456"; }, "Accent"},
+      {"bad hex digit", [](art::AuthoredLook& a) { a.accent = "#12345G"; }, "Accent"},
+      {"unknown accessory",
+       [](art::AuthoredLook& a) {
+         a.accessories = {"lamp", "jetpack"};
+       },
+       "jetpack"},
+      {"accessory twice",
+       [](art::AuthoredLook& a) {
+         a.accessories = {"lamp", "lamp"};
+       },
+       "twice"},
+      {"seven accessories",
+       [](art::AuthoredLook& a) { a.accessories = {"lamp", "cape", "crown", "tank", "bolts", "gears", "wings"}; },
+       "more than 6"},
+      {"rarity out of range", [](art::AuthoredLook& a) { a.rarity = 9; }, "Rarity"},
+      {"class out of range", [](art::AuthoredLook& a) { a.scrapperClass = -1; }, "Class"},
   };
-  const art::Look fallback = art::FallbackLook(12);
-  const art::Look good = art::ReadLook(Entry(), 12);
+  const art::Look fallback = art::FallbackLook(12, 2);
+  const art::Look good = art::ReadLook(Authored());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Json e = Entry();
-    e[Json::json_pointer(c.pointer)] = c.value;
+    art::AuthoredLook a = Authored();
+    c.breakIt(a);
     std::vector<std::string> problems;
-    const art::Look look = art::ReadLook(e, 12, &problems);
+    const art::Look look = art::ReadLook(a, &problems);
     EXPECT_TRUE(Mentions(problems, c.mentioned));
     EXPECT_TRUE(Mentions(problems, "scrapper 12"));
-    const std::string field = c.pointer;
-    EXPECT_EQ(look.body, field == "/Look/Body" ? fallback.body : good.body);
-    EXPECT_EQ(look.head, field == "/Look/Head" ? fallback.head : good.head);
-    EXPECT_EQ(look.primary, field == "/Look/Primary" ? fallback.primary : good.primary);
-    EXPECT_EQ(look.rarity, field == "/Rarity" ? fallback.rarity : good.rarity);
-    if (field == "/Look/Accessories" && c.value.is_array()) {
+    const std::string field = c.mentioned;
+    EXPECT_EQ(look.body, field == "Body" ? fallback.body : good.body);
+    EXPECT_EQ(look.head, field == "Head" ? fallback.head : good.head);
+    EXPECT_EQ(look.primary, field == "Primary" ? fallback.primary : good.primary);
+    EXPECT_EQ(look.rarity, field == "Rarity" ? 0 : good.rarity);
+    if (!a.accessories.empty() && a.accessories.front() == "lamp") {
       EXPECT_EQ(look.accessories.front(), art::Accessory::Lamp) << "the good ones are kept";
       EXPECT_LE(look.accessories.size(), 6u);
     }
-  }
-  for (const Json& e : {Json::parse(R"({"Id": 12})"), Json::parse(R"({"Id": 12, "Look": []})"), Json(42)}) {
-    std::vector<std::string> problems;
-    const art::Look look = art::ReadLook(e, 12, &problems);
-    EXPECT_FALSE(problems.empty());
-    EXPECT_EQ(look.body, fallback.body);
-    EXPECT_EQ(look.accessories, fallback.accessories);
   }
 }
 
 TEST(Look, FallbackLooksAreValidVariedAndStable) {
   std::set<std::tuple<int, int, int, double>> kinds;
   for (int id = 0; id < art::kScrapperCount; ++id) {
-    const art::Look a = art::FallbackLook(id);
-    const art::Look b = art::FallbackLook(id);
+    const int rarity = id % 7;
+    const art::Look a = art::FallbackLook(id, rarity);
+    const art::Look b = art::FallbackLook(id, rarity);
     EXPECT_EQ(a.body, b.body);
     EXPECT_EQ(a.primary, b.primary);
     EXPECT_EQ(a.accessories, b.accessories);
-    EXPECT_EQ(a.rarity, art::RarityOfId(id));
+    EXPECT_EQ(a.rarity, rarity);
     EXPECT_LE(a.accessories.size(), 6u);
     EXPECT_EQ(std::set<art::Accessory>(a.accessories.begin(), a.accessories.end()).size(), a.accessories.size());
     kinds.insert({static_cast<int>(a.body), static_cast<int>(a.head), static_cast<int>(a.arms), a.primary.r});
   }
   EXPECT_EQ(kinds.size(), static_cast<std::size_t>(art::kScrapperCount));
-  // The roster's rarity ranges.
-  for (auto [id, rarity] : {std::pair{0, 0},
-                            {1, 1},
-                            {8, 1},
-                            {9, 2},
-                            {19, 2},
-                            {20, 3},
-                            {32, 3},
-                            {33, 4},
-                            {42, 4},
-                            {43, 5},
-                            {49, 5},
-                            {50, 6},
-                            {67, 6}}) {
-    EXPECT_EQ(art::RarityOfId(id), rarity) << id;
-  }
 }
 
-TEST(Look, LoadLooksFillsInWhatTheFileLacks) {
-  std::string problem;
-  const auto fromFixture =
-      art::LoadLooks(fs::path(SCRAPPERS_TEST_DIR) / "art" / "data" / "content" / "scrappers.json", &problem);
-  EXPECT_TRUE(problem.empty()) << problem;
-  ASSERT_EQ(fromFixture.size(), 68u);
-  EXPECT_EQ(fromFixture[3].body, art::Body::Wide);
-  EXPECT_EQ(fromFixture[3].head, art::Head::Cyclops);
-  EXPECT_EQ(fromFixture[10].body, art::FallbackLook(10).body) << "an unknown body falls back";
-  EXPECT_EQ(fromFixture[10].head, art::Head::Visor) << "while the rest of the entry is kept";
-  EXPECT_EQ(fromFixture[40].primary, art::FallbackLook(40).primary) << "an Id the file lacks";
-
-  const fs::path folder = fs::temp_directory_path() / "scrappers-look-test";
-  fs::create_directories(folder);
-  struct Broken {
-    const char* text;
-    const char* reason;
-  };
-  for (const Broken& b :
-       {Broken{"{\"Scrappers\": [", "not JSON"}, Broken{"[]", "no list"}, Broken{"{\"Scrappers\": 3}", "no list"}}) {
-    std::ofstream(folder / "scrappers.json") << b.text;
-    problem.clear();
-    const auto looks = art::LoadLooks(folder / "scrappers.json", &problem);
-    EXPECT_NE(problem.find(b.reason), std::string::npos) << problem;
-    ASSERT_EQ(looks.size(), 68u);
-    EXPECT_EQ(looks[5].body, art::FallbackLook(5).body);
-  }
-  problem.clear();
-  EXPECT_EQ(art::LoadLooks(folder / "missing.json", &problem).size(), 68u);
-  EXPECT_NE(problem.find("cannot be read"), std::string::npos);
-  fs::remove_all(folder);
+TEST(Look, LooksOfFillInWhatTheContentLacks) {
+  std::vector<std::string> problems;
+  const auto looks = art::LooksOf(art::testing::FixtureContent(), &problems);
+  ASSERT_EQ(looks.size(), 68u);
+  EXPECT_EQ(looks[3].body, art::Body::Wide);
+  EXPECT_EQ(looks[3].head, art::Head::Cyclops);
+  EXPECT_EQ(looks[3].rarity, 2) << "the rarity is the content's";
+  EXPECT_EQ(looks[10].body, art::FallbackLook(10, 1).body) << "an unknown body falls back";
+  EXPECT_EQ(looks[10].head, art::Head::Visor) << "while the rest of the entry is kept";
+  EXPECT_TRUE(Mentions(problems, "scrapper 10: Look.Body \"blob\""));
+  EXPECT_EQ(looks[11].body, art::FallbackLook(11, 2).body) << "an entry without a look";
+  EXPECT_EQ(looks[40].primary, art::FallbackLook(40, 0).primary) << "an Id the content lacks";
 }
 
 TEST(Look, EveryShippedScrapperHasAValidLook) {
-  const fs::path file = fs::path(SCRAPPERS_DATA_DIR) / "content" / "scrappers.json";
-  if (!fs::exists(file)) GTEST_SKIP() << "no shipped content yet";
-  std::ifstream in(file);
-  const Json doc = Json::parse(in);
-  const Json& list = doc.at("Scrappers");
-  ASSERT_EQ(list.size(), 68u);
-  for (std::size_t i = 0; i < list.size(); ++i) {
+  const art::ArtContent content = art::testing::ShippedContent();
+  ASSERT_EQ(content.scrappers.size(), 68u);
+  for (const art::AuthoredLook& authored : content.scrappers) {
     std::vector<std::string> problems;
-    art::ReadLook(list[i], static_cast<int>(i), &problems);
+    art::ReadLook(authored, &problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
   }
 }

@@ -10,7 +10,7 @@ namespace frontend {
 // An offscreen front end with a scene made from its services, driven frame by frame.
 struct Headless {
   explicit Headless(int width = 540, int height = 960)
-      : front(FrontendOptions::Offscreen(width, height, SCRAPPERS_DATA_DIR)),
+      : front(FrontendOptions::Offscreen(width, height, {})),
         scene(ServicesFor(test, front)),
         driver(front, scene, test.clock) {}
 

@@ -97,7 +97,6 @@ TEST(LifecycleTest, AWindowWithoutADisplayIsRefusedWithAClearMessage) {
   // SDL's dummy driver stands in for a machine without a display.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   FrontendOptions options;
-  options.dataFolder = SCRAPPERS_DATA_DIR;
   options.sound = false;
   try {
     Frontend front(options);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/ArtContent.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +20,7 @@ namespace {
 class ScreensTest : public ::testing::TestWithParam<const char*> {
  protected:
   ScreensTest()
-      : front(frontend::FrontendOptions::Offscreen(1080, 1920, SCRAPPERS_DATA_DIR)),
+      : front(frontend::FrontendOptions::Offscreen(1080, 1920, app::ArtContentOf(testing::ShippedContent()))),
         services(Provided()),
         scene(services) {
     main = BuildMainScene(scene, testing::ShippedContent());

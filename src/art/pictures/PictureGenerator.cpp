@@ -70,11 +70,11 @@ void Paint(Canvas& canvas, const LookBook& looks, const PictureRequest& r) {
 }  // namespace
 
 struct PictureGenerator::Impl {
-  explicit Impl(const std::filesystem::path& dataFolder) : looks(dataFolder / "content" / "scrappers.json", true) {}
+  explicit Impl(const ArtContent& content) : looks(content, true) {}
   LookBook looks;
 };
 
-PictureGenerator::PictureGenerator(std::filesystem::path dataFolder) : impl_(std::make_unique<Impl>(dataFolder)) {}
+PictureGenerator::PictureGenerator(const ArtContent& content) : impl_(std::make_unique<Impl>(content)) {}
 
 PictureGenerator::~PictureGenerator() = default;
 

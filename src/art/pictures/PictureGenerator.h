@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "art/ArtContent.h"
 
 namespace art {
 
@@ -16,11 +17,10 @@ struct Pixels {
 };
 
 // Draws every picture the game names, deterministically from the name (and, for scrappers, from
-// their look in the content data). The same name and size always give the same pixels.
+// their authored look). The same name and size always give the same pixels.
 class PictureGenerator {
  public:
-  // `dataFolder` is the packaged data folder (it holds content/scrappers.json).
-  explicit PictureGenerator(std::filesystem::path dataFolder);
+  explicit PictureGenerator(const ArtContent& content);
   ~PictureGenerator();
   PictureGenerator(const PictureGenerator&) = delete;
   PictureGenerator& operator=(const PictureGenerator&) = delete;

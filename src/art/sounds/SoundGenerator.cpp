@@ -50,13 +50,13 @@ std::optional<std::function<Pcm()>> Recipe(std::string_view name, const LookBook
 }  // namespace
 
 struct SoundGenerator::Impl {
-  // Voices follow the build: big bodies speak low, small ones high. A broken content file is
-  // reported by the pictures, which read the same file.
-  explicit Impl(const std::filesystem::path& dataFolder) : looks(dataFolder / "content" / "scrappers.json", false) {}
+  // Voices follow the build: big bodies speak low, small ones high. A look art cannot use is
+  // reported by the pictures, which are made from the same content.
+  explicit Impl(const ArtContent& content) : looks(content, false) {}
   LookBook looks;
 };
 
-SoundGenerator::SoundGenerator(std::filesystem::path dataFolder) : impl_(std::make_unique<Impl>(dataFolder)) {}
+SoundGenerator::SoundGenerator(const ArtContent& content) : impl_(std::make_unique<Impl>(content)) {}
 
 SoundGenerator::~SoundGenerator() = default;
 

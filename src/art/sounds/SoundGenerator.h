@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <stop_token>
 #include <string>
 #include <vector>
+
+#include "art/ArtContent.h"
 
 namespace art {
 
@@ -18,7 +19,7 @@ struct Pcm {
 // Synthesises every sound the game names, deterministically from the name.
 class SoundGenerator {
  public:
-  explicit SoundGenerator(std::filesystem::path dataFolder);
+  explicit SoundGenerator(const ArtContent& content);
   ~SoundGenerator();
   SoundGenerator(const SoundGenerator&) = delete;
   SoundGenerator& operator=(const SoundGenerator&) = delete;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ContentFixture.h"
 #include "art/NameList.h"
 #include "art/pictures/PictureGenerator.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixture = fs::path(SCRAPPERS_TEST_DIR) / "art" / "data";
-const fs::path kShipped = fs::path(SCRAPPERS_DATA_DIR);
+const art::ArtContent kFixture = art::testing::FixtureContent();
 
 std::uint32_t Alpha(std::uint32_t p) { return p >> 24; }
 
@@ -120,11 +120,9 @@ TEST_F(PicturesTest, OddSizesGiveAPictureOfThatSize) {
 }
 
 TEST(PicturesOfScrappers, EveryScrapperLooksDifferent) {
-  std::vector<fs::path> folders{kFixture};
-  if (fs::exists(kShipped / "content" / "scrappers.json")) folders.push_back(kShipped);
-  for (const fs::path& folder : folders) {
-    SCOPED_TRACE(folder.string());
-    const art::PictureGenerator pictures(folder);
+  for (const auto& [which, content] : {std::pair{"fixture", kFixture}, {"shipped", art::testing::ShippedContent()}}) {
+    SCOPED_TRACE(which);
+    const art::PictureGenerator pictures(content);
     for (const char* kind : {"/main", "/icon", "/ability/0", "/ability/2"}) {
       std::set<std::vector<std::uint32_t>> seen;
       for (int id = 0; id < 68; ++id)

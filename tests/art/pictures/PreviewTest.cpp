@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ContentFixture.h"
 #include "art/pictures/ContactSheet.h"
 #include "art/pictures/PictureGenerator.h"
 
@@ -37,10 +38,7 @@ TEST(ArtPreview, WritesContactSheets) {
   if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set SCRAPPERS_ART_PREVIEW to a folder to get the sheets";
   const fs::path out(folder);
   fs::create_directories(out);
-  const fs::path shipped = fs::path(SCRAPPERS_DATA_DIR);
-  const fs::path data =
-      fs::exists(shipped / "content" / "scrappers.json") ? shipped : fs::path(SCRAPPERS_TEST_DIR) / "art" / "data";
-  const art::PictureGenerator pictures(data);
+  const art::PictureGenerator pictures(art::testing::ShippedContent());
 
   const auto sheet = [&](const std::string& file, int columns, const std::vector<Ask>& asks) {
     std::vector<art::SheetCell> cells;

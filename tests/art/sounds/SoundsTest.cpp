@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ContentFixture.h"
 #include "art/NameList.h"
 #include "art/sounds/SoundGenerator.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixture = fs::path(SCRAPPERS_TEST_DIR) / "art" / "data";
+const art::ArtContent kFixture = art::testing::FixtureContent();
 
 double Seconds(const art::Pcm& p) { return static_cast<double>(p.samples.size()) / p.sampleRate; }
 
