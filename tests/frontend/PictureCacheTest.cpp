@@ -9,7 +9,7 @@ namespace {
 
 // The window's mode: pictures are made on workers, and a frame that must be whole waits for them.
 TEST(PictureCacheTest, InTheBackgroundAPictureIsMissingUntilTheAskedOnesAreFinished) {
-  const art::PictureGenerator art(SCRAPPERS_DATA_DIR);
+  const art::PictureGenerator art(art::ArtContent{});
   const SurfacePtr target = NewSurface(64, 64);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
   ASSERT_NE(renderer, nullptr);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/ArtContent.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "navigation/swipe.h"
@@ -19,7 +20,9 @@ namespace {
 class NavigationPlayTest : public ::testing::Test {
  public:
   NavigationPlayTest()
-      : front(frontend::FrontendOptions::Offscreen(540, 960, SCRAPPERS_DATA_DIR)), services(Provided()), scene(services) {
+      : front(frontend::FrontendOptions::Offscreen(540, 960, app::ArtContentOf(testing::ShippedContent()))),
+        services(Provided()),
+        scene(services) {
     main = BuildMainScene(scene, testing::ShippedContent());
     driver.RunFrames(1);
     test.http.ServeAllFiles();  // the language file
