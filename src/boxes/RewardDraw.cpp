@@ -191,6 +191,7 @@ void OpenScript::CloseBox() {
   for (auto& element : OtherElements) element->SetActive(true);
   gm.UpdateScrapPanel();
   gm.MoneyLine();
+  gm.SaveProgress();
 }
 
 void OpenScript::GrantStarPower() {

@@ -14,6 +14,7 @@ void GameManager::IconSelect() {
   if (ScrapperHave.at(static_cast<std::size_t>(chosen.Id))) {
     SelectIcon.at(0)->SetActive(false);
     MainPanelElements_ON();
+    SaveProgress();
     return;
   }
   // A scrapper not owned is refused; the choice stays marked.

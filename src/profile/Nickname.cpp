@@ -22,6 +22,7 @@ void GameManager::SetName(platform::InputField& NameField) {
   NicknamePanel->SetActive(false);
   Blue->SetActive(false);
   for (auto& element : MainPanelElements) element->SetActive(true);
+  SaveProgress();
 }
 
 }  // namespace scrappers

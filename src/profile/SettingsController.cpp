@@ -11,9 +11,15 @@
 
 namespace scrappers {
 
-void SettingsController::MusicButton() { GM->Music = !GM->Music; }
+void SettingsController::MusicButton() {
+  GM->Music = !GM->Music;
+  GM->SaveProgress();
+}
 
-void SettingsController::SfxButton() { GM->Sfx = !GM->Sfx; }
+void SettingsController::SfxButton() {
+  GM->Sfx = !GM->Sfx;
+  GM->SaveProgress();
+}
 
 void SettingsController::OnFrame() {
   for (auto& source : Music) source->SetMuted(!GM->Music);

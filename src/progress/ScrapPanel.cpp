@@ -27,10 +27,11 @@ void GameManager::UpdateScrapPanel() {
   const std::size_t id = Index(profile.Id);
 
   if (Index(IconIndex) < ScrapperHave.size()) {
-    if (ScrapperHave.at(id)) {
-      CurrentIcon->picture = profile.Icon;
-      CurrentScrapper->picture = profile.IDFullySprite.at(Index(ScrapperLevel.at(Index(IconIndex)) - 1));
-    }
+    // The profile always shows its own scrapper, one not owned too (after a reset, or a choice
+    // that was refused): its icon in the not-owned look, as in the grid. Leaving the pictures
+    // as they were showed someone else's, or nothing at all.
+    CurrentIcon->picture = ScrapperHave.at(id) ? profile.Icon : profile.IconUnb;
+    CurrentScrapper->picture = profile.IDFullySprite.at(Index(ScrapperLevel.at(Index(IconIndex)) - 1));
   } else {
     CurrentIcon->picture = Icons.at(Index(IconIndex))->picture;
   }

@@ -2,7 +2,9 @@
 // pages outside the game.
 #include "localisation/LanguageButtonText.h"
 #include "localisation/LanguageController.h"
+#include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
+#include "roster/ScrapperScript.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -69,8 +71,12 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
                                  "All your scrappers, currencies and quests will be lost. Reset?", 44);
   platform::Button& yes = Button(confirmCard, "RESET1", {-200, -200}, {320, 120}, palette::kWarn, "Reset", 44);
   language.RESET.push_back(&CaptionOf(yes));
-  yes.onPress.Add(settings, &SettingsController::Reset);
-  Closes(yes, confirm);
+  auto& confirmation = confirm.AddComponent<ResetConfirmation>();
+  confirmation.Settings = &settings;
+  confirmation.GM = &gm;
+  confirmation.Roster = canvas.FindDescendant("ScrappersPage")->GetComponent<ScrapperScript>();
+  confirmation.Panels = {&confirm, &panel};
+  yes.onPress.Add(confirmation, &ResetConfirmation::Confirm);
   platform::Button& no = Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight);
   Picture(no.Owner(), "ResetNoIcon", {0, 0}, {70, 70}, {"ui/close"});
   Closes(no, confirm);

@@ -63,6 +63,9 @@ void GameManager::OnCreate() {
     Blue->SetActive(true);
     for (auto& element : MainPanelElements) element->SetActive(false);
     store.SetInt("FIRST", 1);
+    // With the marker written, a start without a record would be taken for a broken one and
+    // reset: the starting state is stored from the first frame on.
+    SaveProgress();
   }
   Instance = this;
 }
@@ -80,6 +83,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnFrame() {
+  SaveIfRequested();
   const float delta = DeltaTime();
   if (SkullPos2) CountDown(TimerSkull, TimeSkullValue, delta);
   if (SkullCandy) CountDown(TimeCandy, TimeCandyValue, delta);

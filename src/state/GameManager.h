@@ -180,15 +180,21 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void Terms();
   void OnAppPause(bool paused) override;
   void OnAppQuit() override;
-  // Stores the record at once, after a purchase or a claimed reward, so that neither is lost to
-  // a crash or a kill before the next pause.
+  // Stores the record: whatever changes the progress for good (a box fully opened, a purchase,
+  // an exchange or a claimed reward, a setting, a reset) calls it, so that a crash or a kill
+  // loses nothing that was done. The first call in a frame writes at once; later ones in the
+  // same frame are written together in the game manager's next every-frame step.
   void SaveProgress();
 
  private:
   void LoadData();
   void SaveData();
   void KeepUnreadableRecord(const std::string& text, const std::string& reason);
+  void SaveIfRequested();
   void ChooseNicknameFont();
+
+  bool saveRequested_ = false;
+  std::uint64_t savedFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace scrappers

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "state/Content.h"
 #include "state/GameManager.h"
@@ -82,7 +83,23 @@ void GameManager::SaveData() {
   Engine().store->SetString(kRecordKey, platform::json::ToCompact(pData));
 }
 
-void GameManager::SaveProgress() { SaveData(); }
+void GameManager::SaveProgress() {
+  saveRequested_ = true;
+  SaveIfRequested();
+}
+
+void GameManager::SaveIfRequested() {
+  const std::uint64_t frame = GetScene().Time().frame;
+  if (!saveRequested_ || frame == savedFrame_) return;
+  saveRequested_ = false;
+  savedFrame_ = frame;
+  try {
+    SaveData();
+  } catch (const std::exception& e) {
+    // The record stays as it was stored last; the next change tries again.
+    Engine().log->Error(std::string("the progress could not be saved: ") + e.what());
+  }
+}
 
 // The reset that follows overwrites the progress at the next save; the text it came from is
 // kept under a key of its own, so that it can still be recovered by hand.

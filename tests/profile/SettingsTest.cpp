@@ -3,8 +3,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "boxes/OpenScript.h"
+#include "platform/ui/Button.h"
 #include "profile/SettingsController.h"
+#include "roster/ScrapperScript.h"
 #include "support/GameFixture.h"
+#include "support/Players.h"
 
 namespace scrappers {
 namespace {
@@ -21,6 +25,8 @@ class SettingsTest : public ::testing::Test {
   }
   Game game;
   SettingsController& settings() { return *game.main().settings; }
+  void Press(std::string_view button) { EXPECT_TRUE(game.Object(button).GetComponent<platform::Button>()->Press()) << button; }
+  bool Shown(std::string_view object) { return game.Object(object).ActiveInHierarchy(); }
 };
 
 TEST_F(SettingsTest, TheSwitchesFlipAndEverySourceFollowsWithinAFrame) {
@@ -69,6 +75,7 @@ TEST_F(SettingsTest, TheResetClearsProgressButKeepsTheNicknameAndTickets) {
   gm.IconIndex = 30;
   gm.Music = gm.Sfx = false;
   gm.MoneyLine();
+  const std::string stored = game.services.store.GetString("SAVEDATA");
   settings().Reset();
   EXPECT_EQ(gm.PlayerName, "Clank");
   EXPECT_EQ(gm.Tickets, 9);
@@ -83,13 +90,55 @@ TEST_F(SettingsTest, TheResetClearsProgressButKeepsTheNicknameAndTickets) {
   EXPECT_EQ(gm.IconIndex, 0);
   EXPECT_TRUE(gm.Music && gm.Sfx);
   EXPECT_EQ(gm.CoinsTexts[0]->Text(), "500");  // labels wait for their next refresh
-  EXPECT_FALSE(game.services.store.HasKey("SAVEDATA"));  // and nothing is stored until a pause
+  EXPECT_EQ(game.services.store.GetString("SAVEDATA"), stored);  // the reset itself stores nothing
 
   // Killed without a pause, the old progress stays; with a pause, the reset state is stored.
   game.runner().Pause();
   game.Restart();
   EXPECT_EQ(game.gm().ScrappersCount(), 0);
   EXPECT_EQ(game.gm().PlayerName, "Clank");
+}
+
+TEST_F(SettingsTest, AConfirmedResetClosesThePanelsAndEveryScreenShowsTheResetState) {
+  GameManager& gm = game.gm();
+  gm.NicknamePanel->SetActive(false);
+  testing::OwnOnly(gm, {0, 5, 9});
+  gm.IconIndex = 5;
+  gm.Coins = 777;
+  gm.CurrentTrophys = 40;
+  gm.MainPanelElements_ON();
+  auto& roster = *game.Object("ScrappersPage").GetComponent<ScrapperScript>();
+  roster.Build();
+  game.Object("SettingsPanel").SetActive(true);
+
+  Press("RESET0");
+  EXPECT_TRUE(Shown("ResetConfirm"));
+  Press("RESET1");
+  EXPECT_FALSE(Shown("ResetConfirm"));
+  EXPECT_FALSE(Shown("SettingsPanel"));
+  EXPECT_TRUE(Shown("MainPanel"));
+  EXPECT_EQ(gm.CoinsTexts[0]->Text(), "0");
+  EXPECT_EQ(gm.CurrentTrophystext->Text(), "0");
+  EXPECT_EQ(gm.CurrentIcon->picture, gm.BSO[0].IconUnb);
+  EXPECT_EQ(gm.CurrentScrapper->picture, gm.BSO[0].IDFullySprite[0]);
+  EXPECT_TRUE(gm.AbleScrapalList.empty());
+  EXPECT_EQ(gm.UnableScrapalList.size(), gm.BSO.size());
+  EXPECT_TRUE(roster.ScrappersCountText->Text().ends_with(" 0/68"));
+  for (const std::size_t entry : {0u, 5u, 9u}) EXPECT_TRUE(roster.UnAblePanel[entry]->ActiveSelf()) << entry;
+  // It is stored within the frame, so that a kill keeps it.
+  game.runner().RunFrames(1);
+  const auto stored = platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA"));
+  EXPECT_EQ(stored.Coins, 0);
+  EXPECT_FALSE(stored.ScrapperHave[5]);
+
+  // The next box draws from the rebuilt lists: its first scrapper item is a new scrapper.
+  OpenScript& os = *game.main().os;
+  gm.ChestPanelElements_ON(0);
+  os.OpenBox(0);
+  os.MoneyPage();
+  os.ScrapperPage();
+  EXPECT_TRUE(os.NewScrapperPanel->ActiveSelf());
+  EXPECT_EQ(gm.ScrappersCount(), 1);
 }
 
 }  // namespace

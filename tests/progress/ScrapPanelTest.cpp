@@ -101,16 +101,13 @@ TEST_F(ScrapPanelTest, TheLeagueClimbsOnePerCallUpToTwelve) {
   EXPECT_EQ(gm().LeagueIcon->picture.name, "badge/league/12");
 }
 
-TEST_F(ScrapPanelTest, AProfileScrapperNotOwnedLeavesIconAndPictureAsThey) {
-  gm().UpdateScrapPanel();
-  const platform::Picture icon = gm().CurrentIcon->picture;
-  const platform::Picture picture = gm().CurrentScrapper->picture;
+TEST_F(ScrapPanelTest, AProfileScrapperNotOwnedStillShowsItsOwnPictures) {
   gm().IconIndex = 20;
   gm().ScrapperTrophys[20] = 1;
   gm().UpdateScrapPanel();
-  EXPECT_EQ(gm().CurrentIcon->picture, icon);
-  EXPECT_EQ(gm().CurrentScrapper->picture, picture);
-  EXPECT_EQ(gm().TrphIconSLiderText->Text(), "1/" + std::to_string(Trph(1)));  // its trophies all the same
+  EXPECT_EQ(gm().CurrentIcon->picture, gm().BSO[20].IconUnb);  // in the not-owned look, as in the grid
+  EXPECT_EQ(gm().CurrentScrapper->picture, gm().BSO[20].IDFullySprite[0]);
+  EXPECT_EQ(gm().TrphIconSLiderText->Text(), "1/" + std::to_string(Trph(1)));
   EXPECT_EQ(gm().Icons[20]->picture, gm().BSO[20].IconUnb);
   EXPECT_EQ(gm().Icons[0]->picture, gm().BSO[0].Icon);
 }

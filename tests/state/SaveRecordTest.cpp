@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "boxes/OpenScript.h"
+#include "platform/ui/InputField.h"
+#include "profile/SettingsController.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -87,7 +90,10 @@ class SaveRecordTest : public ::testing::Test {
 TEST_F(SaveRecordTest, AFirstStartMarksTheStoreAndAsksForANickname) {
   game.Start();
   EXPECT_EQ(game.services.store.GetInt("FIRST"), 1);
-  EXPECT_FALSE(game.services.store.HasKey("SAVEDATA"));
+  // The starting state is stored from the first frame, so that a start after a kill does not
+  // take the missing record for a broken one and reset it.
+  EXPECT_EQ(platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA")).Coins,
+            ShippedContent().Start.Coins);
   EXPECT_TRUE(NicknamePanelShown());
   EXPECT_TRUE(game.Object("MainPanel").ActiveSelf());  // the start step showed it again
   EXPECT_FALSE(game.Object("Blue").ActiveSelf());
@@ -226,6 +232,46 @@ TEST_F(SaveRecordTest, ASecondUnreadableRecordDoesNotOverwriteTheFirst) {
   game.Start();
   EXPECT_EQ(game.services.store.GetString("SAVEDATA_UNREADABLE"), "older");
   EXPECT_EQ(game.services.store.GetString("SAVEDATA_UNREADABLE2"), "newer");
+}
+
+struct SavePoint {
+  const char* what;
+  std::function<void(Game&)> act;
+  std::function<bool(const PlayerData&)> stored;
+};
+
+// Whatever changes the progress for good is stored within a frame, with no pause needed: a kill
+// right after it loses nothing.
+TEST_F(SaveRecordTest, ProgressMadeForGoodIsStoredWithinAFrame) {
+  const SavePoint points[] = {
+      {"a box fully opened",
+       [](Game& g) {
+         OpenScript& os = *g.main().os;
+         os.OpenBox(0);
+         os.MoneyPage();
+         os.itemsRemain = 0;
+         os.ScrapperPage();
+         while (os.OpenPanel->ActiveSelf()) os.GetScrapperPoint();
+       },
+       [](const PlayerData& r) { return r.qCurrentValue[7] == 1; }},
+      {"the music switched off", [](Game& g) { g.main().settings->MusicButton(); },
+       [](const PlayerData& r) { return !r.Music; }},
+      {"a nickname confirmed",
+       [](Game& g) {
+         auto& field = *g.Object("NameField").GetComponent<platform::InputField>();
+         field.SetText("Sprocket");
+         g.gm().SetName(field);
+       },
+       [](const PlayerData& r) { return r.PlayerName == "Sprocket"; }},
+  };
+  for (const SavePoint& point : points) {
+    SCOPED_TRACE(point.what);
+    Game g;
+    g.Start();
+    point.act(g);
+    g.runner().RunFrames(1);
+    EXPECT_TRUE(point.stored(platform::json::Parse<PlayerData>(g.services.store.GetString("SAVEDATA"))));
+  }
 }
 
 }  // namespace
