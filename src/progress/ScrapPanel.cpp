@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "progress/Promotion.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -43,18 +44,16 @@ void GameManager::UpdateScrapPanel() {
   }
 
   for (std::size_t i = 0; i < ScrapperStarPower.size(); ++i)
-    if (ScrapperStarPower[i]) ScrapperLevel.at(i) = 12;
+    if (ScrapperStarPower[i]) ScrapperLevel.at(i) = promotion::kStarPowerLevel;
 
   CurrentTrophystext->SetText(std::to_string(CurrentTrophys));
 
-  std::int32_t league = LevelLeague;
-  if (CurrentTrophys >= MaxLevelLeague.at(Index(league - 1))) ++league;
-  if (league > 12) --league;
-  LevelLeague = league;
-  LeagueIcon->picture = League.at(Index(league));
+  LevelLeague = promotion::LeagueAfter(LevelLeague, CurrentTrophys, MaxLevelLeague);
+  LeagueIcon->picture = League.at(Index(LevelLeague));
 
   // The same steps once per scrapper definition: each pass can take one rank's trophies. A pass
   // that takes none leaves everything as the next would find it, so the passes stop there.
+  platform::Ref<platform::Image>* slots[promotion::kAbilitySlots] = {&a, &b, &c, &d};
   for (std::size_t pass = 0; pass < BSO.size(); ++pass) {
     Scrappers->SetActive(true);
     a->picture = Gadget;
@@ -66,24 +65,15 @@ void GameManager::UpdateScrapPanel() {
     TrphIconSLiderObject->SetActive(true);
     std::int32_t& rank = ScrapperLevelRank.at(id);
     RankIcon->picture = Rank.at(Index(rank - 1));
-    const std::int32_t trophies = ScrapperTrophys.at(id);
+    std::int32_t& trophies = ScrapperTrophys.at(id);
     const std::int32_t needed = MaxLevelTrph.at(Index(rank - 1));
     TrphIconSLiderText->SetText(std::to_string(trophies) + "/" + std::to_string(needed));
     SetBar(*TrphIconSLider, trophies, needed);
-    const bool rankedUp = trophies >= needed;
-    if (rankedUp) {
-      ScrapperTrophys.at(id) = trophies - needed;
-      ++rank;
-      if (rank >= 36) {
-        rank = 35;
-        TrphIconSLiderText->SetText(ShapeForDisplay(store, Lang().MAX_RANK));
-      }
-    }
-    if (level >= 7) a->picture = profile.GadgetAbl.at(0);
-    if (level >= 8) b->picture = profile.GadgetAbl.at(1);
-    if (level >= 9) c->picture = profile.GadgetAbl.at(2);
-    if (level >= 10) d->picture = profile.GadgetAbl.at(3);
-    if (!rankedUp) break;
+    const promotion::Step step = promotion::RankUp(rank, trophies, MaxLevelTrph);
+    if (step == promotion::Step::AtTop) TrphIconSLiderText->SetText(ShapeForDisplay(store, Lang().MAX_RANK));
+    for (std::size_t slot = 0; slot < promotion::kAbilitySlots; ++slot)
+      if (promotion::AbilityUnlocked(level, slot)) (*slots[slot])->picture = profile.GadgetAbl.at(slot);
+    if (step == promotion::Step::None) break;
   }
 
   // Experience is not kept: it is the currencies held, recomputed at every call. The sum is
@@ -91,18 +81,11 @@ void GameManager::UpdateScrapPanel() {
   const std::int64_t held = static_cast<std::int64_t>(Coins) + Gems + Stars;
   CurrentXp = static_cast<std::int32_t>(held / 4 + 1);
   LevelText->SetText(std::to_string(Level));
-  const std::int32_t xp = CurrentXp;
   const std::int32_t needed = MaxLevelXp.at(Index(Level - 1));
-  LevelSliderText->SetText(std::to_string(xp) + "/" + std::to_string(needed));
-  SetBar(*LevelSlider, xp, needed);
-  if (xp >= needed) {
-    ++Level;
-    CurrentXp = xp - needed;
-    if (Level >= 26) {
-      Level = 25;
-      LevelSliderText->SetText(ShapeForDisplay(store, Lang().MAX_LEVEL));
-    }
-  }
+  LevelSliderText->SetText(std::to_string(CurrentXp) + "/" + std::to_string(needed));
+  SetBar(*LevelSlider, CurrentXp, needed);
+  if (promotion::LevelUp(Level, CurrentXp, MaxLevelXp) == promotion::Step::AtTop)
+    LevelSliderText->SetText(ShapeForDisplay(store, Lang().MAX_LEVEL));
 }
 
 }  // namespace scrappers

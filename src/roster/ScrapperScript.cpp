@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "progress/Promotion.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -61,15 +62,8 @@ void ScrapperScript::FillEntry(std::size_t i) {
   D.at(i)->picture = PowerStar;
 
   // One rank step at most per build; the bar and caption above keep the values from before.
-  const std::int32_t threshold = gm.MaxLevelTrph.at(Index(rank - 1));
-  if (trophies >= threshold) {
-    trophies -= threshold;
-    ++rank;
-    if (rank >= 36) {
-      rank -= 1;
-      TrophyText.at(i)->SetText(ShapeForDisplay(store, lang.MAX_RANK));
-    }
-  }
+  if (promotion::RankUp(rank, trophies, gm.MaxLevelTrph) == promotion::Step::AtTop)
+    TrophyText.at(i)->SetText(ShapeForDisplay(store, lang.MAX_RANK));
 
   // Read back from the bar: it kept the points within its range when they were set.
   const bool ready = needed <= points.Value();
@@ -82,17 +76,16 @@ void ScrapperScript::FillEntry(std::size_t i) {
   }
   UpGrade.at(i)->SetActive(ready);
 
-  if (level >= 7) A.at(i)->picture = own.GadgetAbl.at(0);
-  if (level >= 8) B.at(i)->picture = own.GadgetAbl.at(1);
-  if (level >= 9) C.at(i)->picture = own.GadgetAbl.at(2);
-  if (level >= 10) D.at(i)->picture = own.GadgetAbl.at(3);
+  ScrapperScript::Refs<platform::Image>* slots[promotion::kAbilitySlots] = {&A, &B, &C, &D};
+  for (std::size_t slot = 0; slot < promotion::kAbilitySlots; ++slot)
+    if (promotion::AbilityUnlocked(level, slot)) slots[slot]->at(i)->picture = own.GadgetAbl.at(slot);
 
   const bool owned = gm.ScrapperHave.at(id);
-  const bool belowStar = level <= 10;
+  const bool belowStar = level <= promotion::kLastUpgradableLevel;
   AblePanel.at(i)->SetActive(!belowStar || owned);
   UnAblePanel.at(i)->SetActive(belowStar && !owned);
-  PassiveEmpty.at(i)->SetActive(level == 11);
-  PassiveIs.at(i)->SetActive(level == 12);
+  PassiveEmpty.at(i)->SetActive(level == promotion::kHighestUpgradeLevel);
+  PassiveIs.at(i)->SetActive(level == promotion::kStarPowerLevel);
   TrophySLider.at(i)->SetActive(!belowStar || owned);
   if (!belowStar) UpGrade.at(i)->SetActive(false);
   ScrapperButton.at(i)->SetInteractable(true);

@@ -1,6 +1,7 @@
 // The four roster lists that the box draws and the catch game take their scrappers from.
 #include <algorithm>
 
+#include "progress/Promotion.h"
 #include "state/GameManager.h"
 
 namespace scrappers {
@@ -14,11 +15,11 @@ void GameManager::SortScrappers() {
     const ScrapperSO& scrapper = BSO.at(i);
     const auto id = static_cast<std::size_t>(scrapper.Id);
     const std::int32_t level = ScrapperLevel.at(id);
-    if (level == 11) {
+    if (level == promotion::kHighestUpgradeLevel) {
       StarAbleScrappers.push_back(&scrapper);
-    } else if (level == 12) {
+    } else if (level == promotion::kStarPowerLevel) {
       StarYesScrappers.push_back(&scrapper);
-    } else if (level <= 10 && ScrapperHave.at(id)) {
+    } else if (level <= promotion::kLastUpgradableLevel && ScrapperHave.at(id)) {
       AbleScrapalList.push_back(&scrapper);
     } else {
       UnableScrapalList.push_back(&scrapper);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The promotions the state allows, one step at a time: a scrapper's trophy rank, the player's
+// level, the league, and the power levels at which the four ability slots open. Every screen
+// that promotes or shows these calls here, so the rules live in one place.
+namespace scrappers::promotion {
+
+// Power levels: 1 to 10 can be upgraded, 11 is the highest an upgrade reaches, 12 means the star
+// power is owned.
+inline constexpr std::int32_t kLastUpgradableLevel = 10;
+inline constexpr std::int32_t kHighestUpgradeLevel = 11;
+inline constexpr std::int32_t kStarPowerLevel = 12;
+
+// The ability slots: gadget 1, gadget 2, star power 1, star power 2, opening at levels 7 to 10.
+inline constexpr std::size_t kAbilitySlots = 4;
+inline constexpr std::int32_t kFirstAbilityLevel = 7;
+
+inline constexpr bool AbilityUnlocked(std::int32_t level, std::size_t slot) {
+  return level >= kFirstAbilityLevel + static_cast<std::int32_t>(slot);
+}
+
+// What one step did: nothing, a step up, or a step that found the top already reached.
+enum class Step { None, Up, AtTop };
+
+// With `trophies` at or above the threshold of `rank` (`MaxLevelTrph` at rank - 1), takes the
+// threshold from the trophies and raises the rank by one, never past the highest rank: at the
+// top the trophies are still taken and the rank stays.
+Step RankUp(std::int32_t& rank, std::int32_t& trophies, const std::vector<std::int32_t>& MaxLevelTrph);
+
+// With `xp` at or above the experience of `level` (`MaxLevelXp` at level - 1), takes that
+// experience and raises the level by one, never past the highest player level: there the
+// experience is still taken and the level stays.
+Step LevelUp(std::int32_t& level, std::int32_t& xp, const std::vector<std::int32_t>& MaxLevelXp);
+
+// The league after one step: one up when the total trophies reach the threshold of `league`
+// (`MaxLevelLeague` at league - 1), never past the highest league and never down.
+std::int32_t LeagueAfter(std::int32_t league, std::int32_t totalTrophies,
+                         const std::vector<std::int32_t>& MaxLevelLeague);
+
+}  // namespace scrappers::promotion
