@@ -15,7 +15,7 @@ namespace scrappers {
   X(ScrappersDescriptions, 68)       \
   X(ScrappersStarPowers, 68)         \
   X(ScrappersStarPowerDesc, 68)      \
-  X(SUPERATTACK, 66)                 \
+  X(SUPERATTACK, 68)                 \
   X(Navigation, 4)                   \
   X(MINIGAME_NAME, 3)                \
   X(SETTINGS, 4)                     \

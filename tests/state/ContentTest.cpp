@@ -90,9 +90,7 @@ TEST(ShippedContent, EnglishTextsMatchTheContent) {
     EXPECT_EQ(file["ScrappersDescriptions"][s.Id], s.Decription);
     EXPECT_EQ(file["ScrappersStarPowers"][s.Id], s.StarPower);
     EXPECT_EQ(file["ScrappersStarPowerDesc"][s.Id], s.StarPowerDescription);
-    if (s.Id < 66) {
-      EXPECT_EQ(file["SUPERATTACK"][s.Id], s.SuperAttack);
-    }
+    EXPECT_EQ(file["SUPERATTACK"][s.Id], s.SuperAttack);
     EXPECT_EQ(file["RARITIES"][s.Rarity], s.RarityText);
     EXPECT_EQ(file["CLASS"][s.Class], s.ClassText);
   }
