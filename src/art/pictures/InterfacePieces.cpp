@@ -86,6 +86,27 @@ void BarFill(Canvas& canvas) {
   cairo_fill(cr);
 }
 
+// The stand under a fully upgraded scrapper: a disc seen from a little above, lit from the top.
+void Platform(Canvas& canvas, Rgb metal) {
+  cairo_t* cr = canvas.Cr();
+  const double ink = InkFor(canvas);
+  const Rect r = Inset(canvas, ink);
+  const double rx = r.w / 2;
+  const double ry = r.h * 0.32;
+  const double cx = r.x + rx;
+  const double top = r.y + ry;
+  const double bottom = r.y + r.h - ry;
+  Ellipse(cr, cx, bottom, rx, ry);
+  cairo_rectangle(cr, r.x, top, r.w, bottom - top);
+  FillVertical(cr, Darker(metal, 0.25), Darker(metal, 0.55));
+  Ellipse(cr, cx, bottom, rx, ry);
+  Ink(cr, ink);
+  Ellipse(cr, cx, top, rx, ry);
+  FillVertical(cr, Lighter(metal, 0.45), metal);
+  Ink(cr, ink);
+  Gleam(cr, cx - rx * 0.3, top - ry * 0.3, rx * 0.35, ry * 0.3, 0.5);
+}
+
 void Toggle(Canvas& canvas, bool on) {
   cairo_t* cr = canvas.Cr();
   const double ink = InkFor(canvas);
@@ -165,6 +186,12 @@ void PaintInterface(Canvas& canvas, UiPiece piece) {
       return Toggle(canvas, true);
     case UiPiece::ToggleOff:
       return Toggle(canvas, false);
+    case UiPiece::ButtonBlue:
+      return Button(canvas, Hex(0x3d7bf0));
+    case UiPiece::PlatformSilver:
+      return Platform(canvas, palette::kSilver);
+    case UiPiece::PlatformGold:
+      return Platform(canvas, palette::kGold);
     default:
       break;
   }
@@ -182,6 +209,11 @@ void PaintInterface(Canvas& canvas, UiPiece piece) {
       return DrawSymbol(cr, Symbol::Star, 50, 50, 44, palette::kGold, 4);
     case UiPiece::Close:
       return Close(cr);
+    case UiPiece::StarEmpty:
+      return DrawSymbol(cr, Symbol::Star, 50, 50, 44, Hex(0x59618a), 4);
+    case UiPiece::StarLocked:
+      DrawSymbol(cr, Symbol::Star, 50, 50, 44, Hex(0x3b4266), 4);
+      return DrawSymbol(cr, Symbol::Padlock, 50, 56, 22, palette::kSilver, 3);
     default:
       return Arrow(cr);
   }

@@ -53,7 +53,12 @@ enum class UiPiece {
   Trophy,
   Star,
   Close,
-  Arrow
+  Arrow,
+  ButtonBlue,
+  StarEmpty,
+  StarLocked,
+  PlatformSilver,
+  PlatformGold
 };
 
 inline constexpr int kAdvertBox = 5;
