@@ -22,6 +22,7 @@ class SceneObject;
 namespace scrappers {
 
 class GameManager;
+class ScrapperInfo;
 
 // The box overlay: buying a box, then one tap per reveal (a currency amount, then scrapper
 // items) until the box is empty. Every step is a public operation a panel's button invokes.
@@ -80,6 +81,8 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   platform::Ref<platform::Image> StarPowerScrapperImage;
   platform::Ref<platform::Label> StarPowerScrapperName;
   platform::Ref<platform::Label> StarPowerScrapperDesc;
+  // The roster, which the detail screen covers while it is open.
+  platform::Ref<platform::SceneObject> scrappers;
 
   // Run-time state.
   std::int32_t currentBox = 0;
@@ -103,6 +106,11 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   void GetNewScrapper();
   const ScrapperSO& NewScrapper(const std::vector<const ScrapperSO*>& cScrapList);
   void GetNewScrapClip();
+  // The voice lines of the scrapper that the detail screen shows: one at random, line 0, and
+  // line 1 as the screen opens over the roster.
+  void RandomScrapSound(ScrapperInfo& scrapperInfo);
+  void ScrapperAudiopanel1(ScrapperInfo& scrapperInfo);
+  void ScrapperAudioPanel2(ScrapperInfo& scrapperInfo);
 
  private:
   // The amounts of each box kind, fixed with the game rather than set in the scene.
@@ -118,6 +126,7 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   void GrantStarPower();
   void CloseBox();
   void PlayOnce(const platform::Sound& clip);
+  const std::vector<platform::Sound>& VoiceOf(const ScrapperInfo& scrapperInfo) const;
 };
 
 }  // namespace scrappers

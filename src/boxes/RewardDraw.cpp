@@ -118,7 +118,7 @@ void OpenScript::GetNewScrapper() {
   RarityScrapText->SetColor(s.RarityTextColor);
   ClassScrapText->SetColor(s.BGColor);
   NewScrapText->SetColor(s.BGSkinColor);
-  if (s.Rarity == static_cast<std::int32_t>(Rarity::CHROMATIC)) {
+  if (IsChromatic(s)) {
     NewScrapBg->picture = Chromatic;
     NewScrapBg->color = platform::Color::White();
     NewScrapLine->picture = Newchrom;

@@ -12,8 +12,9 @@ void RosterRefresh::OnFrame() {
   const bool inView = std::fabs(pages->Value() - pageValue) < pageWindow;
   const bool arrived = inView && !inView_;
   inView_ = inView;
-  if (!arrived && LangVersion() == texts_) return;
+  if (!arrived && !shownAgain_ && LangVersion() == texts_) return;
   texts_ = LangVersion();
+  shownAgain_ = false;
   roster->Build();
 }
 

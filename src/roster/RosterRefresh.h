@@ -13,8 +13,9 @@ namespace scrappers {
 
 class ScrapperScript;
 
-// The control that rebuilds the roster screen: when the player comes to its page, and when the
-// texts of a new language arrive. Between those the roster shows what it last built.
+// The control that rebuilds the roster screen: when the player comes to its page, when the page
+// is shown again (back from the detail screen, where a scrapper may have been upgraded), and when
+// the texts of a new language arrive. Between those the roster shows what it last built.
 class RosterRefresh final : public platform::ComponentOf<RosterRefresh> {
  public:
   platform::Ref<ScrapperScript> roster;
@@ -23,9 +24,11 @@ class RosterRefresh final : public platform::ComponentOf<RosterRefresh> {
   float pageValue = 1;
   float pageWindow = 1.0f / 6;
 
+  void OnEnable() override { shownAgain_ = true; }
   void OnFrame() override;
 
  private:
+  bool shownAgain_ = false;
   std::uint64_t texts_ = 0;
   bool inView_ = false;
 };

@@ -20,7 +20,7 @@ constexpr std::string_view kNotShownYet[] = {
     // the catch game
     "TOTAL", "CATCH_SCRAPPER_END", "GO",
     // the scrapper detail screen
-    "SCRAPPER_INFO", "STAR_POWER", "NEWSKIN", "DescInfo", "UPGRADEINFO", "ADS", "TRY_YOUR_LUCK",
+    "DescInfo", "UPGRADEINFO", "ADS", "TRY_YOUR_LUCK",
     // the box overlay's star points and the connection notice
     "OPENBOX_BLING", "CHECK_CONNEXION", "RECONNEXION",
 };

@@ -133,6 +133,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   screens::BuildRosterPage(*pages.scrappers, *pages.bar, gm, content);
   screens::BuildMiniGamesPanel(canvas, miniGames, language);
   screens::BuildIconPanel(canvas, gm, language, content);
+  screens::BuildDetailScreen(canvas, *pages.scrappers, gm, os, language, content);
 
   platform::Ref<platform::TextMirror> settingsTerms;
   out.settings = &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm, language, settingsTerms);

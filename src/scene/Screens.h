@@ -67,6 +67,10 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
 void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm, OpenScript& os);
 void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language,
                     const Content& content);
+// The detail screen goes into the canvas over the pages; every entry of the roster on
+// `rosterPage` opens it. After the icon panel, whose confirm caption it shares.
+void BuildDetailScreen(platform::SceneObject& canvas, platform::SceneObject& rosterPage, GameManager& gm,
+                       OpenScript& os, LanguageController& language, const Content& content);
 // The panel goes into the canvas; its component onto `controller`, an object always shown, so
 // that the audio sources follow the switches while the panel is closed too. `termsMirror` gets the
 // mirror on its terms caption, which shows what the nickname panel's terms caption shows.

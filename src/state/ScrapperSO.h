@@ -60,4 +60,7 @@ struct ScrapperSO {
   ScrapperLook Look;
 };
 
+// Chromatic scrappers have a look of their own wherever they are shown large.
+inline bool IsChromatic(const ScrapperSO& s) { return s.Rarity == static_cast<std::int32_t>(Rarity::CHROMATIC); }
+
 }  // namespace scrappers

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
+#include "roster/ScrapperInfo.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -127,6 +128,27 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   // Coming to its page rebuilds the roster.
   GoToPage("Nav3");
   Shoot("roster");
+
+  // The detail screen of one scrapper at three levels, and the new skin an upgrade brings.
+  for (const std::int32_t level : {1, 7, 11}) {
+    gm.ScrapperLevel[0] = level;
+    gm.ScrapperTrophys[0] = 4;
+    Tap("Entry0");
+    Shoot("detail-" + std::to_string(level));
+    Tap("DetailClose");
+  }
+  gm.ScrapperLevel[0] = 3;
+  gm.Coins = 5000;
+  gm.ScrapperPoints[0] = 500;
+  Tap("Entry0");
+  Tap("UpgradeButton");
+  Shoot("new-skin");
+  Tap("NewSkinTap");
+  Tap("DetailClose");
+  // A chromatic one, not owned, whose entry lies further down the roster.
+  Tap("Entry0");
+  scene.FindAll<ScrapperInfo>().front()->ChangeCurrentBSO(60);
+  Shoot("detail-chromatic");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensTest, ::testing::Values("EN", "FR", "ES", "RU", "ZH", "HI", "AR"),
