@@ -17,6 +17,7 @@ using platform::HorizontalAlign;
 constexpr int kColumns = 3;
 constexpr platform::Vec2 kEntry{336, 470};
 constexpr float kGap = 14;
+constexpr float kOffersHeight = 250;
 
 void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t i, platform::Vec2 at) {
   const std::string n = std::to_string(i);
@@ -78,8 +79,10 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
   const platform::Vec2 view{1080, 1520};
   platform::SceneObject& viewport = Node(page, "RosterView", {0, 20}, view);
   viewport.AddComponent<platform::ClipRect>();
-  const float height = static_cast<float>(rows) * (kEntry.y + kGap) + kGap;
+  // The points offers lead the grid and scroll away with it.
+  const float height = kOffersHeight + kGap + static_cast<float>(rows) * (kEntry.y + kGap) + kGap;
   platform::SceneObject& grid = Node(viewport, "RosterGrid", {0, 0}, {view.x, height});
+  const float entriesTop = height / 2 - kGap - kOffersHeight - kGap;
   auto& scroll = viewport.AddComponent<platform::ScrollView>();
   scroll.content = &grid;
   scroll.vertical = true;
@@ -87,9 +90,11 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
   for (std::size_t i = 0; i < count; ++i) {
     const auto column = static_cast<float>(i % kColumns);
     const auto row = static_cast<float>(i / kColumns);
-    const platform::Vec2 at{(column - 1) * (kEntry.x + kGap), height / 2 - kGap - kEntry.y / 2 - row * (kEntry.y + kGap)};
+    const platform::Vec2 at{(column - 1) * (kEntry.x + kGap), entriesTop - kEntry.y / 2 - row * (kEntry.y + kGap)};
     BuildEntry(grid, roster, i, at);
   }
+  platform::SceneObject& offers = Node(grid, "PointsOffers", {0, height / 2 - kGap - kOffersHeight / 2}, {view.x, kOffersHeight});
+  BuildPointOffers(offers, {kEntry.x, kOffersHeight}, kGap, gm, roster);
 }
 
 }  // namespace scrappers::screens

@@ -15,6 +15,7 @@ namespace scrappers {
 class GameManager;
 class LanguageController;
 class OpenScript;
+class ScrapperScript;
 class SettingsController;
 class swipe;
 
@@ -65,6 +66,10 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
 OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,
                             LanguageController& language, const Content& content);
 void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm, OpenScript& os);
+// Three offers of upgrade points side by side in `row`, for scrappers whose roster entries are
+// already built: each shows its scrapper's name as the entry does.
+void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float gap, GameManager& gm,
+                      ScrapperScript& roster);
 void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language,
                     const Content& content);
 // The detail screen goes into the canvas over the pages; every entry of the roster on

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "roster/ScrapperPrefabData.h"
+#include "support/GameFixture.h"
+
+namespace scrappers {
+namespace {
+
+using testing::Game;
+
+std::int32_t Number(const platform::Label& label) {
+  std::int32_t value = -1;
+  std::from_chars(label.Text().data(), label.Text().data() + label.Text().size(), value);
+  return value;
+}
+
+class PointOffersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { game.Start(); }
+  ScrapperPrefabData& Offer(std::size_t i) { return *game.scene().FindAll<ScrapperPrefabData>().at(i); }
+  GameManager& gm() { return game.gm(); }
+  Game game;
+};
+
+struct Purchase {
+  const char* what;
+  std::int32_t coinsOverPrice;
+  int times;
+  bool bought;
+};
+
+TEST_F(PointOffersTest, APurchaseCostsThePriceAndGivesThePointsEachTime) {
+  const Purchase cases[] = {
+      {"exactly the price", 0, 1, true},
+      {"one coin short: nothing, and nothing said", -1, 1, false},
+      {"three times over", 0, 3, true},
+  };
+  for (std::size_t o = 0; o < 3; ++o) {
+    ScrapperPrefabData& offer = Offer(o);
+    const std::int32_t price = Number(*offer.Price);
+    const std::int32_t points = Number(*offer.PointsCount);
+    ASSERT_GT(price, 0);
+    ASSERT_GT(points, 0);
+    const auto id = static_cast<std::size_t>(offer.CurrentBSO.ID);
+    for (const Purchase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "offer " << o << ", " << c.what);
+      gm().Coins = price * c.times + c.coinsOverPrice;
+      gm().ScrapperPoints[id] = 5;
+      const std::size_t alerts = gm().CanvasTransform->ChildCount();
+      for (int t = 0; t < c.times; ++t) offer.BuyPoints();
+      EXPECT_EQ(gm().Coins, c.bought ? c.coinsOverPrice : price + c.coinsOverPrice);
+      EXPECT_EQ(gm().ScrapperPoints[id], c.bought ? 5 + points * c.times : 5);
+      EXPECT_EQ(gm().CanvasTransform->ChildCount(), alerts);
+    }
+  }
+  // The second offer's scrapper is not owned at the start; its points count all the same.
+  EXPECT_FALSE(gm().ScrapperHave[static_cast<std::size_t>(Offer(1).CurrentBSO.ID)]);
+}
+
+TEST_F(PointOffersTest, TextsThatAreNotWholeNumbersSellNothing) {
+  ScrapperPrefabData& offer = Offer(0);
+  offer.PointsCount->SetText("25 points");
+  gm().Coins = 1000;
+  offer.BuyPoints();
+  EXPECT_EQ(gm().Coins, 1000);
+  EXPECT_EQ(gm().ScrapperPoints[0], 0);
+  EXPECT_EQ(game.services.log.Errors().size(), 1u);
+}
+
+TEST_F(PointOffersTest, AnOfferNotBoughtKeepsItsPriceIconAndEffects) {
+  ScrapperPrefabData& offer = Offer(0);
+  const std::string price = offer.Price->Text();
+  game.runner().RunFrames(3);
+  EXPECT_EQ(offer.Price->Text(), price);
+  EXPECT_TRUE(offer.CoinIcon->ActiveSelf());
+  EXPECT_TRUE(offer.TextShadow->Enabled() && offer.TextOutline->Enabled());
+}
+
+// The Arabic display pass goes over every label; the prices must still read as numbers.
+TEST(PointOffersInArabic, StillSellAtTheirPrice) {
+  Game game;
+  game.services.store.SetString("Language", "AR");
+  game.Start();
+  ScrapperPrefabData& offer = *game.scene().FindAll<ScrapperPrefabData>().front();
+  const std::int32_t price = Number(*offer.Price);
+  game.services.http.ServeAllFiles();
+  game.runner().RunFrames(3);
+  ASSERT_FALSE(Lang().SCRAPPER_INFO.empty()) << "the Arabic texts arrived";
+  EXPECT_EQ(Number(*offer.Price), price) << offer.Price->Text();
+  game.gm().Coins = price;
+  offer.BuyPoints();
+  EXPECT_EQ(game.gm().Coins, 0);
+  EXPECT_EQ(game.gm().ScrapperPoints[0], Number(*offer.PointsCount));
+}
+
+}  // namespace
+}  // namespace scrappers
