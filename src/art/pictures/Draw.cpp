@@ -194,7 +194,11 @@ void Soft(cairo_t* cr, double x0, double y0, double x1, double y1, const std::fu
   cairo_scale(cr, shrink, shrink);
   cairo_set_source_surface(cr, small, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  cairo_paint(cr);
+  // Stretched with its edge pixels carried on and cut at the box, so that it does not fade out
+  // at the box's edges: a layer over the whole picture covers its border too.
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, static_cast<double>(box.Width()) / shrink, static_cast<double>(box.Height()) / shrink);
+  cairo_fill(cr);
   cairo_surface_destroy(small);
 }
 
