@@ -1,10 +1,16 @@
-// Drawing the main screen, as the window shows it, with the software renderer offscreen: the
-// per-frame cost once the pictures and texts are made (they are made once and kept).
+// Drawing every screen and panel of the game at the design size, 1080x1920, with the software
+// renderer offscreen: the per-frame cost once the pictures and texts are made (they are made once
+// and kept), with the game's frames going on between the draws. Each screen is reached as a
+// player does, by taps from a first start.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "ShippedContent.h"
 #include "app/ArtContent.h"
 #include "frontend/Frontend.h"
+#include "frontend/HeadlessDriver.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
@@ -12,26 +18,106 @@
 
 namespace {
 
-void DrawMainScreen(benchmark::State& state, int width, int height) {
-  platform::TestServices test(SCRAPPERS_DATA_DIR);
-  test.store.SetInt("FIRST", 1);  // a returning player: no nickname panel
-  frontend::Frontend front(
-      frontend::FrontendOptions::Offscreen(width, height, scrappers::app::ArtContentOf(ShippedContent())));
-  platform::Services services = test.Get();
-  front.Provide(services);
-  platform::Scene scene(services);
-  scrappers::BuildMainScene(scene, ShippedContent());
-  platform::HeadlessRunner runner(scene, test.clock);
-  runner.RunFrames(1);
-  test.http.ServeAllFiles();
-  runner.RunFrames(2);
-  front.Draw(scene);  // makes every picture and text once
-  for (auto _ : state) front.Draw(scene);
+// One step on the way to a screen.
+struct Step {
+  enum Kind { Tap, Toggle, Close, Page } kind;
+  const char* name;
+};
+
+struct Screen {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+const std::vector<Step> kHome{{Step::Toggle, "TermsToggle"}, {Step::Close, "NicknamePanel"}};
+
+std::vector<Step> Then(std::vector<Step> before, const std::vector<Step>& more) {
+  before.insert(before.end(), more.begin(), more.end());
+  return before;
 }
 
-void BM_DrawMainScreenWindowSize(benchmark::State& state) { DrawMainScreen(state, 540, 960); }
-void BM_DrawMainScreenFullSize(benchmark::State& state) { DrawMainScreen(state, 1080, 1920); }
-BENCHMARK(BM_DrawMainScreenWindowSize)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMainScreenFullSize)->Unit(benchmark::kMillisecond);
+const std::vector<Step> kBox = Then(kHome, {{Step::Tap, "Box0"}});
+
+const Screen kScreens[] = {
+    {"nickname", {{Step::Toggle, "TermsToggle"}}},
+    {"home", kHome},
+    {"shop", Then(kHome, {{Step::Page, "Nav0"}})},
+    {"quests", Then(kHome, {{Step::Page, "Nav2"}})},
+    {"roster", Then(kHome, {{Step::Page, "Nav3"}})},
+    {"minigames", Then(kHome, {{Step::Tap, "MiniGamesButton"}})},
+    {"settings", Then(kHome, {{Step::Tap, "SettingsButton"}})},
+    {"reset", Then(kHome, {{Step::Tap, "SettingsButton"}, {Step::Tap, "RESET0"}})},
+    {"icons", Then(kHome, {{Step::Tap, "ProfileButton"}})},
+    {"box", kBox},
+    {"currency", Then(kBox, {{Step::Tap, "BoxTap"}})},
+    {"new-scrapper", Then(kBox, {{Step::Tap, "BoxTap"}, {Step::Tap, "MoneyTap"}})},
+    {"points", Then(kBox, {{Step::Tap, "BoxTap"}, {Step::Tap, "MoneyTap"}, {Step::Tap, "NewScrapperTap"}})},
+};
+
+struct Game {
+  Game(int width, int height)
+      : front(frontend::FrontendOptions::Offscreen(width, height, scrappers::app::ArtContentOf(ShippedContent()))),
+        services(Provided(test, front)),
+        scene(services) {
+    scrappers::BuildMainScene(scene, ShippedContent());
+    driver.RunFrames(1);
+    test.http.ServeAllFiles();  // the language file
+    driver.RunFrames(40);
+  }
+  static platform::Services Provided(platform::TestServices& test, frontend::Frontend& front) {
+    platform::Services s = test.Get();
+    front.Provide(s);
+    return s;
+  }
+  // Follows the steps, each after the tap guards and the pages' settling have passed.
+  bool Reach(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      switch (step.kind) {
+        case Step::Tap:
+          if (!driver.Press(step.name)) return false;
+          break;
+        case Step::Toggle: driver.Press(step.name); break;  // a toggle takes the tap, not a button
+        case Step::Close: scene.Find(step.name, true)->SetActive(false); break;
+        case Step::Page:
+          if (!driver.Press(step.name)) return false;
+          driver.RunFrames(60);
+          break;
+      }
+      driver.RunFrames(40);
+    }
+    return true;
+  }
+
+  platform::TestServices test{SCRAPPERS_DATA_DIR};
+  frontend::Frontend front;
+  platform::Services services;
+  platform::Scene scene;
+  frontend::HeadlessDriver driver{front, scene, test.clock};
+};
+
+void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height) {
+  Game game(width, height);
+  if (!game.Reach(screen.steps)) return state.SkipWithError((std::string("cannot reach ") + screen.name).c_str());
+  game.front.Draw(game.scene);  // makes every picture and text once
+  // The game goes on between the draws, so that what moves is drawn anew as in play.
+  platform::HeadlessRunner frames(game.scene, game.test.clock);
+  for (auto _ : state) {
+    state.PauseTiming();
+    frames.RunFrames(1);
+    state.ResumeTiming();
+    game.front.Draw(game.scene);
+  }
+}
+
+const int kRegistered = [] {
+  for (const Screen& screen : kScreens)
+    benchmark::RegisterBenchmark((std::string("BM_Draw1080x1920/") + screen.name).c_str(),
+                                 [&screen](benchmark::State& state) { DrawScreen(state, screen, 1080, 1920); })
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_Draw540x960/home",
+                               [](benchmark::State& state) { DrawScreen(state, kScreens[1], 540, 960); })
+      ->Unit(benchmark::kMillisecond);
+  return 0;
+}();
 
 }  // namespace

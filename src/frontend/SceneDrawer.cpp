@@ -120,16 +120,12 @@ void SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const I
   std::sort(sliderFills_.begin(), sliderFills_.end(),
             [](const SliderFill& a, const SliderFill& b) { return std::less<>()(a.fill, b.fill); });
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   State state;
   state.toOutput = viewport.WorldToOutput(scene.MainCamera());
   state.clip = viewport.DesignArea();
-  currentClip_ = {};
-  UseClip(state.clip);
+  list_.Begin(state.clip);
   for (const auto& root : scene.Roots()) Visit(*root, state);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  list_.Submit();
   texts_.EndFrame();
   pictures_.EndFrame();
 }
@@ -160,12 +156,6 @@ SceneDrawer::BarHandle* SceneDrawer::BarHandleOf(const platform::SceneObject& ob
   for (BarHandle& h : barHandles_)
     if (h.handle == &object) return &h;
   return nullptr;
-}
-
-void SceneDrawer::UseClip(const SDL_Rect& clip) {
-  if (SDL_RectEquals(&clip, &currentClip_)) return;
-  currentClip_ = clip;
-  SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent) {
@@ -200,7 +190,6 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
   }
   if (state.alpha <= 0.002f || state.animationScale <= 0) return;
 
-  UseClip(state.clip);
   if (p.image && p.image->Enabled()) DrawImage(*p.image, size, state, LookOf(p, pressed, p.image->color));
   if (p.label && p.label->Enabled()) DrawLabel(*p.label, p.shadow, p.outline, state);
   if (p.clip) {
@@ -246,12 +235,18 @@ void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& 
     destination = {std::round(destination.x), std::round(destination.y), static_cast<float>(sourceWidth),
                    static_cast<float>(sourceHeight)};
   }
-  SDL_Texture* t = texture.texture.get();
-  const Uint8 alpha = Channel(mod.a);
-  SDL_SetTextureColorMod(t, Channel(mod.r), Channel(mod.g), Channel(mod.b));
-  SDL_SetTextureAlphaMod(t, alpha);
-  SDL_SetTextureBlendMode(t, texture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyExF(renderer_, t, source, &destination, angle, nullptr, flip);
+  DrawCommand command;
+  command.texture = texture.texture.get();
+  command.textureSerial = texture.serial;
+  command.opaque = texture.opaque;
+  command.hasSource = source != nullptr;
+  if (source) command.source = *source;
+  command.destination = destination;
+  command.angle = angle;
+  command.flip = flip;
+  command.color = {Channel(mod.r), Channel(mod.g), Channel(mod.b), Channel(mod.a)};
+  command.clip = state.clip;
+  list_.Add(command);
 }
 
 void SceneDrawer::Fill(const LocalRect& r, const State& state, Color color) {
@@ -263,10 +258,11 @@ void SceneDrawer::Fill(const LocalRect& r, const State& state, Color color) {
   }
   const Vec2 a = m.Apply({r.left, r.top});
   const Vec2 b = m.Apply({r.left + r.width, r.top - r.height});
-  const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-  SDL_RenderFillRectF(renderer_, &rect);
+  DrawCommand command;
+  command.destination = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  command.clip = state.clip;
+  list_.Add(command);
 }
 
 void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State& state, Color color) {

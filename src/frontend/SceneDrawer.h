@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/DrawList.h"
 #include "frontend/PictureCache.h"
 #include "frontend/TextCache.h"
 #include "frontend/Viewport.h"
@@ -33,11 +34,12 @@ struct InputLook {
 // Draws the scene tree in tree order (later siblings on top): images as pictures or plain
 // fills, labels, slider fills cut to their value, scroll bar handles placed on their track,
 // the caret of the focused input field, buttons and toggles pressed or disabled, clipping,
-// and the scale and fading of the appear and fade animations on whole subtrees.
+// and the scale and fading of the appear and fade animations on whole subtrees. The drawings go
+// into a DrawList, which leaves out what cannot be seen.
 class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, TextCache& texts, PictureCache& pictures)
-      : renderer_(renderer), texts_(texts), pictures_(pictures) {}
+      : list_(renderer), texts_(texts), pictures_(pictures) {}
 
   // Lays the scene out (platform::LayoutNow) and draws it; the caller presents.
   void Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input);
@@ -78,14 +80,12 @@ class SceneDrawer {
             const SDL_Rect* source = nullptr);
   void Fill(const LocalRect& rect, const State& state, platform::Color color);
   bool Visible(const LocalRect& rect, const State& state) const;
-  void UseClip(const SDL_Rect& clip);
 
-  SDL_Renderer* renderer_;
+  DrawList list_;
   TextCache& texts_;
   PictureCache& pictures_;
   InputLook input_;
   double seconds_ = 0;
-  SDL_Rect currentClip_{};
   // Found before drawing, since they change how other objects are drawn. Kept across frames,
   // so that a frame like the one before allocates nothing; the fills are sorted for lookup.
   std::vector<SliderFill> sliderFills_;

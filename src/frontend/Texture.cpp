@@ -3,7 +3,10 @@
 namespace frontend {
 
 Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
+  // Uploads happen on the drawing thread only.
+  static std::uint64_t uploaded = 0;
   Texture t;
+  t.serial = ++uploaded;
   t.width = surface.w;
   t.height = surface.h;
   t.opaque = true;

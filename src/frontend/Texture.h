@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "frontend/SdlHandles.h"
 
 namespace frontend {
@@ -12,6 +14,7 @@ struct Texture {
   int width = 0;
   int height = 0;
   bool opaque = false;  // every pixel covers what lies beneath it fully
+  std::uint64_t serial = 0;  // a number of its own, never given to another texture
 };
 
 // Uploads a straight-alpha ARGB surface; throws when the renderer refuses it.

@@ -144,5 +144,30 @@ TEST(DrawTest, ElementsLandWhereAndHowTheSceneSays) {
   }
 }
 
+// Frames that start the same as the one before are partly copied from a texture drawn once:
+// whatever changes, anywhere, shows in the next frame.
+TEST(DrawTest, EveryChangeShowsInTheNextFrameBeneathAShadeOrOverIt) {
+  Headless h;
+  SceneObject& canvas = h.Canvas();
+  platform::Image& screen = Box(canvas, {0, 0}, {1080, 1920}, kRed);
+  platform::Image& shade = Box(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
+  platform::Image& card = Box(canvas, {300, 0}, {100, 100}, kWhite);
+  const auto expect = [&](const char* what, Color middle, Color atCard) {
+    h.driver.RunFrames(3);
+    const SurfacePtr pixels = h.front.ReadPixels();
+    ExpectNear(PixelAt(*pixels, 270, 480), middle, what, {0, 0});
+    ExpectNear(PixelAt(*pixels, 420, 480), atCard, what, {300, 0});
+  };
+  expect("a red screen beneath the shade", {0.5f, 0, 0, 1}, kWhite);
+  screen.color = kBlue;
+  expect("the screen beneath turned blue", {0, 0, 0.5f, 1}, kWhite);
+  card.color = kGreen;
+  expect("the card over the shade turned green", {0, 0, 0.5f, 1}, kGreen);
+  shade.Owner().SetActive(false);
+  expect("the shade gone", kBlue, kGreen);
+  Box(canvas, {0, 0}, {1080, 1920}, kGrey);
+  expect("an opaque screen over everything", kGrey, kGrey);
+}
+
 }  // namespace
 }  // namespace frontend
