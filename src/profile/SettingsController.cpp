@@ -61,6 +61,10 @@ void SettingsController::Reset() {
   gm.Sfx = true;
 }
 
+// The full reset is the settings' own; the game manager asks for it when its saved record
+// cannot be read.
+void GameManager::FullReset() { Settings->Reset(); }
+
 void Delete::DeleteStore() { Engine().store->DeleteAll(); }
 
 }  // namespace scrappers

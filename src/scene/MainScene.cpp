@@ -2,6 +2,7 @@
 
 #include "boxes/OpenScript.h"
 #include "localisation/LanguageController.h"
+#include "localisation/ScriptAlphabets.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ColumnStack.h"
@@ -109,6 +110,11 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   gm.EN = {"font/latin"};
   gm.ZH = {"font/chinese"};
   gm.HI = {"font/devanagari"};
+  gm.AlphabetAR = kAlphabetAR;
+  gm.AlphabetRU = kAlphabetRU;
+  gm.AlphabetZH = kAlphabetZH;
+  gm.AlphabetCN = kAlphabetCN;
+  gm.AlphabetHI = kAlphabetHI;
   gm.Gadget = {"ability/locked-gadget"};
   gm.PowerStar = {"ability/locked-star-power"};
   gm.SfxSound = {{"sound/refuse"}};

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "localisation/ScriptAlphabets.h"
-#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
@@ -11,7 +9,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Label.h"
-#include "profile/SettingsController.h"
 
 namespace scrappers {
 
@@ -36,12 +33,7 @@ GameManager::GameManager()
     : url("https://www.debian.org/"),
       RateAddress("https://scrappers.example.org/"),
       PolicyAddress("https://scrappers.example.org/privacy"),
-      TermsAddress("https://scrappers.example.org/terms"),
-      AlphabetAR(kAlphabetAR),
-      AlphabetRU(kAlphabetRU),
-      AlphabetZH(kAlphabetZH),
-      AlphabetCN(kAlphabetCN),
-      AlphabetHI(kAlphabetHI) {}
+      TermsAddress("https://scrappers.example.org/terms") {}
 
 GameManager::~GameManager() {
   if (Instance == this) Instance = nullptr;
@@ -56,7 +48,7 @@ void GameManager::OnCreate() {
       KeepUnreadableRecord(store.GetString("SAVEDATA"), e.what());
       // The record that failed must not stay behind: a later save would fail on it too.
       pData = PlayerData{};
-      Settings->Reset();
+      FullReset();
     }
   } else {
     NicknamePanel->SetActive(true);
@@ -148,22 +140,6 @@ void GameManager::MoneyLine() {
   for (auto& label : CoinsTexts) label->SetText(std::to_string(Coins));
   for (auto& label : GemsTexts) label->SetText(std::to_string(Gems));
   for (auto& label : StarsTexts) label->SetText(std::to_string(Stars));
-}
-
-void GameManager::Alert(std::string_view alertText) {
-  platform::SceneObject& alert = GetScene().Copy(*AlertTemplate, {0, 0, 0}, 0, CanvasTransform);
-  auto* label = alert.GetComponentInChildren<platform::Label>();
-  if (!label) throw std::logic_error("the alert template has no text label");
-  label->SetFont(LanguageFont(StoredLanguage(*Engine().store), "CN"));
-  label->SetText(std::string(alertText));
-}
-
-const platform::Font& GameManager::LanguageFont(std::string_view code, std::string_view otherChineseCode) const {
-  if (code == "AR") return AR;
-  if (code == "RU") return RU;
-  if (code == "ZH" || code == otherChineseCode) return ZH;
-  if (code == "HI") return HI;
-  return EN;
 }
 
 void GameManager::OnAppPause(bool /*paused*/) { SaveData(); }

@@ -152,45 +152,68 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   GameManager(const GameManager&) = default;
   ~GameManager() override;
 
-  void MainPanelElements_ON();
+  // The operations, by the subsystem whose file defines them.
+
+  // state/GameManager.cpp: the engine's hooks, the main screen and the currency lines.
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
-  void UpdateScrapPanel();
-  void MoneyLine();
-  void SortScrappers();
-  void Alert(std::string_view alertText);
-  // The font of a stored language code; besides "ZH", `otherChineseCode` is taken as Chinese too
-  // (the alert and the whole-scene pass each know another one), and any code not named is Latin.
-  const platform::Font& LanguageFont(std::string_view code, std::string_view otherChineseCode) const;
-  void SetName(platform::InputField& NameField);
-  void ChestPanelElements_ON(std::int32_t index);
-  void ChestPanelElements_OFF();
-  void MainPanelElements_OFF();
-  std::int32_t ScrappersCount() const;
-  void IconSelect();
-  void ChangeIcon(std::int32_t index);
-  void Change(std::int32_t index);
-  platform::Routine SpawnSkulls();
-  platform::Routine SpawnSkullsPanel();
-  platform::Routine CandyBackg();
-  platform::Routine InternetVerification();
-  void Rate();
-  void Policy();
-  void Terms();
   void OnAppPause(bool paused) override;
   void OnAppQuit() override;
+  void MainPanelElements_ON();
+  void MainPanelElements_OFF();
+  void ChestPanelElements_ON(std::int32_t index);
+  void ChestPanelElements_OFF();
+  void MoneyLine();
+
+  // state/SaveRecord.cpp: the save record.
   // Stores the record: whatever changes the progress for good (a box fully opened, a purchase,
   // an exchange or a claimed reward, a setting, a reset) calls it, so that a crash or a kill
   // loses nothing that was done. The first call in a frame writes at once; later ones in the
   // same frame are written together in the game manager's next every-frame step.
   void SaveProgress();
 
+  // state/Connectivity.cpp: the connectivity check and the pages outside the game.
+  platform::Routine InternetVerification();
+  void Rate();
+  void Policy();
+  void Terms();
+
+  // roster/SortScrappers.cpp: the four roster lists.
+  void SortScrappers();
+  std::int32_t ScrappersCount() const;
+
+  // progress/ScrapPanel.cpp: the progress panel.
+  void UpdateScrapPanel();
+
+  // localisation/LanguageFont.cpp: the font of a language, and the alert written in it.
+  // The font of a stored language code; besides "ZH", `otherChineseCode` is taken as Chinese too
+  // (the alert and the whole-scene pass each know another one), and any code not named is Latin.
+  const platform::Font& LanguageFont(std::string_view code, std::string_view otherChineseCode) const;
+  void Alert(std::string_view alertText);
+
+  // profile/Nickname.cpp, profile/IconSelection.cpp: the nickname, the profile icon and the
+  // background colour.
+  void SetName(platform::InputField& NameField);
+  void IconSelect();
+  void ChangeIcon(std::int32_t index);
+  void Change(std::int32_t index);
+
+  // profile/SettingsController.cpp: the full reset, the settings' own.
+  void FullReset();
+
+  // effects/SeasonalBackgrounds.cpp: the seasonal layers' routines.
+  platform::Routine SpawnSkulls();
+  platform::Routine SpawnSkullsPanel();
+  platform::Routine CandyBackg();
+
  private:
+  // state/SaveRecord.cpp.
   void LoadData();
   void SaveData();
   void KeepUnreadableRecord(const std::string& text, const std::string& reason);
   void SaveIfRequested();
+  // localisation/NicknameFont.cpp.
   void ChooseNicknameFont();
 
   bool saveRequested_ = false;
