@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/json/Json.h"
+#include "support/TempFolder.h"
 
 namespace scrappers {
 namespace {
@@ -118,18 +119,15 @@ std::ostream& operator<<(std::ostream& out, const BrokenCase& c) { return out <<
 
 class BrokenContent : public testing::TestWithParam<BrokenCase> {
  protected:
+  // A folder of its own: other runs of these tests on the machine use the same case names.
   void SetUp() override {
-    folder_ = std::filesystem::path(testing::TempDir()) /
-              ("content-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     for (const auto& file : std::filesystem::directory_iterator(kContent)) {
       std::filesystem::copy_file(file.path(), folder_ / file.path().filename());
     }
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  std::filesystem::path folder_;
+  support::TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.Path();
 };
 
 TEST_P(BrokenContent, IsRefusedWithOneMessageNamingFileEntryAndRule) {
