@@ -4,7 +4,7 @@
 
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
-#include "frontend/SampleScene.h"
+#include "support/SampleScene.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Headless.h"
-#include "frontend/SampleScene.h"
+#include "support/SampleScene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"

@@ -1,4 +1,4 @@
-#include "frontend/SampleScene.h"
+#include "support/SampleScene.h"
 
 #include <string>
 
