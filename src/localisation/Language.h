@@ -40,10 +40,16 @@ namespace scrappers {
   X(UPGRADEINFO) X(CONNEXION) X(CHECK_CONNEXION) X(RECONNECT)
 
 // Our own texts, after the eighty: what the pages say while they are empty, the mini-games still
-// to come, the alert when the browser cannot be started, and the refusal of a payout that a
-// balance cannot hold.
+// to come, the alert when the browser cannot be started, the refusal of a payout that a balance
+// cannot hold, and why the catch game cannot start. One a line, so that texts added by different
+// screens do not collide.
 #define SCRAPPERS_LANGUAGE_OWN_TEXTS(X) \
-  X(SHOP_EMPTY) X(QUESTS_EMPTY) X(COMING_SOON) X(BROWSER_FAILED) X(PURSE_FULL)
+  X(SHOP_EMPTY)                         \
+  X(QUESTS_EMPTY)                       \
+  X(COMING_SOON)                        \
+  X(BROWSER_FAILED)                     \
+  X(PURSE_FULL)                         \
+  X(CATCH_NEEDS_SCRAPPER)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -17,8 +17,6 @@ constexpr std::string_view kNotShownYet[] = {
     // the shop page
     "POPULAR", "BEST_VALUE", "GEMS", "BLING", "STARS", "COINS", "EXTRA", "GEMS_PACK", "COINS_PACK",
     "BLINGS_PACK", "DAILY_BONUS", "BONUSES", "FREE_VIDEO_AD", "FREE_LINK_AD",
-    // the catch game
-    "TOTAL", "CATCH_SCRAPPER_END", "GO",
     // the scrapper detail screen
     "DescInfo", "UPGRADEINFO", "ADS", "TRY_YOUR_LUCK",
     // the box overlay's star points and the connection notice

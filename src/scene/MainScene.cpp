@@ -137,7 +137,8 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   os.OtherElements = {pages.home->FindDescendant("BoxButtons")};
   screens::BuildQuestsPage(*pages.questsList, scene.CreateObject("QuestManager"), gm, content);
   screens::BuildRosterPage(*pages.scrappers, *pages.bar, gm, content);
-  screens::BuildMiniGamesPanel(canvas, miniGames, language);
+  platform::Button& catchEntry = screens::BuildMiniGamesPanel(canvas, miniGames, language);
+  platform::AudioSource& catchSounds = screens::BuildCatchGame(canvas, catchEntry, gm, language);
   screens::BuildIconPanel(canvas, gm, language, content);
   screens::BuildDetailScreen(canvas, *pages.scrappers, gm, os, language, content);
 
@@ -146,6 +147,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   gm.Settings = out.settings;
   out.settings->Sfx.push_back(&voice);
   out.settings->Sfx.push_back(boxes.GetComponent<platform::AudioSource>());
+  out.settings->Sfx.push_back(&catchSounds);
   screens::BuildNicknamePanel(canvas, gm, language);
   // The settings' terms button says what the nickname panel's does.
   settingsTerms->source = language.TERMS;

@@ -18,7 +18,7 @@ struct Game {
 };
 
 // The catch game is the first entry; its builder makes the play button start it.
-constexpr Game kGames[] = {{"scrapper/9/icon", false}, {"ui/trophy", false}, {"ui/gear", false}};
+constexpr Game kGames[] = {{"scrapper/9/icon", true}, {"ui/trophy", false}, {"ui/gear", false}};
 
 platform::Button& Entry(platform::SceneObject& card, std::size_t i, const Game& game, LanguageController& language) {
   const std::string n = std::to_string(i);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -59,6 +60,10 @@ platform::Button& BuildMiniGamesPanel(platform::SceneObject& canvas, platform::B
 // The quests into their page's list; the quest manager goes onto `manager`, an object always shown.
 void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager, GameManager& gm,
                      const Content& content);
+// The catch game's panel goes into the canvas, and `play` starts it; returns the game's audio
+// source, for the sound effects switch.
+platform::AudioSource& BuildCatchGame(platform::SceneObject& canvas, platform::Button& play, GameManager& gm,
+                                      LanguageController& language);
 // The roster on its page; `pages` is the scrolling pages' bar, whose value says when it is in view.
 void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, GameManager& gm, const Content& content);
 // The overlay goes into the canvas; its component onto `controller`, an object always shown, so

@@ -158,6 +158,33 @@ Pcm Upgrade() {
   return Finish(b);
 }
 
+Pcm Catch() {
+  // A springy pop that jumps up an octave, with a bright ping on top: a scrapper snatched.
+  Buffer b = Silence(0.3);
+  Seed noise("sound/catch");
+  Add(b, Hiss{.length = 0.01, .fromHz = 3000, .toHz = 5000, .q = 1, .attack = 0.001, .gain = 0.35}, noise);
+  Add(b, Tone{.wave = Wave::Triangle,
+              .freq = NoteHz(67),
+              .glideTo = NoteHz(79),
+              .length = 0.08,
+              .attack = 0.002,
+              .decay = 0.06,
+              .sustain = 0.3,
+              .release = 0.05,
+              .gain = 0.55});
+  Add(b, Bell{.freq = NoteHz(91), .start = 0.05, .decay = 0.12, .gain = 0.3, .ratios = {1, 2.4}, .levels = {1, 0.3}});
+  return Finish(b, 0.8);
+}
+
+Pcm Tick() {
+  // A dry wooden tick for the last seconds of a timer.
+  Buffer b = Silence(0.08);
+  Seed noise("sound/tick");
+  Add(b, Hiss{.length = 0.006, .fromHz = 2500, .toHz = 2500, .q = 2, .attack = 0.0005, .gain = 0.5}, noise);
+  Add(b, Tone{.freq = 1250, .length = 0.02, .attack = 0.001, .decay = 0.02, .sustain = 0, .release = 0.02, .gain = 0.5});
+  return Finish(b, 0.6, 0.002);
+}
+
 Pcm Blip() {
   Buffer b = Silence(0.09);
   Add(b,

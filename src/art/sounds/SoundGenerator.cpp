@@ -20,7 +20,7 @@ std::optional<std::function<Pcm()>> Recipe(std::string_view name, const LookBook
     std::string_view name;
     Pcm (*make)();
   };
-  static constexpr std::array<Fixed, 7> kFixed{{
+  static constexpr std::array<Fixed, 9> kFixed{{
       {"sound/coins", sounds::Coins},
       {"sound/gems", sounds::Gems},
       {"sound/stars", sounds::StarPoints},
@@ -28,6 +28,8 @@ std::optional<std::function<Pcm()>> Recipe(std::string_view name, const LookBook
       {"sound/refuse", sounds::Refuse},
       {"sound/unlock", sounds::Unlock},
       {"sound/upgrade", sounds::Upgrade},
+      {"sound/catch", sounds::Catch},
+      {"sound/tick", sounds::Tick},
   }};
   if (name == "music/main") return [stop] { return sounds::Music(stop); };
   for (const Fixed& f : kFixed) {

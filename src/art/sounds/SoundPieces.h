@@ -15,6 +15,8 @@ Pcm Click();
 Pcm Refuse();
 Pcm Unlock();
 Pcm Upgrade();
+Pcm Catch();
+Pcm Tick();
 // The soft blip of a sound name nobody knows.
 Pcm Blip();
 // Grander with every rarity, 0 (common) to 6 (chromatic).

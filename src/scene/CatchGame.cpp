@@ -1,0 +1,117 @@
+// The catch game: a header with the way back, the time and the total; the field the targets
+// show up on; the end panel; and the target every catch copies.
+#include "localisation/LanguageController.h"
+#include "minigame/CatchScrapper.h"
+#include "minigame/GetScrapPoints.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/KeyShortcut.h"
+#include "platform/ui/Label.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+
+constexpr platform::Vec2 kTargetSize{230, 230};
+
+platform::Button& CloseButton(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
+                              platform::SceneObject& panel) {
+  platform::Button& close = Button(parent, name, at, size, palette::kWarn);
+  Picture(close.Owner(), name + "Icon", {0, 0}, {size.y * 0.5f, size.y * 0.5f}, {"ui/close"});
+  Closes(close, panel);
+  Shortcut(close, {platform::Key::Escape});
+  return close;
+}
+
+// One target: the scrapper's picture, its value, and the digit that catches it from the keyboard.
+platform::SceneObject& BuildTarget(platform::SceneObject& holder) {
+  platform::SceneObject& target = Node(holder, "CatchTarget", {0, 0}, kTargetSize);
+  auto& picture = target.AddComponent<platform::Image>();
+  picture.preserveAspect = true;
+  auto& button = target.AddComponent<platform::Button>();
+  auto& reporter = target.AddComponent<GetScrapPoints>();
+  button.onPress.Add(reporter, &GetScrapPoints::GetReward);
+  target.AddComponent<platform::KeyShortcut>();
+  auto& pop = target.AddComponent<platform::AppearAnimation>();
+  pop.duration = 0.18f;
+  auto& leave = target.AddComponent<platform::FadeAndRemove>();
+  leave.stay = 0;
+  leave.fadeDuration = 0.15f;
+  leave.SetEnabled(false);
+
+  // The value first: the game writes the first label it finds on the target.
+  platform::Label& points = Text(target, "CatchTargetPoints", {62, -92}, {150, 84}, "+1", 64, palette::kStars);
+  points.bold = true;
+  points.Owner().AddComponent<platform::TextOutline>().width = 5;
+  platform::Image& chip = Panel(target, "CatchTargetKey", {-88, 88}, {56, 56}, {0, 0, 0, 0.55f}, 14);
+  Text(chip.Owner(), "CatchTargetKeyText", {0, 0}, {50, 50}, "", 32, palette::kTextDim);
+  return target;
+}
+
+platform::SceneObject& BuildEndPanel(platform::SceneObject& panel, CatchScrapper& game, LanguageController& language) {
+  platform::SceneObject& end = Panel(panel, "CatchEndPanel", {0, 0}, {kWidth, kHeight}, palette::kShade, 0).Owner();
+  end.SetActive(false);
+  platform::SceneObject& card = Panel(end, "CatchEndCard", {0, 0}, {820, 940}, palette::kPanel, 40).Owner();
+  platform::Label& title = Text(card, "CATCH_SCRAPPER_END", {0, 350}, {760, 110}, "Time's up!", 72);
+  title.bold = true;
+  language.CATCH_SCRAPPER_END = &title;
+  language.TOTAL = &Text(card, "TOTAL", {0, 200}, {700, 80}, "Total", 48, palette::kTextDim);
+  platform::Label& count = Text(card, "CatchCount", {0, 60}, {700, 180}, "0", 150, palette::kStars);
+  count.bold = true;
+  game.Count = &count;
+
+  platform::Button& again = Button(card, "CatchAgain", {0, -170}, {560, 140}, palette::kAccept, "Go!", 56);
+  again.onPress.Add(game, &CatchScrapper::Replay);
+  Shortcut(again, {platform::Key::Space, platform::Key::Enter});
+  language.GO = &CaptionOf(again);
+  CloseButton(card, "CatchEndBack", {0, -350}, {560, 120}, panel);
+  return end;
+}
+
+}  // namespace
+
+platform::AudioSource& BuildCatchGame(platform::SceneObject& canvas, platform::Button& play, GameManager& gm,
+                                      LanguageController& language) {
+  platform::SceneObject& panel = Panel(canvas, "CatchGamePanel", {0, 0}, {kWidth, kHeight}, palette::kNavy, 0).Owner();
+  panel.SetActive(false);
+  panel.SetTag(CatchScrapper::kTag);
+  auto& game = panel.AddComponent<CatchScrapper>();
+  auto& audio = panel.AddComponent<platform::AudioSource>();
+  game.GM = &gm;
+  game.Audio = &audio;
+  game.CatchClip = {"sound/catch"};
+  game.TickClip = {"sound/tick"};
+  game.TimerColor = palette::kText;
+  game.WarningColor = palette::kWarn;
+  play.onPress.Add(game, &CatchScrapper::Play);
+
+  // The field first, so that the header and the end panel lie above its targets.
+  platform::Image& ground = Panel(panel, "CatchGround", {0, -110}, {1020, 1560}, {1, 1, 1, 0.05f}, 40);
+  ground.pressTarget = false;
+  game.Parent = &Node(panel, "CatchField", {0, -110}, {1020, 1560});
+
+  platform::SceneObject& header = Panel(panel, "CatchHeader", {0, 820}, {1040, 220}, palette::kPanel, 36).Owner();
+  CloseButton(header, "CatchBack", {-435, 20}, {130, 130}, panel);
+  platform::Label& timerText = Text(header, "CatchTimerText", {-200, 30}, {250, 110}, "0:20", 72);
+  timerText.bold = true;
+  game.TimerText = &timerText;
+  platform::Label& total = Text(header, "CatchTotalText", {235, 30}, {520, 100}, "", 52, palette::kStars);
+  total.bold = true;
+  game.TotalText = &total;
+  platform::Slider& timer = Bar(header, "CatchTimer", {65, -70}, {850, 34}, palette::kText);
+  timer.SetMax(CatchScrapper::kGameSeconds);
+  game.Timer = &timer;
+
+  game.EndPanel = &BuildEndPanel(panel, game, language);
+
+  platform::SceneObject& templates = Node(panel, "CatchTemplates", {0, 0}, {kWidth, kHeight});
+  templates.SetActive(false);
+  game.TargetTemplate = &BuildTarget(templates);
+  return audio;
+}
+
+}  // namespace scrappers::screens

@@ -1,0 +1,192 @@
+// The catch game played through the main scene: taps land where the player's finger would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "minigame/CatchScrapper.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "support/GameFixture.h"
+#include "support/Players.h"
+
+namespace scrappers {
+namespace {
+
+using testing::Game;
+
+class CatchGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    gm().NicknamePanel->SetActive(false);
+    Language table;
+    table.TOTAL = "Total";
+    table.CATCH_NEEDS_SCRAPPER = "Need a scrapper";
+    ReplaceLang(table);
+    testing::OwnOnly(gm(), {3, 20});
+  }
+
+  GameManager& gm() { return game.gm(); }
+  CatchScrapper& catcher() { return *game.Object("CatchGamePanel").GetComponent<CatchScrapper>(); }
+  platform::ScriptedRandom& random() { return game.services.random; }
+
+  // From the home screen through the mini-games panel into a game.
+  void OpenGame() {
+    ASSERT_TRUE(game.runner().Press("MiniGamesButton"));
+    game.runner().RunFrames(1);
+    ASSERT_TRUE(game.runner().Press("PlayGame0"));
+    game.runner().RunFrames(1);
+  }
+  // The targets on the field that are not leaving it.
+  std::vector<platform::SceneObject*> Targets() {
+    std::vector<platform::SceneObject*> live;
+    for (const auto& child : catcher().Parent->Children())
+      if (!child->BeingDestroyed() && child->GetComponent<platform::Button>()->Interactable()) live.push_back(child.get());
+    return live;
+  }
+  platform::SceneObject& Target() {
+    const auto live = Targets();
+    EXPECT_EQ(live.size(), 1u);
+    return *live.back();
+  }
+  bool TapAt(const platform::SceneObject& object) {
+    const platform::Vec3 at = object.Position();
+    return game.runner().Tap(game.scene().MainCamera().WorldToScreen({at.x, at.y}));
+  }
+  // The draws of the next target: which able scrapper, its value, and where in the spawn area
+  // (-1 to 1 across each side).
+  void ScriptTarget(int scrapper, int value, int across, int up) {
+    const platform::Vec3 area = catcher().ScreenSize;
+    random().Then(scrapper).Then(value).Then(0.5f * area.x * static_cast<float>(across)).Then(
+        0.5f * area.y * static_cast<float>(up));
+  }
+  long Ticks() const {
+    const auto& played = game.services.audio.played;
+    return std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "sound/tick"; });
+  }
+  std::string LastAlert() {
+    platform::SceneObject& alerts = *gm().CanvasTransform;
+    if (alerts.ChildCount() == 0) return "";
+    return alerts.Child(alerts.ChildCount() - 1).GetComponentInChildren<platform::Label>()->Text();
+  }
+
+  Game game;
+};
+
+TEST_F(CatchGameTest, AGameOfTapsPaysWhatTheEndPanelShows) {
+  OpenGame();
+  std::int32_t expected = 0;
+  for (int catchNo = 0; catchNo < 12; ++catchNo) {
+    const std::int32_t value = catcher().GivenPoints;
+    ASSERT_GE(value, CatchScrapper::kMinPoints);
+    ASSERT_LE(value, CatchScrapper::kMaxPoints);
+    ASSERT_TRUE(TapAt(Target()));
+    expected += value;
+    game.runner().RunFrames(20);
+  }
+  game.runner().RunSeconds(CatchScrapper::kGameSeconds);
+  EXPECT_TRUE(catcher().EndPanel->ActiveInHierarchy());
+  EXPECT_EQ(catcher().Count->Text(), std::to_string(expected));
+  EXPECT_EQ(catcher().TotalText->Text(), "Total : " + std::to_string(expected));
+  EXPECT_EQ(gm().ScrapperPoints[3] + gm().ScrapperPoints[20], expected);
+}
+
+TEST_F(CatchGameTest, ACatchPaysTheScrapperItShowsAndOnlyOnce) {
+  OpenGame();
+  platform::SceneObject& first = Target();
+  const std::int32_t value = catcher().GivenPoints;
+  const std::int32_t before = gm().ScrapperPoints[3] + gm().ScrapperPoints[20];
+  // The next target: the second owned scrapper (id 20), worth 7, in a corner of the field.
+  ScriptTarget(1, 7, 1, 1);
+  ASSERT_TRUE(TapAt(first));
+  // The same finger again before the frame ends: the caught target is leaving and pays nothing.
+  EXPECT_FALSE(TapAt(first));
+  catcher().GetReward(first);
+  EXPECT_EQ(catcher().TotalPoints, value);
+  EXPECT_EQ(gm().ScrapperPoints[3] + gm().ScrapperPoints[20], before + value);
+
+  game.runner().RunFrames(30);
+  EXPECT_EQ(catcher().Parent->ChildCount(), 1u) << "the caught target has faded away";
+  const std::int32_t twenty = gm().ScrapperPoints[20];
+  ASSERT_TRUE(TapAt(Target()));
+  EXPECT_EQ(gm().ScrapperPoints[20], twenty + 7);
+  EXPECT_EQ(catcher().TotalPoints, value + 7);
+}
+
+TEST_F(CatchGameTest, NothingPaysOnceTheTimeIsUp) {
+  OpenGame();
+  game.runner().RunSeconds(CatchScrapper::kGameSeconds - 0.05);
+  platform::SceneObject& last = Target();
+  game.runner().RunSeconds(0.1);
+  ASSERT_FALSE(catcher().Playing());
+  const std::int32_t points = gm().ScrapperPoints[3] + gm().ScrapperPoints[20];
+  // Even a tap that reaches the target before the end panel shows.
+  catcher().GetReward(last);
+  game.runner().RunFrames(2);
+  EXPECT_TRUE(catcher().EndPanel->ActiveInHierarchy());
+  TapAt(last);
+  EXPECT_EQ(gm().ScrapperPoints[3] + gm().ScrapperPoints[20], points);
+  EXPECT_EQ(catcher().Count->Text(), "0");
+}
+
+TEST_F(CatchGameTest, TheTimerCountsDownInWholeSecondsAndMarksTheLastThree) {
+  OpenGame();
+  EXPECT_EQ(catcher().TimerText->Text(), "0:20");
+  EXPECT_FLOAT_EQ(catcher().Timer->Value(), 20);
+  const platform::Color normal = catcher().TimerText->GetColor();
+  game.runner().RunSeconds(CatchScrapper::kGameSeconds - 2.5);
+  EXPECT_EQ(catcher().TimerText->Text(), "0:2");
+  EXPECT_NE(catcher().TimerText->GetColor(), normal);
+  EXPECT_EQ(Ticks(), 1);
+  game.runner().RunSeconds(2.1);
+  EXPECT_EQ(catcher().TimerText->Text(), "0:0");
+  EXPECT_EQ(Ticks(), 3) << "one for each of the last three seconds";
+}
+
+TEST_F(CatchGameTest, TargetsStayInsideTheFieldWhereverTheDrawsFall) {
+  OpenGame();
+  const platform::SceneObject& field = *catcher().Parent;
+  const platform::Vec3 centre = field.Position();
+  const float scale = field.LocalToWorld().ApplyVector({1, 0}).x;
+  const platform::Vec2 half{field.Size().x * scale / 2, field.Size().y * scale / 2};
+  const platform::Vec2 reach{Target().Size().x * scale / 2, Target().Size().y * scale / 2};
+  const int corners[][2] = {{-1, -1}, {1, 1}, {-1, 1}, {1, -1}, {0, 0}};
+  for (const auto& corner : corners) {
+    ScriptTarget(0, 3, corner[0], corner[1]);
+    ASSERT_TRUE(TapAt(Target()));
+    const platform::Vec3 at = Target().Position();
+    SCOPED_TRACE(::testing::Message() << at.x << ", " << at.y);
+    EXPECT_LE(std::abs(at.x - centre.x) + reach.x, half.x + 1e-3f);
+    EXPECT_LE(std::abs(at.y - centre.y) + reach.y, half.y + 1e-3f);
+  }
+}
+
+TEST_F(CatchGameTest, WithNobodyToCatchTheGameSaysWhyAndStaysShut) {
+  testing::OwnAll(gm(), 11);
+  OpenGame();
+  EXPECT_FALSE(catcher().Owner().ActiveInHierarchy());
+  EXPECT_EQ(LastAlert(), "Need a scrapper");
+}
+
+TEST_F(CatchGameTest, PlayAgainStartsAFreshGameAndBackLeadsHome) {
+  OpenGame();
+  ASSERT_TRUE(TapAt(Target()));
+  game.runner().RunSeconds(CatchScrapper::kGameSeconds + 0.5);
+  ASSERT_TRUE(game.runner().Press("CatchAgain"));
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(catcher().EndPanel->ActiveInHierarchy());
+  EXPECT_EQ(catcher().TotalPoints, 0);
+  EXPECT_EQ(catcher().TimerText->Text(), "0:20");
+  EXPECT_EQ(Targets().size(), 1u);
+
+  ASSERT_TRUE(game.runner().Press("CatchBack"));
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(catcher().Owner().ActiveInHierarchy());
+  ASSERT_TRUE(game.runner().Press("MiniGamesClose"));
+  game.runner().RunFrames(1);
+  EXPECT_TRUE(game.runner().Press("MiniGamesButton")) << "back on the home screen";
+}
+
+}  // namespace
+}  // namespace scrappers
