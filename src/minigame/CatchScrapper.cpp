@@ -62,7 +62,7 @@ void CatchScrapper::Replay() {
 void CatchScrapper::StartGame() {
   timeLeft = kGameSeconds;
   TotalPoints = 0;
-  lastTick_ = kWarningSeconds + 1;
+  lastTick_ = kWarningSeconds;
   for (const auto& child : Parent->Children()) child->Destroy();
   SpawnScrappers();
 }
@@ -108,7 +108,7 @@ void CatchScrapper::GetReward(platform::SceneObject& Self) {
 
   // The caught target leaves with a short fade where it has one, and can no longer be pressed.
   if (auto* button = Self.GetComponent<platform::Button>()) button->SetInteractable(false);
-  if (auto* leave = Self.GetComponent<platform::FadeAndRemove>())
+  if (auto* leave = Self.GetComponent<platform::FadeOut>())
     leave->SetEnabled(true);
   else
     Self.Destroy();
@@ -141,10 +141,11 @@ void CatchScrapper::MeasureField() {
 }
 
 void CatchScrapper::MarkTimer() {
-  const bool warning = timeLeft > 0 && timeLeft <= kWarningSeconds;
+  // The whole seconds shown: 2, 1 and 0 are the last three.
+  const bool warning = timeLeft > 0 && timeLeft < kWarningSeconds;
   TimerText->SetColor(warning ? WarningColor : TimerColor);
   if (Timer->fill) Timer->fill->color = warning ? WarningColor : TimerColor;
-  const int second = static_cast<int>(std::ceil(timeLeft));
+  const int second = static_cast<int>(timeLeft);
   if (warning && second < lastTick_) {
     lastTick_ = second;
     if (Audio) Audio->PlayOneShot(TickClip);

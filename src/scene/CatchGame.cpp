@@ -1,5 +1,6 @@
 // The catch game: a header with the way back, the time and the total; the field the targets
 // show up on; the end panel; and the target every catch copies.
+#include "effects/Destroy.h"
 #include "localisation/LanguageController.h"
 #include "minigame/CatchScrapper.h"
 #include "minigame/GetScrapPoints.h"
@@ -38,9 +39,12 @@ platform::SceneObject& BuildTarget(platform::SceneObject& holder) {
   target.AddComponent<platform::KeyShortcut>();
   auto& pop = target.AddComponent<platform::AppearAnimation>();
   pop.duration = 0.18f;
-  auto& leave = target.AddComponent<platform::FadeAndRemove>();
+  // Switched on when the target is caught: it fades away rising a little, then removes itself.
+  auto& leave = target.AddComponent<platform::FadeOut>();
   leave.stay = 0;
   leave.fadeDuration = 0.15f;
+  leave.rise = 30;
+  leave.onFinished.Add(target.AddComponent<Destroy>(), &Destroy::Delete);
   leave.SetEnabled(false);
 
   // The value first: the game writes the first label it finds on the target.

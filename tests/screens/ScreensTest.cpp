@@ -8,6 +8,7 @@
 #include "app/ArtContent.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
+#include "minigame/CatchScrapper.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
@@ -87,6 +88,13 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
 
   Tap("MiniGamesButton");
   Shoot("minigames");
+  Tap("PlayGame0");
+  driver.RunFrames(30);
+  Shoot("catch");
+  scene.Find("CatchGamePanel")->GetComponent<CatchScrapper>()->timeLeft = 0;  // the time is up
+  driver.RunFrames(2);
+  Shoot("catch-end");
+  Close("CatchGamePanel");
   Close("MiniGamesPanel");
   GoToPage("Nav0");
   Shoot("shop");
