@@ -44,6 +44,14 @@ std::vector<Key> Keys() {
   return keys;
 }
 
+std::size_t OwnTextCount() {
+  std::size_t count = 0;
+#define SCRAPPERS_COUNT_KEY(name) ++count;
+  SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_COUNT_KEY)
+#undef SCRAPPERS_COUNT_KEY
+  return count;
+}
+
 // Every opening tag closed in order; a text with none is balanced too.
 bool TagsBalanced(const std::string& text) {
   std::vector<std::string> open;
@@ -68,7 +76,7 @@ Json Parsed(const std::string& code) {
 
 TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntry) {
   const std::vector<Key> keys = Keys();
-  ASSERT_EQ(keys.size(), 97u);
+  ASSERT_EQ(keys.size(), 92u + OwnTextCount()) << "the table's ninety-two keys, then our own";
   for (const char* code : kCodes) {
     SCOPED_TRACE(code);
     const std::string bytes = ReadFile(code);
