@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "effects/Destroy.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Switch.h"
 
@@ -113,6 +114,22 @@ platform::SceneObject& Overlay(platform::SceneObject& canvas, std::string name, 
   Panel(overlay, name + "Card", {0, 0}, cardSize, palette::kPanel, 40);
   overlay.SetActive(false);
   return overlay;
+}
+
+platform::AppearAnimation& PopsIn(platform::SceneObject& object, float startScale, float seconds) {
+  auto& appear = object.AddComponent<platform::AppearAnimation>();
+  appear.startScale = startScale;
+  appear.duration = seconds;
+  return appear;
+}
+
+platform::FadeOut& FadesAway(platform::SceneObject& object, float stay, float fade, float rise) {
+  auto& fadeOut = object.AddComponent<platform::FadeOut>();
+  fadeOut.stay = stay;
+  fadeOut.fadeDuration = fade;
+  fadeOut.rise = rise;
+  fadeOut.onFinished.Add(object.AddComponent<Destroy>(), &Destroy::Delete);
+  return fadeOut;
 }
 
 }  // namespace scrappers::build

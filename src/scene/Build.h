@@ -7,6 +7,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -70,5 +71,11 @@ void Closes(platform::Button& button, platform::SceneObject& panel);
 
 // A full-screen panel over the pages: a shade that catches presses, and a rounded card on it.
 platform::SceneObject& Overlay(platform::SceneObject& canvas, std::string name, platform::Vec2 cardSize);
+
+// Each time the object is shown it pops in from `startScale` over `seconds`.
+platform::AppearAnimation& PopsIn(platform::SceneObject& object, float startScale, float seconds);
+// Once shown for `stay` seconds, the object fades out over `fade` seconds, rising `rise`, and
+// then removes itself.
+platform::FadeOut& FadesAway(platform::SceneObject& object, float stay, float fade, float rise);
 
 }  // namespace scrappers::build

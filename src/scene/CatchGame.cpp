@@ -1,11 +1,9 @@
 // The catch game: a header with the way back, the time and the total; the field the targets
 // show up on; the end panel; and the target every catch copies.
-#include "effects/Destroy.h"
 #include "localisation/LanguageController.h"
 #include "minigame/CatchScrapper.h"
 #include "minigame/GetScrapPoints.h"
 #include "platform/audio/Audio.h"
-#include "platform/ui/Animations.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
 #include "scene/Build.h"
@@ -37,15 +35,9 @@ platform::SceneObject& BuildTarget(platform::SceneObject& holder) {
   auto& reporter = target.AddComponent<GetScrapPoints>();
   button.onPress.Add(reporter, &GetScrapPoints::GetReward);
   target.AddComponent<platform::KeyShortcut>();
-  auto& pop = target.AddComponent<platform::AppearAnimation>();
-  pop.duration = 0.18f;
+  PopsIn(target, 0.6f, 0.18f);
   // Switched on when the target is caught: it fades away rising a little, then removes itself.
-  auto& leave = target.AddComponent<platform::FadeOut>();
-  leave.stay = 0;
-  leave.fadeDuration = 0.15f;
-  leave.rise = 30;
-  leave.onFinished.Add(target.AddComponent<Destroy>(), &Destroy::Delete);
-  leave.SetEnabled(false);
+  FadesAway(target, 0, 0.15f, 30).SetEnabled(false);
 
   // The value first: the game writes the first label it finds on the target.
   platform::Label& points = Text(target, "CatchTargetPoints", {62, -92}, {150, 84}, "+1", 64, palette::kStars);

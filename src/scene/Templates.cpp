@@ -1,6 +1,4 @@
 // Templates the game copies while it runs.
-#include "effects/Destroy.h"
-#include "platform/ui/Animations.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -15,14 +13,8 @@ void BuildTemplates(platform::SceneObject& holder, GameManager& gm) {
   face.pressTarget = false;
   platform::SceneObject& alert = face.Owner();
   Text(alert, "AlertText", {0, 0}, {840, 150}, "", 44);
-  auto& appear = alert.AddComponent<platform::AppearAnimation>();
-  appear.startScale = 0.85f;
-  appear.duration = 0.2f;
-  auto& fade = alert.AddComponent<platform::FadeOut>();
-  fade.stay = 1.6f;
-  fade.fadeDuration = 0.5f;
-  fade.rise = 60;
-  fade.onFinished.Add(alert.AddComponent<Destroy>(), &Destroy::Delete);
+  PopsIn(alert, 0.85f, 0.2f);
+  FadesAway(alert, 1.6f, 0.5f, 60);
   gm.AlertTemplate = &alert;
 }
 
