@@ -103,6 +103,7 @@ void CatchScrapper::GetReward(platform::SceneObject& Self) {
   TotalPoints = SaturatingAdd(TotalPoints, GivenPoints);
   std::int32_t& points = gm.ScrapperPoints.at(Index(caught.Id));
   points = SaturatingAdd(points, GivenPoints);
+  gm.SaveProgress();
   if (Audio) Audio->PlayOneShot(CatchClip);
   SpawnScrappers();
 

@@ -90,6 +90,8 @@ TEST_F(CatchGameTest, AGameOfTapsPaysWhatTheEndPanelShows) {
   EXPECT_EQ(catcher().Count->Text(), std::to_string(expected));
   EXPECT_EQ(catcher().TotalText->Text(), "Total : " + std::to_string(expected));
   EXPECT_EQ(gm().ScrapperPoints[3] + gm().ScrapperPoints[20], expected);
+  game.Restart();
+  EXPECT_EQ(gm().ScrapperPoints[3] + gm().ScrapperPoints[20], expected) << "every catch is saved at once";
 }
 
 TEST_F(CatchGameTest, ACatchPaysTheScrapperItShowsAndOnlyOnce) {
