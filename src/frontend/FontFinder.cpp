@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ui/CjkCharacters.h"
+
 namespace frontend {
 
 namespace {
@@ -22,11 +24,6 @@ struct CharSetDeleter {
 };
 
 const FcChar8* Text(const char* s) { return reinterpret_cast<const FcChar8*>(s); }
-
-bool IsHan(char32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-         (cp >= 0x20000 && cp <= 0x2FFFF);
-}
 
 // The file, index and weight of a font pattern; none when it names no scalable file.
 std::optional<FaceFile> FaceOf(FcPattern* font) {
@@ -89,7 +86,7 @@ std::optional<FaceFile> FontFinder::Covering(char32_t cp, bool bold) {
   FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
   FcPatternAddString(pattern.get(), FC_FAMILY, Text("sans-serif"));
   // Han characters look different by region; the game's Chinese is simplified.
-  if (IsHan(cp)) FcPatternAddString(pattern.get(), FC_LANG, Text("zh-cn"));
+  if (platform::IsCjk(cp)) FcPatternAddString(pattern.get(), FC_LANG, Text("zh-cn"));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());

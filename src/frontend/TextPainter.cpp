@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ui/CjkCharacters.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
@@ -25,8 +26,7 @@ const char* ScriptOf(char32_t cp) {
   if (cp >= 0xA8E0 && cp <= 0xA8FF) return "Deva";
   // Presentation forms are joined already; they need no shaping, only their glyphs.
   if (cp >= 0xFB50 && cp <= 0xFEFF) return kCommon;
-  if ((cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x2FFFF))
-    return "Hani";
+  if (platform::IsCjk(cp)) return "Hani";
   return kCommon;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/ui/CjkCharacters.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
 
@@ -20,10 +21,6 @@ struct Glyph {
 bool IsArabicScript(char32_t cp) {
   return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
          (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
-}
-
-bool BreaksBetween(char32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
 std::vector<Glyph> Glyphs(std::string_view text, float size) {
@@ -58,7 +55,7 @@ std::vector<std::size_t> BreakParagraph(std::span<const Glyph> glyphs, float siz
       std::size_t next = i;
       if (breakAfter != SIZE_MAX && breakAfter >= lineFirst) {
         next = breakAfter + 1;
-      } else if (!BreaksBetween(g.cp)) {
+      } else if (!IsCjk(g.cp)) {
         overflows = true;
       }
       breaks.push_back(next);
@@ -70,7 +67,7 @@ std::vector<std::size_t> BreakParagraph(std::span<const Glyph> glyphs, float siz
       overflows = true;
     }
     lineWidth += w;
-    if (g.cp == ' ' || BreaksBetween(g.cp)) breakAfter = i;
+    if (g.cp == ' ' || IsCjk(g.cp)) breakAfter = i;
     if (!wrap && lineWidth > width) overflows = true;
   }
   return breaks;
