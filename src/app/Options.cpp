@@ -33,7 +33,10 @@ std::string Usage() {
          "  --headless         run without a window\n"
          "  --frames N         how many frames to run: with --headless 600 if not given;\n"
          "                     in the window, it then closes (to time the start-up)\n"
-         "  --press NAME       with --headless: press the button of that name (repeatable)\n"
+         "  --press NAME       with --headless: press the button, toggle or text field of\n"
+         "                     that name (repeatable; a pressed field takes the keyboard)\n"
+         "  --type TEXT        with --headless: type into the field that has the keyboard\n"
+         "                     (repeatable; presses and typing run in the order given)\n"
          "  --screenshot PATH  with --headless: write a picture of the last frame\n"
          "  --help             show this\n"
          "The addresses the game uses come from the environment when set there:\n"
@@ -73,7 +76,9 @@ Options ParseOptions(int argc, char** argv) {
     } else if (flag == "--frames") {
       options.frames = options.windowFrames = Number<int>(flag, value());
     } else if (flag == "--press") {
-      options.presses.emplace_back(value());
+      options.steps.push_back({HeadlessStep::Kind::Press, std::string(value())});
+    } else if (flag == "--type") {
+      options.steps.push_back({HeadlessStep::Kind::Type, std::string(value())});
     } else if (flag == "--screenshot") {
       options.screenshot = value();
     } else {

@@ -8,6 +8,13 @@
 
 namespace scrappers::app {
 
+// One thing the headless mode does as a player would, in the order given.
+struct HeadlessStep {
+  enum class Kind { Press, Type };
+  Kind kind = Kind::Press;
+  std::string text;  // the name of what to press, or the text to type
+};
+
 // The game's settings from the command line and the environment.
 struct Options {
   std::filesystem::path dataFolder;
@@ -17,7 +24,7 @@ struct Options {
   bool headless = false;
   int frames = 600;
   int windowFrames = 0;  // above 0: the window closes after that many frames
-  std::vector<std::string> presses;
+  std::vector<HeadlessStep> steps;
   std::filesystem::path screenshot;
   bool help = false;
   // The addresses the game probes for a connection and opens (empty: the game's own defaults).

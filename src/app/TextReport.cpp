@@ -24,7 +24,16 @@ std::string TextReport(platform::Scene& scene) {
   out += "Coins " + Shown(scene, "CoinsText") + ", gems " + Shown(scene, "GemsText") + ", star points " +
          Shown(scene, "StarsText") + "\n";
   if (scene.Find("NicknamePanel")) out += "The nickname panel asks for a name.\n";
-  if (scene.Find("OpenPanel")) out += "A box is open.\n";
+  if (scene.Find("OpenPanel")) {
+    out += "A box is open.\n";
+    // What its last tap revealed, as the panel on top says it.
+    if (scene.Find("MoneyPanel"))
+      out += "The box gave " + Shown(scene, "GivenMoneyCount") + " " + Shown(scene, "MoneyTypeText") + ".\n";
+    if (scene.Find("NewScrapperPanel")) out += "New scrapper: " + Shown(scene, "GetedScrapperName") + ".\n";
+    if (scene.Find("ScrapperPointsPanel"))
+      out += Shown(scene, "GivenScrapperName") + " got " + Shown(scene, "GivenScrapperPoints") + " points and " +
+             Shown(scene, "GivenScrapperTrophys") + " trophies.\n";
+  }
   if (const platform::SceneObject* alerts = scene.Find("Alerts"))
     for (const auto& alert : alerts->Children())
       if (const auto* label = alert->GetComponentInChildren<platform::Label>())

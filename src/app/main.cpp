@@ -43,9 +43,15 @@ int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options
   std::size_t next = 0;
   for (int frame = 0; frame < options.frames; ++frame) {
     driver.RunFrames(1);
-    if (next < options.presses.size() && frame % kFramesBetweenPresses == kFramesBetweenPresses - 1) {
-      const std::string& name = options.presses[next++];
-      if (!driver.Press(name)) std::fprintf(stderr, "There is no button \"%s\" to press now.\n", name.c_str());
+    if (next < options.steps.size() && frame % kFramesBetweenPresses == kFramesBetweenPresses - 1) {
+      const scrappers::app::HeadlessStep& step = options.steps[next++];
+      if (step.kind == scrappers::app::HeadlessStep::Kind::Type) {
+        if (!driver.Type(step.text))
+          std::fprintf(stderr, "No text field has the keyboard to type \"%s\" into (press the field first).\n",
+                       step.text.c_str());
+      } else if (!driver.Press(step.text)) {
+        std::fprintf(stderr, "There is nothing named \"%s\" to press now.\n", step.text.c_str());
+      }
     }
   }
   if (!options.screenshot.empty()) driver.Screenshot(options.screenshot);
@@ -96,8 +102,8 @@ int main(int argc, char** argv) {
     } catch (const frontend::NoDisplay& e) {
       std::fprintf(stderr,
                    "scrappers: %s.\nThere is no display here to open the game's window on. To play "
-                   "without one, run it headless, for example:\n  ./run --headless --frames 600 "
-                   "--press Box0 --screenshot home.png\n",
+                   "without one, run it headless, for example:\n  ./run --headless --press NameField --type Rivet "
+                   "--press TermsToggle --press SET_NICKNAME --press Box0 --press BoxTap --screenshot box.png\n",
                    e.what());
       return 1;
     }

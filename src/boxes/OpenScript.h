@@ -54,6 +54,9 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   std::vector<platform::Picture> MoneyIconSprites;
   platform::Ref<platform::Label> MoneyTypeText;
   platform::Ref<platform::Label> GivenMoneyCount;
+  // The amount's colour by currency kind, so that coins, gems and star points each read as
+  // their own.
+  std::vector<platform::Color> MoneyTextColors;
   std::vector<platform::Sound> givenMoneyClip;
   platform::Ref<platform::SceneObject> ScrapperPointsPanel;
   platform::Ref<platform::Image> IconScrapperImage;

@@ -50,6 +50,7 @@ void OpenScript::MoneyPage() {
   }
   PlayOnce(givenMoneyClip.at(Index(currentMoney)));
   GivenMoneyCount->SetText(std::to_string(givenMoney));
+  if (Index(currentMoney) < MoneyTextColors.size()) GivenMoneyCount->SetColor(MoneyTextColors[Index(currentMoney)]);
   bgState = currentMoney + 1;
 }
 

@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/Frontend.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/HitTest.h"
+#include "platform/ui/InputField.h"
 
 namespace frontend {
 
@@ -74,10 +75,28 @@ bool HeadlessDriver::Press(std::string_view name) {
   platform::SceneObject* object = scene_.Find(name);
   if (!object) return false;
   const platform::Vec3 at = object->Position();
-  platform::Button* button = object->GetComponent<platform::Button>();
-  const bool lands = button && platform::ButtonAt(scene_, {at.x, at.y}) == button;
+  const bool lands = platform::PressTargetAt(scene_, {at.x, at.y}) == object;
   Tap(scene_.MainCamera().WorldToScreen({at.x, at.y}));
   return lands;
+}
+
+bool HeadlessDriver::Type(std::string_view text) {
+  const auto fields = scene_.FindAll<platform::InputField>();
+  const bool focused =
+      std::any_of(fields.begin(), fields.end(), [](const platform::InputField* f) { return f->focused && f->ActiveAndEnabled(); });
+  if (!focused) return false;
+  // A text event holds a few bytes; longer text comes in several, split between characters.
+  std::size_t start = 0;
+  while (start < text.size()) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::size_t end = std::min(text.size(), start + sizeof(event.text.text) - 1);
+    while (end < text.size() && end > start && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.substr(start, end - start).copy(event.text.text, end - start);
+    frontend_.HandleEvent(scene_, event);
+    start = end;
+  }
+  return true;
 }
 
 void HeadlessDriver::Screenshot(const std::filesystem::path& png) const { frontend_.SaveScreenshot(png); }

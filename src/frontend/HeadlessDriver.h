@@ -29,8 +29,11 @@ class HeadlessDriver {
 
   void RunFrames(int count) { runner_.RunFrames(count); }
   // Taps the middle of the first shown object with that name. True when the tap went to that
-  // object's button, which was pressable; the button's handlers have run then.
+  // object (a button, a toggle or a text field) and it could take it: the button's handlers
+  // have run, the toggle has flipped, or the field has the keyboard.
   bool Press(std::string_view name);
+  // Types into the field that has the keyboard, as the keyboard would; false when none has it.
+  bool Type(std::string_view text);
   // Mouse press, move and release at design pixels, between frames.
   void Tap(platform::Vec2 design);
   // A drag in `steps` moves; with `framesPerStep`, frames run between the moves (and before the

@@ -153,7 +153,11 @@ void InputRouter::Key(platform::Scene& scene, SDL_Keycode key, bool repeat) {
   if (!composition_.empty()) return;  // the input method is using the keys
   if (platform::InputField* field = FocusedField(scene)) {
     if (key == SDLK_BACKSPACE) field->DeleteBackward();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Focus(scene, 0);
+    // Enter ends the editing and sends the form, as the button that answers it would.
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+      Focus(scene, 0);
+      if (!repeat) platform::PressShortcut(scene, platform::Key::Enter);
+    }
     return;
   }
   // A held key presses once: a held Space must not race through a whole box.

@@ -158,8 +158,11 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"CHECK_CONNEXION", &CHECK_CONNEXION, &lang.CHECK_CONNEXION},
       {"RECONNEXION", &RECONNEXION, &lang.RECONNECT},
       {"OPENBOX_BLING", &OPENBOX_BLING, &lang.OPENBOX_BLING},
+      // Shown from the box's first panel on, so that its number is never bare.
+      {"ITEMS_REMAIN", &ITEMS_REMAIN, &lang.ITEMS_REMAIN},
       {"SHOP_EMPTY", &SHOP_EMPTY, &lang.SHOP_EMPTY},
       {"QUESTS_EMPTY", &QUESTS_EMPTY, &lang.QUESTS_EMPTY},
+      {"TERMS_HINT", &TERMS_HINT, &lang.TERMS_HINT},
   };
 }
 

@@ -43,7 +43,7 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   LabelRef FreeBox, SHOP, TOTAL, CATCH_SCRAPPER_END, SCRAPPER_INFO, Quests, SETTINGS_TITLE, SELECTICON_TITLE,
       MINIGAME_TITLE, NICKNAME_TITLE, SET_NICKNAME, STAR_POWER, RESET_WARNING, ADS, POLICY_txt, TERMS, LANGUE,
       NEWSKIN, NEWSCRAPPER, RATE, GO, CLIC, DescInfo, Select, UPGRADEINFO, POPULAR, BEST_VALUE, GEMS, BLING, STARS,
-      CONNEXION, CHECK_CONNEXION, RECONNEXION, OPENBOX_BLING;
+      CONNEXION, CHECK_CONNEXION, RECONNEXION, OPENBOX_BLING, ITEMS_REMAIN;
   // Composed labels.
   LabelRef TRY_YOUR_LUCK;
   Refs<platform::Label> EXTRA;
@@ -51,8 +51,8 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   // unbound and is not written.
   Refs<platform::Label> NavigationText, Settings, FREE_LINK_AD, MiniGamesNames, MINIGAME, PLAY_GAME, COINS,
       FREE_VIDEO_AD, POLICY, RESET, DAILY_BONUS, BONUSES, GEMS_PACK, COINS_PACK, BLINGS_PACK;
-  // Our own texts: the empty pages' notes and the mini-games still to come.
-  LabelRef SHOP_EMPTY, QUESTS_EMPTY;
+  // Our own texts: the empty pages' notes, the terms hint and the mini-games still to come.
+  LabelRef SHOP_EMPTY, QUESTS_EMPTY, TERMS_HINT;
   Refs<platform::Label> COMING_SOON;
 
   void OnCreate() override;

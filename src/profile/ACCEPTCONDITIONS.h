@@ -10,11 +10,13 @@ class Toggle;
 
 namespace scrappers {
 
-// The terms toggle of the nickname panel: the confirm button shows only while it is on.
+// The terms toggle of the nickname panel: the confirm button can be pressed only while it is
+// on. Until then the button stays in view, greyed, with a hint that says what it waits for.
 class ACCEPTCONDITIONS final : public platform::ComponentOf<ACCEPTCONDITIONS> {
  public:
   platform::Ref<platform::Toggle> acceptedConditions;
   platform::Ref<platform::SceneObject> OkNickButton;
+  platform::Ref<platform::SceneObject> TermsHint;
   bool isOn = false;
 
   void OnStart() override;

@@ -79,9 +79,12 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
       Picture(group, "Icon" + std::to_string(k), spots[g][k], {110.0f + 30.0f * static_cast<float>(k % 2), 110}, {});
   }
 
-  platform::SceneObject& items = Panel(overlay, "ItemsPanel", {360, 850}, {300, 120}, {0, 0, 0, 0.45f}, 30).Owner();
-  // Its caption is written by the first points item, in the player's language.
-  os.ItemsRemainText = &Text(items, "ItemsRemainText", {-40, 0}, {190, 100}, "", 34, palette::kTextDim);
+  platform::SceneObject& items =
+      Panel(overlay, "ItemsPanel", {360, 850}, {300, 120}, {0.05f, 0.06f, 0.14f, 0.85f}, 30).Owner();
+  // The caption says what the number counts from the box's first panel on; the first points
+  // item writes it again.
+  os.ItemsRemainText = language.ITEMS_REMAIN =
+      &Text(items, "ItemsRemainText", {-40, 0}, {190, 100}, "items left", 34, palette::kTextDim);
   os.ItemsRemain = &Text(items, "ItemsRemain", {95, 0}, {90, 100}, "0", 60);
   os.ItemsRemain->bold = true;
 
@@ -93,11 +96,14 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   platform::SceneObject& money = Node(overlay, "MoneyPanel", {0, 0}, {kWidth, kHeight});
   money.SetActive(false);
   os.MoneyTypeImage = &Picture(money, "MoneyTypeImage", {0, 160}, {560, 560}, {});
-  os.MoneyTypeText = &Caption(money, "MoneyTypeText", {0, -230}, "", 56);
-  os.MoneyTypeIcon = &Picture(money, "MoneyTypeIcon", {-130, -380}, {110, 110}, {});
-  os.GivenMoneyCount = &Text(money, "GivenMoneyCount", {60, -380}, {300, 140}, "0", 110, palette::kCoins,
-                             platform::HorizontalAlign::Left);
+  // The caption and the amount stand on a dark card: the currency's own backdrop is as bright
+  // as its colour.
+  Panel(money, "MoneyCard", {0, -310}, {760, 340}, {0.05f, 0.06f, 0.14f, 0.9f}, 48).pressTarget = false;
+  os.MoneyTypeText = &Caption(money, "MoneyTypeText", {0, -215}, "", 56);
+  os.MoneyTypeIcon = &Picture(money, "MoneyTypeIcon", {-190, -380}, {110, 110}, {});
+  os.GivenMoneyCount = &Text(money, "GivenMoneyCount", {70, -380}, {340, 140}, "0", 110, palette::kCoins);
   os.GivenMoneyCount->bold = true;
+  os.MoneyTextColors = {palette::kCoins, palette::kGems, palette::kStars};
   platform::Button& moneyTap = TapButton(money, "MoneyTap");
 
   platform::SceneObject& fresh = Node(overlay, "NewScrapperPanel", {0, 0}, {kWidth, kHeight});

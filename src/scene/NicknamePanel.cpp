@@ -46,9 +46,15 @@ void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, Language
   language.SET_NICKNAME = &CaptionOf(confirm);
   platform::InputField* nameField = &input;
   confirm.onPress.Add(gm, [nameField](GameManager& g) { g.SetName(*nameField); });
-  // The confirm button waits for the terms to be accepted.
-  confirm.Owner().SetActive(false);
-  terms.AddComponent<ACCEPTCONDITIONS>().OkNickButton = &confirm.Owner();
+  // Enter sends the name, as it does in any form.
+  Shortcut(confirm, {platform::Key::Enter});
+  // The confirm button waits for the terms to be accepted, and its hint says so.
+  confirm.SetInteractable(false);
+  language.TERMS_HINT =
+      &Text(card, "TERMS_HINT", {0, -445}, {820, 60}, "Accept the terms to continue.", 36, palette::kTextDim);
+  auto& conditions = terms.AddComponent<ACCEPTCONDITIONS>();
+  conditions.OkNickButton = &confirm.Owner();
+  conditions.TermsHint = &language.TERMS_HINT->Owner();
 }
 
 }  // namespace scrappers::screens

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -177,6 +178,12 @@ TEST(InputTest, AFocusedFieldTakesTypingUntilEnterOrATapElsewhere) {
   SceneObject& box = Rect(canvas, "Name", {0, 0}, {600, 120});
   auto& field = box.AddComponent<platform::InputField>();
   field.textLabel = &box.AddChild("Text").AddComponent<platform::Label>();
+  // The form's button that Enter sends.
+  SceneObject& send = Rect(canvas, "Send", {0, -400}, {300, 120});
+  auto& button = send.AddComponent<platform::Button>();
+  int sent = 0;
+  button.onPress.Add(button, [&sent](platform::Button&) { ++sent; });
+  send.AddComponent<platform::KeyShortcut>().keys = {platform::Key::Enter};
   h.driver.RunFrames(1);
 
   h.front.HandleEvent(h.scene, Typed("lost"));  // no field has the keyboard yet
@@ -187,6 +194,7 @@ TEST(InputTest, AFocusedFieldTakesTypingUntilEnterOrATapElsewhere) {
   EXPECT_EQ(field.Text(), "Bolt");
   h.front.HandleEvent(h.scene, Key(SDLK_RETURN));
   EXPECT_FALSE(field.focused);
+  EXPECT_EQ(sent, 1) << "Enter in a field sends its form";
   h.front.HandleEvent(h.scene, Typed("x"));
   EXPECT_EQ(field.Text(), "Bolt");
 

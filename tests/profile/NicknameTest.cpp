@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -18,22 +19,27 @@ class NicknameTest : public ::testing::Test {
   }
   platform::InputField& field() { return *game.Object("NameField").GetComponent<platform::InputField>(); }
   platform::Toggle& terms() { return *game.Object("TermsToggle").GetComponent<platform::Toggle>(); }
-  bool ConfirmShown() { return game.Object("SET_NICKNAME").ActiveSelf(); }
+  bool ConfirmPressable() { return game.Object("SET_NICKNAME").GetComponent<platform::Button>()->Pressable(); }
+  bool HintShown() { return game.Object("TERMS_HINT").ActiveSelf(); }
   std::size_t Alerts() { return game.gm().CanvasTransform->ChildCount(); }
   testing::Game game;
 };
 
-TEST_F(NicknameTest, TheConfirmButtonShowsOnlyWhileTheTermsAreAccepted) {
+TEST_F(NicknameTest, TheConfirmButtonCanBePressedOnlyWhileTheTermsAreAcceptedAndAHintSaysSo) {
   game.runner().RunFrames(1);
-  EXPECT_FALSE(ConfirmShown());
+  EXPECT_TRUE(game.Object("SET_NICKNAME").ActiveInHierarchy());  // in view, greyed
+  EXPECT_FALSE(ConfirmPressable());
+  EXPECT_TRUE(HintShown());
   terms().SetIsOn(true);
   EXPECT_TRUE(game.services.log.Has("your current toggle state is: True"));
   game.runner().RunFrames(1);
-  EXPECT_TRUE(ConfirmShown());
+  EXPECT_TRUE(ConfirmPressable());
+  EXPECT_FALSE(HintShown());
   terms().SetIsOn(false);
-  EXPECT_TRUE(ConfirmShown());  // shown by the notice, hidden by the next frame
+  EXPECT_TRUE(ConfirmPressable());  // let through by the notice, held again by the next frame
   game.runner().RunFrames(1);
-  EXPECT_FALSE(ConfirmShown());
+  EXPECT_FALSE(ConfirmPressable());
+  EXPECT_TRUE(HintShown());
 }
 
 TEST_F(NicknameTest, ANameOfFourCharactersOrMoreIsTakenAndClosesThePanel) {
