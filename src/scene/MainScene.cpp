@@ -1,6 +1,7 @@
 #include "scene/MainScene.h"
 
 #include "boxes/OpenScript.h"
+#include "economy/ShopManager.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ScriptAlphabets.h"
 #include "platform/audio/Audio.h"
@@ -135,6 +136,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
   os.OtherElements = {pages.home->FindDescendant("BoxButtons")};
+  ShopManager& shop = screens::BuildShopPage(*pages.shop, *pages.shopList, gm, language, content);
   screens::BuildQuestsPage(*pages.questsList, scene.CreateObject("QuestManager"), gm, content);
   screens::BuildRosterPage(*pages.scrappers, *pages.bar, gm, content);
   platform::Button& catchEntry = screens::BuildMiniGamesPanel(canvas, miniGames, language);
@@ -148,6 +150,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   out.settings->Sfx.push_back(&voice);
   out.settings->Sfx.push_back(boxes.GetComponent<platform::AudioSource>());
   out.settings->Sfx.push_back(&catchSounds);
+  out.settings->Sfx.push_back(shop.Owner().GetComponent<platform::AudioSource>());
   screens::BuildNicknamePanel(canvas, gm, language);
   // The settings' terms button says what the nickname panel's does.
   settingsTerms->source = language.TERMS;

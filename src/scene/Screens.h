@@ -17,6 +17,7 @@ class GameManager;
 class LanguageController;
 class OpenScript;
 class ScrapperScript;
+class ShopManager;
 class SettingsController;
 class swipe;
 
@@ -57,6 +58,9 @@ platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, Op
 // The panel goes into the canvas and `opener` shows it; returns the first entry's play button.
 platform::Button& BuildMiniGamesPanel(platform::SceneObject& canvas, platform::Button& opener,
                                       LanguageController& language);
+// The shop onto its page, its offers into the page's list.
+ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& list, GameManager& gm,
+                           LanguageController& language, const Content& content);
 // The quests into their page's list; the quest manager goes onto `manager`, an object always shown.
 void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager, GameManager& gm,
                      const Content& content);

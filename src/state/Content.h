@@ -9,6 +9,7 @@
 #include "state/ProgressTables.h"
 #include "state/QuestSO.h"
 #include "state/ScrapperSO.h"
+#include "state/ShopSO.h"
 #include "state/StartingState.h"
 
 namespace scrappers {
@@ -28,6 +29,7 @@ struct Content {
   std::vector<BoxesSO> Boxes;
   std::vector<QuestSO> Quests;
   ProgressTables Progress;
+  ShopSO Shop;
   StartingState Start;
 };
 

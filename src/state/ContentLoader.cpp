@@ -1,5 +1,6 @@
 #include "state/ContentLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -298,6 +299,79 @@ ProgressTables ReadProgress(const std::filesystem::path& folder, const std::vect
   return tables;
 }
 
+// --- shop.json ----------------------------------------------------------------------------------
+
+// A currency's price and payout lists, each entry above 0 and both of one length.
+void ReadOffers(const ContentEntry& e, std::string_view priceKey, std::string_view rewardKey,
+                std::vector<std::int32_t>& prices, std::vector<std::int32_t>& rewards) {
+  prices = e.Ints(priceKey);
+  rewards = e.Ints(rewardKey);
+  RequireCount(e, rewardKey, rewards.size(), prices.size(), std::string("one per entry of ") + std::string(priceKey));
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    if (prices[i] <= 0) e.Fail(Indexed(priceKey, i) + " is " + std::to_string(prices[i]) + "; it must lie above 0");
+    if (rewards[i] <= 0) e.Fail(Indexed(rewardKey, i) + " is " + std::to_string(rewards[i]) + "; it must lie above 0");
+  }
+}
+
+const std::vector<std::int32_t>& PricesOf(const ShopSO& shop, Exchange exchange) {
+  switch (CurrenciesOf(exchange).receives) {
+    case Currency::Gems:
+      return shop.GemPrice;
+    case Currency::Stars:
+      return shop.StarPrice;
+    case Currency::Coins:
+      break;
+  }
+  return shop.CoinPrice;
+}
+
+ShopSO ReadShop(const std::filesystem::path& folder) {
+  const ContentFile file = ReadFile(folder, "shop.json");
+  const ContentEntry root(file.document, file.name);
+  ShopSO shop;
+  ReadOffers(root, "GemPrice", "GemReward", shop.GemPrice, shop.GemReward);
+  ReadOffers(root, "CoinPrice", "CoinReward", shop.CoinPrice, shop.CoinReward);
+  ReadOffers(root, "StarPrice", "StarReward", shop.StarPrice, shop.StarReward);
+
+  const auto& rows = root.Array("Rows");
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const ContentEntry e(rows[r], file.name + ": " + Indexed("Rows", r));
+    ShopRow row;
+    row.operation = static_cast<Exchange>(e.Choice("Operation", kExchangeNames));
+    row.Offers = e.Ints("Offers");
+    if (row.Offers.empty()) e.Fail("Offers is empty; a row shows at least one offer");
+    // Every button must pass an index that both lists of its exchange hold.
+    const std::size_t count = PricesOf(shop, row.operation).size();
+    for (std::size_t i = 0; i < row.Offers.size(); ++i)
+      RequireRange(e, Indexed("Offers", i), row.Offers[i], 0, static_cast<std::int64_t>(count) - 1);
+    shop.Rows.push_back(std::move(row));
+  }
+
+  constexpr std::string_view kBadges[] = {"POPULAR", "BEST_VALUE"};
+  ShopOffer* badged[] = {&shop.Popular, &shop.BestValue};
+  std::vector<bool> given(std::size(kBadges));
+  const auto& badges = root.Array("Badges");
+  for (std::size_t b = 0; b < badges.size(); ++b) {
+    const ContentEntry e(badges[b], file.name + ": " + Indexed("Badges", b));
+    const auto badge = static_cast<std::size_t>(e.Choice("Badge", kBadges));
+    if (given[badge]) e.Fail("Badge " + std::string(kBadges[badge]) + " is given a second time; the page shows it once");
+    given[badge] = true;
+    const ShopOffer offer{static_cast<Exchange>(e.Choice("Operation", kExchangeNames)), e.Int("Index")};
+    const bool shown = std::any_of(shop.Rows.begin(), shop.Rows.end(), [&](const ShopRow& row) {
+      return row.operation == offer.operation &&
+             std::find(row.Offers.begin(), row.Offers.end(), offer.index) != row.Offers.end();
+    });
+    if (!shown) {
+      e.Fail(std::string(kExchangeNames[static_cast<std::size_t>(offer.operation)]) + " offer " +
+             std::to_string(offer.index) + " is in no row; a badge marks an offer the page shows");
+    }
+    *badged[badge] = offer;
+  }
+  for (std::size_t b = 0; b < given.size(); ++b)
+    if (!given[b]) root.Fail("Badges gives no " + std::string(kBadges[b]) + "; the page shows each badge once");
+  return shop;
+}
+
 // --- start.json ----------------------------------------------------------------------------------
 
 StartingState ReadStart(const std::filesystem::path& folder) {
@@ -350,6 +424,7 @@ Content LoadContent(const std::filesystem::path& contentFolder) {
   content.Quests = ReadQuests(contentFolder);
   content.Progress = ReadProgress(contentFolder, content.Scrappers);
   content.Start = ReadStart(contentFolder);
+  content.Shop = ReadShop(contentFolder);
   return content;
 }
 

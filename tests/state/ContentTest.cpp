@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,6 +70,31 @@ TEST(ShippedContent, EveryQuestCanBeReached) {
       EXPECT_LE(quest.maxValue, 59);  // the minutes part of the play time
     }
     EXPECT_GT(quest.gemReward + quest.starReward + quest.coinReward, 0);
+  }
+}
+
+// No round of exchanges pays back more than it cost: for every way from a currency through one
+// or two others back to it, the best rates multiplied stay below 1.
+TEST(ShippedContent, NoRoundOfExchangesPaysBackMoreThanItCost) {
+  const ShopSO& shop = LoadContent(kContent).Shop;
+  double best[3][3] = {};  // best[pays][receives]: the most received for one paid
+  for (const ShopRow& row : shop.Rows) {
+    const ExchangeCurrencies c = CurrenciesOf(row.operation);
+    const std::vector<std::int32_t>* lists[3][2] = {
+        {&shop.CoinPrice, &shop.CoinReward}, {&shop.GemPrice, &shop.GemReward}, {&shop.StarPrice, &shop.StarReward}};
+    const auto [prices, rewards] = lists[static_cast<int>(c.receives)];
+    for (const std::int32_t i : row.Offers) {
+      double& rate = best[static_cast<int>(c.pays)][static_cast<int>(c.receives)];
+      rate = std::max(rate, static_cast<double>(rewards->at(i)) / prices->at(i));
+    }
+  }
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 0; b < 3; ++b) {
+      if (a == b) continue;
+      EXPECT_LT(best[a][b] * best[b][a], 1) << a << " to " << b << " and back";
+      const int c = 3 - a - b;
+      EXPECT_LT(best[a][b] * best[b][c] * best[c][a], 1) << a << " to " << b << " to " << c << " and back";
+    }
   }
 }
 
@@ -232,6 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BadJson", "quests.json",
                    [](const std::filesystem::path& path) { WriteText(path, ReadText(path).substr(0, 300)); },
                    {"quests.json: not valid JSON: parse error at line"}},
+        BrokenCase{"ShopPriceOfZero", "shop.json", Edit([](Json& j) { j["GemPrice"][1] = 0; }),
+                   {"shop.json: GemPrice[1] is 0; it must lie above 0"}},
+        BrokenCase{"ShopPayoutsShorterThanPrices", "shop.json", Edit([](Json& j) { j["CoinReward"].erase(5); }),
+                   {"shop.json: CoinReward holds 5 entries; it must hold 6, one per entry of CoinPrice"}},
+        BrokenCase{"ShopButtonPastTheOffers", "shop.json", Edit([](Json& j) { j["Rows"][3]["Offers"][2] = 6; }),
+                   {"shop.json: Rows[3]: Offers[2] is 6; it must lie in 0 to 5"}},
+        BrokenCase{"ShopUnknownExchange", "shop.json", Edit([](Json& j) { j["Rows"][0]["Operation"] = "BuyGems"; }),
+                   {"shop.json: Rows[0]: Operation must be one of BuyGem, BuyGem2,"}},
+        BrokenCase{"ShopBadgeOnNoShownOffer", "shop.json", Edit([](Json& j) { j["Badges"][0]["Index"] = 4; }),
+                   {"shop.json: Badges[0]: BuyCoins offer 4 is in no row"}},
+        BrokenCase{"ShopBadgeMissing", "shop.json", Edit([](Json& j) { j["Badges"].erase(1); }),
+                   {"shop.json: Badges gives no BEST_VALUE"}},
         BrokenCase{"ShortLevelTable", "progress.json", Edit([](Json& j) { j["MaxLevelXp"].erase(24); }),
                    {"progress.json: MaxLevelXp holds 24 entries; it must hold 25, one per player level"}},
         BrokenCase{"RankNeedingNoTrophies", "progress.json", Edit([](Json& j) { j["MaxLevelTrph"][34] = 0; }),

@@ -1,0 +1,127 @@
+// The Shop page: the player's balances, then the exchange offers in a scrolling list, a row per
+// exchange: a pack's title, and cards that show the payout and a button with the price.
+#include "economy/ShopManager.h"
+#include "localisation/LanguageController.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/ScrollView.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+using platform::HorizontalAlign;
+
+constexpr platform::Vec2 kCard{320, 330};
+constexpr float kTitle = 76;
+constexpr float kGap = 18;
+constexpr float kRowHeight = kTitle + kCard.y + kGap;
+
+const char* const kPiles[] = {"currency/coins/pile", "currency/gems/pile", "currency/stars/pile"};
+
+// The labels each row's title is written into, by the currency it sells.
+LanguageController::Refs<platform::Label>& PackTitles(LanguageController& language, Currency sells) {
+  switch (sells) {
+    case Currency::Gems:
+      return language.GEMS_PACK;
+    case Currency::Stars:
+      return language.BLINGS_PACK;
+    case Currency::Coins:
+      break;
+  }
+  return language.COINS_PACK;
+}
+
+const std::vector<std::int32_t>& Listed(const std::vector<std::int32_t>& gems,
+                                        const std::vector<std::int32_t>& coins,
+                                        const std::vector<std::int32_t>& stars, Currency sells) {
+  const std::vector<std::int32_t>* lists[] = {&coins, &gems, &stars};
+  return *lists[static_cast<std::size_t>(sells)];
+}
+
+void Badge(platform::SceneObject& card, const char* name, platform::Color color, platform::Ref<platform::Label>& label) {
+  platform::SceneObject& badge = Panel(card, name, {0, kCard.y / 2 - 4}, {240, 52}, color, 26).Owner();
+  label = &Text(badge, std::string(name) + "Text", {0, 0}, {224, 46}, "", 30);
+  label->bold = true;
+}
+
+void BuildCard(platform::SceneObject& row, ShopManager& shop, const ShopSO& content, const ShopRow& offers,
+               std::size_t position, LanguageController& language) {
+  const ExchangeCurrencies currencies = CurrenciesOf(offers.operation);
+  const std::int32_t index = offers.Offers[position];
+  const std::int32_t price =
+      Listed(content.GemPrice, content.CoinPrice, content.StarPrice, currencies.receives).at(static_cast<std::size_t>(index));
+  const std::int32_t reward =
+      Listed(content.GemReward, content.CoinReward, content.StarReward, currencies.receives).at(static_cast<std::size_t>(index));
+
+  const float x = (static_cast<float>(position) - 1) * (kCard.x + kGap);
+  const std::string name = std::string(kExchangeNames[static_cast<std::size_t>(offers.operation)]) + "_" + std::to_string(index);
+  platform::SceneObject& card =
+      Panel(row, name, {x, -kTitle / 2 - kGap / 2}, kCard, palette::kPanelLight, 30).Owner();
+  Picture(card, "Pile", {0, 82}, {130, 130}, {kPiles[static_cast<std::size_t>(currencies.receives)]});
+  platform::Label& payout =
+      Text(card, "Payout", {0, -20}, {290, 70}, "+" + std::to_string(reward), 54, CurrencyColor(currencies.receives));
+  payout.bold = true;
+
+  platform::Button& buy = Button(card, "Buy", {0, -105}, {290, 120}, palette::kButton);
+  Picture(buy.Owner(), "PriceIcon", {-92, 0}, {64, 64}, CurrencyIcon(currencies.pays));
+  Text(buy.Owner(), "Price", {40, 0}, {170, 100}, std::to_string(price), 48, palette::kText, HorizontalAlign::Left)
+      .bold = true;
+  const ShopManager::Operation operation = ShopManager::OperationOf(offers.operation);
+  buy.onPress.Add(shop, [operation, index](ShopManager& s) { (s.*operation)(index); });
+
+  const ShopOffer offer{offers.operation, index};
+  if (offer == content.Popular) Badge(card, "Popular", palette::kWarn, language.POPULAR);
+  if (offer == content.BestValue) Badge(card, "BestValue", palette::kAccept, language.BEST_VALUE);
+}
+
+}  // namespace
+
+ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& list, GameManager& gm,
+                           LanguageController& language, const Content& content) {
+  auto& shop = page.AddComponent<ShopManager>();
+  page.AddComponent<platform::AudioSource>();
+  shop.GM = &gm;
+  const ShopSO& offers = content.Shop;
+  shop.GemReward = offers.GemReward;
+  shop.GemPrice = offers.GemPrice;
+  shop.CoinReward = offers.CoinReward;
+  shop.CoinPrice = offers.CoinPrice;
+  shop.StarReward = offers.StarReward;
+  shop.StarPrice = offers.StarPrice;
+  shop.ShopClip = {{"sound/gems"}, {"sound/stars"}, {"sound/coins"}, {"sound/refuse"}};
+
+  const float top = list.Size().y / 2;
+  BuildCurrencyLines(list, gm, {0, top - 55});
+  const platform::Vec2 view{kWidth, list.Size().y - 120};
+  platform::SceneObject& viewport = Node(list, "ShopView", {0, -60}, view);
+  viewport.AddComponent<platform::ClipRect>();
+  const float height = static_cast<float>(offers.Rows.size()) * kRowHeight + kGap;
+  platform::SceneObject& rows = Node(viewport, "ShopOffers", {0, 0}, {view.x, height});
+  auto& scroll = viewport.AddComponent<platform::ScrollView>();
+  scroll.content = &rows;
+  scroll.vertical = true;
+  scroll.horizontal = false;
+  for (std::size_t r = 0; r < offers.Rows.size(); ++r) {
+    const ShopRow& row = offers.Rows[r];
+    const ExchangeCurrencies currencies = CurrenciesOf(row.operation);
+    const float y = height / 2 - kGap - kRowHeight / 2 + kGap / 2 - static_cast<float>(r) * kRowHeight;
+    platform::SceneObject& line = Node(rows, "Row" + std::to_string(r), {0, y}, {view.x, kRowHeight - kGap});
+    platform::SceneObject& title =
+        Panel(line, "RowTitle", {0, (kRowHeight - kGap) / 2 - kTitle / 2}, {1000, kTitle - 8}, palette::kPanel, 24)
+            .Owner();
+    Picture(title, "Sells", {-455, 0}, {56, 56}, CurrencyIcon(currencies.receives));
+    platform::Label& pack = Text(title, "PackTitle", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);
+    pack.bold = true;
+    PackTitles(language, currencies.receives).push_back(&pack);
+    Picture(title, "PaysWith", {455, 0}, {56, 56}, CurrencyIcon(currencies.pays));
+    for (std::size_t position = 0; position < row.Offers.size(); ++position)
+      BuildCard(line, shop, offers, row, position, language);
+  }
+  return shop;
+}
+
+}  // namespace scrappers::screens
