@@ -5,6 +5,7 @@
 
 #include "effects/Destroy.h"
 #include "platform/ui/KeyShortcut.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
 
 namespace scrappers::build {
@@ -95,6 +96,18 @@ platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform:
 
 void Shortcut(platform::Button& button, std::initializer_list<platform::Key> keys) {
   button.Owner().AddComponent<platform::KeyShortcut>().keys = keys;
+}
+
+platform::SceneObject& ScrollingList(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
+                                     platform::Vec2 size, float height) {
+  platform::SceneObject& viewport = Node(parent, name, at, size);
+  viewport.AddComponent<platform::ClipRect>();
+  platform::SceneObject& content = Node(viewport, name + "Content", {0, 0}, {size.x, height});
+  auto& scroll = viewport.AddComponent<platform::ScrollView>();
+  scroll.content = &content;
+  scroll.vertical = true;
+  scroll.horizontal = false;
+  return content;
 }
 
 void Opens(platform::Button& button, platform::SceneObject& panel) {

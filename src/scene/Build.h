@@ -65,6 +65,11 @@ platform::Slider& Bar(platform::SceneObject& parent, std::string name, platform:
 // Keys that press the button while a tap on it would reach it.
 void Shortcut(platform::Button& button, std::initializer_list<platform::Key> keys);
 
+// A view of `size` that clips and scrolls vertically a content `height` tall; returns the content,
+// whose top shows first.
+platform::SceneObject& ScrollingList(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
+                                     platform::Vec2 size, float height);
+
 // Binds a button to showing or hiding a panel.
 void Opens(platform::Button& button, platform::SceneObject& panel);
 void Closes(platform::Button& button, platform::SceneObject& panel);

@@ -1,6 +1,5 @@
 // The Quests page: the player's balances, then the fifteen quests in a scrolling list, each with
 // its condition, progress bar, three rewards and claim button.
-#include "platform/ui/ScrollView.h"
 #include "progress/QuestController.h"
 #include "progress/QuestManager.h"
 #include "scene/Build.h"
@@ -70,14 +69,8 @@ void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager
   const float top = list.Size().y / 2;
   BuildCurrencyLines(list, gm, {0, top - 55});
   const platform::Vec2 view{kWidth, list.Size().y - 120};
-  platform::SceneObject& viewport = Node(list, "QuestsView", {0, -60}, view);
-  viewport.AddComponent<platform::ClipRect>();
   const float height = static_cast<float>(content.Quests.size()) * (kEntry.y + kGap) + kGap;
-  platform::SceneObject& entries = Node(viewport, "QuestEntries", {0, 0}, {view.x, height});
-  auto& scroll = viewport.AddComponent<platform::ScrollView>();
-  scroll.content = &entries;
-  scroll.vertical = true;
-  scroll.horizontal = false;
+  platform::SceneObject& entries = ScrollingList(list, "QuestsView", {0, -60}, view, height);
   for (std::size_t i = 0; i < content.Quests.size(); ++i) {
     const float y = height / 2 - kGap - kEntry.y / 2 - static_cast<float>(i) * (kEntry.y + kGap);
     BuildEntry(entries, gm, content.Quests[i], {0, y});

@@ -3,7 +3,6 @@
 #include "economy/ShopManager.h"
 #include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
-#include "platform/ui/ScrollView.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -35,13 +34,6 @@ LanguageController::Refs<platform::Label>& PackTitles(LanguageController& langua
   return language.COINS_PACK;
 }
 
-const std::vector<std::int32_t>& Listed(const std::vector<std::int32_t>& gems,
-                                        const std::vector<std::int32_t>& coins,
-                                        const std::vector<std::int32_t>& stars, Currency sells) {
-  const std::vector<std::int32_t>* lists[] = {&coins, &gems, &stars};
-  return *lists[static_cast<std::size_t>(sells)];
-}
-
 void Badge(platform::SceneObject& card, const char* name, platform::Color color, platform::Ref<platform::Label>& label) {
   platform::SceneObject& badge = Panel(card, name, {0, kCard.y / 2 - 4}, {240, 52}, color, 26).Owner();
   label = &Text(badge, std::string(name) + "Text", {0, 0}, {224, 46}, "", 30);
@@ -52,10 +44,9 @@ void BuildCard(platform::SceneObject& row, ShopManager& shop, const ShopSO& cont
                std::size_t position, LanguageController& language) {
   const ExchangeCurrencies currencies = CurrenciesOf(offers.operation);
   const std::int32_t index = offers.Offers[position];
-  const std::int32_t price =
-      Listed(content.GemPrice, content.CoinPrice, content.StarPrice, currencies.receives).at(static_cast<std::size_t>(index));
-  const std::int32_t reward =
-      Listed(content.GemReward, content.CoinReward, content.StarReward, currencies.receives).at(static_cast<std::size_t>(index));
+  const OfferLists lists = ListsOf(content, offers.operation);
+  const std::int32_t price = lists.prices.at(static_cast<std::size_t>(index));
+  const std::int32_t reward = lists.rewards.at(static_cast<std::size_t>(index));
 
   const float x = (static_cast<float>(position) - 1) * (kCard.x + kGap);
   const std::string name = std::string(kExchangeNames[static_cast<std::size_t>(offers.operation)]) + "_" + std::to_string(index);
@@ -97,14 +88,8 @@ ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& l
   const float top = list.Size().y / 2;
   BuildCurrencyLines(list, gm, {0, top - 55});
   const platform::Vec2 view{kWidth, list.Size().y - 120};
-  platform::SceneObject& viewport = Node(list, "ShopView", {0, -60}, view);
-  viewport.AddComponent<platform::ClipRect>();
   const float height = static_cast<float>(offers.Rows.size()) * kRowHeight + kGap;
-  platform::SceneObject& rows = Node(viewport, "ShopOffers", {0, 0}, {view.x, height});
-  auto& scroll = viewport.AddComponent<platform::ScrollView>();
-  scroll.content = &rows;
-  scroll.vertical = true;
-  scroll.horizontal = false;
+  platform::SceneObject& rows = ScrollingList(list, "ShopView", {0, -60}, view, height);
   for (std::size_t r = 0; r < offers.Rows.size(); ++r) {
     const ShopRow& row = offers.Rows[r];
     const ExchangeCurrencies currencies = CurrenciesOf(row.operation);

@@ -313,18 +313,6 @@ void ReadOffers(const ContentEntry& e, std::string_view priceKey, std::string_vi
   }
 }
 
-const std::vector<std::int32_t>& PricesOf(const ShopSO& shop, Exchange exchange) {
-  switch (CurrenciesOf(exchange).receives) {
-    case Currency::Gems:
-      return shop.GemPrice;
-    case Currency::Stars:
-      return shop.StarPrice;
-    case Currency::Coins:
-      break;
-  }
-  return shop.CoinPrice;
-}
-
 ShopSO ReadShop(const std::filesystem::path& folder) {
   const ContentFile file = ReadFile(folder, "shop.json");
   const ContentEntry root(file.document, file.name);
@@ -341,7 +329,7 @@ ShopSO ReadShop(const std::filesystem::path& folder) {
     row.Offers = e.Ints("Offers");
     if (row.Offers.empty()) e.Fail("Offers is empty; a row shows at least one offer");
     // Every button must pass an index that both lists of its exchange hold.
-    const std::size_t count = PricesOf(shop, row.operation).size();
+    const std::size_t count = ListsOf(shop, row.operation).prices.size();
     for (std::size_t i = 0; i < row.Offers.size(); ++i)
       RequireRange(e, Indexed("Offers", i), row.Offers[i], 0, static_cast<std::int64_t>(count) - 1);
     shop.Rows.push_back(std::move(row));

@@ -59,4 +59,21 @@ struct ShopSO {
   ShopOffer BestValue;
 };
 
+// The price and payout lists an exchange reads: those of the currency it sells.
+struct OfferLists {
+  const std::vector<std::int32_t>& prices;
+  const std::vector<std::int32_t>& rewards;
+};
+inline OfferLists ListsOf(const ShopSO& shop, Exchange exchange) {
+  switch (CurrenciesOf(exchange).receives) {
+    case Currency::Gems:
+      return {shop.GemPrice, shop.GemReward};
+    case Currency::Stars:
+      return {shop.StarPrice, shop.StarReward};
+    case Currency::Coins:
+      break;
+  }
+  return {shop.CoinPrice, shop.CoinReward};
+}
+
 }  // namespace scrappers

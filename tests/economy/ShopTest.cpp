@@ -57,19 +57,6 @@ const Purchase kPurchases[] = {
     {Exchange::BuyStars2, Currency::Gems, Currency::Stars, "sound/stars"},
 };
 
-// The price and payout lists of the currency an exchange sells.
-std::pair<std::vector<std::int32_t>*, std::vector<std::int32_t>*> Lists(ShopManager& shop, Currency sells) {
-  switch (sells) {
-    case Currency::Gems:
-      return {&shop.GemPrice, &shop.GemReward};
-    case Currency::Stars:
-      return {&shop.StarPrice, &shop.StarReward};
-    case Currency::Coins:
-      break;
-  }
-  return {&shop.CoinPrice, &shop.CoinReward};
-}
-
 TEST_F(ShopTest, EachExchangeChargesItsPriceOrRefusesWithTheAlertAndItsSound) {
   struct Held {
     const char* what;
@@ -87,10 +74,10 @@ TEST_F(ShopTest, EachExchangeChargesItsPriceOrRefusesWithTheAlertAndItsSound) {
   for (const Purchase& p : kPurchases) {
     for (const Held& c : cases) {
       SCOPED_TRACE(std::string(kExchangeNames[static_cast<std::size_t>(p.exchange)]) + ", " + c.what);
-      const auto [prices, rewards] = Lists(shop(), p.receives);
-      const std::int32_t index = static_cast<std::int32_t>(prices->size()) - 1;
-      const std::int32_t price = prices->back();
-      const std::int32_t reward = rewards->back();
+      const OfferLists lists = ListsOf(testing::ShippedContent().Shop, p.exchange);
+      const std::int32_t index = static_cast<std::int32_t>(lists.prices.size()) - 1;
+      const std::int32_t price = lists.prices.back();
+      const std::int32_t reward = lists.rewards.back();
       gm().Coins = gm().Gems = gm().Stars = 5;
       Balance(gm(), p.pays) = price - c.belowPrice;
       const std::int32_t before = c.received == -1 ? kMax - reward : c.received == -2 ? kMax - reward + 1 : c.received;
@@ -149,9 +136,9 @@ TEST_F(ShopTest, EveryOfferButtonBuysWhatItShows) {
                                std::to_string(index);
       SCOPED_TRACE(name);
       platform::SceneObject& card = game.Object(name);
-      const auto [prices, rewards] = Lists(shop(), p.receives);
-      const std::int32_t price = prices->at(static_cast<std::size_t>(index));
-      const std::int32_t reward = rewards->at(static_cast<std::size_t>(index));
+      const OfferLists lists = ListsOf(content, row.operation);
+      const std::int32_t price = lists.prices.at(static_cast<std::size_t>(index));
+      const std::int32_t reward = lists.rewards.at(static_cast<std::size_t>(index));
       EXPECT_EQ(card.FindDescendant("Price")->GetComponent<platform::Label>()->Text(), std::to_string(price));
       EXPECT_EQ(card.FindDescendant("Payout")->GetComponent<platform::Label>()->Text(), "+" + std::to_string(reward));
       gm().Coins = gm().Gems = gm().Stars = 0;

@@ -80,12 +80,10 @@ TEST(ShippedContent, NoRoundOfExchangesPaysBackMoreThanItCost) {
   double best[3][3] = {};  // best[pays][receives]: the most received for one paid
   for (const ShopRow& row : shop.Rows) {
     const ExchangeCurrencies c = CurrenciesOf(row.operation);
-    const std::vector<std::int32_t>* lists[3][2] = {
-        {&shop.CoinPrice, &shop.CoinReward}, {&shop.GemPrice, &shop.GemReward}, {&shop.StarPrice, &shop.StarReward}};
-    const auto [prices, rewards] = lists[static_cast<int>(c.receives)];
+    const OfferLists lists = ListsOf(shop, row.operation);
     for (const std::int32_t i : row.Offers) {
       double& rate = best[static_cast<int>(c.pays)][static_cast<int>(c.receives)];
-      rate = std::max(rate, static_cast<double>(rewards->at(i)) / prices->at(i));
+      rate = std::max(rate, static_cast<double>(lists.rewards.at(i)) / lists.prices.at(i));
     }
   }
   for (int a = 0; a < 3; ++a) {
