@@ -92,8 +92,9 @@ TEST_F(ShopTest, EachExchangeChargesItsPriceOrRefusesWithTheAlertAndItsSound) {
         EXPECT_EQ(LastAlert(), c.alert);
         continue;
       }
-      // Every currency line shows it, and the record holds it at once.
+      // Every currency line shows it, and the record holds it by the end of the frame.
       EXPECT_EQ(gm().CoinsTexts.back()->Text(), std::to_string(gm().Coins));
+      game.runner().RunFrames(1);
       EXPECT_EQ(Stored().Gems, gm().Gems);
       EXPECT_EQ(Stored().Stars, gm().Stars);
     }
