@@ -4,39 +4,26 @@
 
 #include <SDL.h>
 
-#include "app/ArtContent.h"
-#include "frontend/Frontend.h"
-#include "frontend/HeadlessDriver.h"
+#include <functional>
+
 #include "navigation/swipe.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
-#include "support/GameFixture.h"
+#include "support/OnScreen.h"
 
 namespace scrappers {
 namespace {
 
-class NavigationPlayTest : public ::testing::Test {
+class NavigationPlayTest : public ::testing::Test, public testing::OnScreen {
  public:
-  NavigationPlayTest()
-      : front(frontend::FrontendOptions::Offscreen(540, 960, app::ArtContentOf(testing::ShippedContent()))),
-        services(Provided()),
-        scene(services) {
-    main = BuildMainScene(scene, testing::ShippedContent());
+  NavigationPlayTest() : OnScreen("EN", 540, 960) {
     driver.RunFrames(1);
     test.http.ServeAllFiles();  // the language file
     driver.RunFrames(2);
     scene.Find("NicknamePanel", true)->SetActive(false);  // a returning player
     driver.RunFrames(35);
-  }
-
-  platform::Services Provided() {
-    ResetLang();
-    test.store.SetString("Language", "EN");
-    platform::Services s = test.Get();
-    front.Provide(s);
-    return s;
   }
 
   swipe& Pages() { return *scene.FindAll<swipe>().front(); }
@@ -58,17 +45,6 @@ class NavigationPlayTest : public ::testing::Test {
     EXPECT_EQ(label->GetColor(), Pages().colors[1]) << "the current page's label is coloured";
     return static_cast<int>(*page);
   }
-  void Tap(const char* name) {
-    driver.RunFrames(35);
-    EXPECT_TRUE(driver.Press(name)) << name;
-  }
-
-  platform::TestServices test{SCRAPPERS_DATA_DIR};
-  frontend::Frontend front;
-  platform::Services services;
-  platform::Scene scene;
-  MainScene main;
-  frontend::HeadlessDriver driver{front, scene, test.clock};
 };
 
 constexpr float kPage = 1080;

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "app/ArtContent.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "minigame/CatchScrapper.h"
@@ -15,26 +14,14 @@
 #include "platform/ui/Utf8.h"
 #include "roster/ScrapperInfo.h"
 #include "support/GameFixture.h"
+#include "support/OnScreen.h"
 
 namespace scrappers {
 namespace {
 
-class ScreensTest : public ::testing::TestWithParam<const char*> {
+class ScreensTest : public ::testing::TestWithParam<const char*>, public testing::OnScreen {
  protected:
-  ScreensTest()
-      : front(frontend::FrontendOptions::Offscreen(1080, 1920, app::ArtContentOf(testing::ShippedContent()))),
-        services(Provided()),
-        scene(services) {
-    main = BuildMainScene(scene, testing::ShippedContent());
-  }
-
-  platform::Services Provided() {
-    ResetLang();  // as a new run of the game starts
-    test.store.SetString("Language", GetParam());
-    platform::Services s = test.Get();
-    front.Provide(s);
-    return s;
-  }
+  ScreensTest() : OnScreen(GetParam(), 1080, 1920) {}
 
   // Draws a frame, writes it and checks every shown label.
   void Shoot(const std::string& screen) {
@@ -55,24 +42,12 @@ class ScreensTest : public ::testing::TestWithParam<const char*> {
       }
     }
   }
-  // Waits out a tap guard and taps the named button as a finger would.
-  void Tap(const char* name) {
-    driver.RunFrames(35);
-    EXPECT_TRUE(driver.Press(name)) << name;
-  }
   // Presses a navigation button and lets the pages settle.
   void GoToPage(const char* button) {
     Tap(button);
     driver.RunFrames(90);
   }
   void Close(const char* panel) { scene.Find(panel, true)->SetActive(false); }
-
-  platform::TestServices test{SCRAPPERS_DATA_DIR};
-  frontend::Frontend front;
-  platform::Services services;
-  platform::Scene scene;
-  MainScene main;
-  frontend::HeadlessDriver driver{front, scene, test.clock};
 };
 
 TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
