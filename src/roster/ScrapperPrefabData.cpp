@@ -40,6 +40,7 @@ void ScrapperPrefabData::BuyPoints() {
   gm.Coins -= *price;
   std::int32_t& held = gm.ScrapperPoints.at(Index(CurrentBSO.ID));
   held = SaturatingAdd(held, *points);
+  gm.SaveProgress();
 }
 
 void ScrapperPrefabData::OnFrame() {

@@ -15,7 +15,8 @@
 namespace scrappers {
 
 // The checks go in this order, so a player short of coins hears of the coins first, even at the
-// highest level. Points beyond the need stay for the next level.
+// highest level. Points beyond the need stay for the next level. The upgrade is stored at once,
+// like every purchase.
 void ScrapperInfo::UpgradeScrapper() {
   GameManager& gm = *GM;
   platform::KeyValueStore& store = *Engine().store;
@@ -31,6 +32,7 @@ void ScrapperInfo::UpgradeScrapper() {
     gm.Coins -= price;
     points -= static_cast<std::int32_t>(std::nearbyint(needed));  // halves to even
     gm.ScrapperLevel.at(id) = level + 1;
+    gm.SaveProgress();
     GetNewSkin();
     NewSkinPanel->SetActive(true);
     return;
@@ -81,6 +83,9 @@ platform::Routine ScrapperInfo::Pause() {
   ButtonPanelSkin->SetInteractable(true);
 }
 
-void ScrapperInfo::SelectIconInfo() { GM->IconIndex = Shown().Id; }
+void ScrapperInfo::SelectIconInfo() {
+  GM->IconIndex = Shown().Id;
+  GM->SaveProgress();
+}
 
 }  // namespace scrappers

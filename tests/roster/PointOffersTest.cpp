@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/json/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "roster/ScrapperPrefabData.h"
@@ -55,6 +56,12 @@ TEST_F(PointOffersTest, APurchaseCostsThePriceAndGivesThePointsEachTime) {
       EXPECT_EQ(gm().Coins, c.bought ? c.coinsOverPrice : price + c.coinsOverPrice);
       EXPECT_EQ(gm().ScrapperPoints[id], c.bought ? 5 + points * c.times : 5);
       EXPECT_EQ(gm().CanvasTransform->ChildCount(), alerts);
+      if (c.bought) {
+        game.runner().RunFrames(1);  // purchases in one frame are stored together in the next
+        EXPECT_EQ(platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA")).ScrapperPoints[id],
+                  gm().ScrapperPoints[id])
+            << "stored at once";
+      }
     }
   }
   // The second offer's scrapper is not owned at the start; its points count all the same.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boxes/OpenScript.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -42,6 +43,7 @@ class ScrapperInfoTest : public ::testing::Test {
   }
   GameManager& gm() { return game.gm(); }
   ScrapperInfo& info() { return *game.scene().FindAll<ScrapperInfo>().front(); }
+  PlayerData Stored() { return platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA")); }
   std::size_t Alerts() { return gm().CanvasTransform->ChildCount(); }
   std::string LastAlert() {
     platform::SceneObject& alerts = *gm().CanvasTransform;
@@ -106,6 +108,10 @@ TEST_F(ScrapperInfoTest, TheUpgradeChecksCoinsThenTheLevelThenThePoints) {
     EXPECT_EQ(gm().Coins, upgraded ? 0 : price - c.coinsShort);
     EXPECT_EQ(gm().ScrapperPoints[0], upgraded ? points - static_cast<std::int32_t>(d.MaxXp[at]) : points);
     EXPECT_EQ(info().NewSkinPanel->ActiveSelf(), upgraded);
+    if (upgraded) {
+      game.runner().RunFrames(1);  // several changes in one frame are stored together in the next
+      EXPECT_EQ(Stored().ScrapperLevel[0], c.level + 1) << "stored at once";
+    }
   }
 }
 
@@ -270,6 +276,7 @@ TEST_F(ScrapperInfoTest, AnyScrapperCanBecomeTheProfileOne) {
   info().ChangeCurrentBSO(30);
   info().SelectIconInfo();
   EXPECT_EQ(gm().IconIndex, 30);
+  EXPECT_EQ(Stored().IconIndex, 30);
 }
 
 TEST_F(ScrapperInfoTest, TheScrapperSpeaksItsLinesOnTheBoxOverlaysSource) {
