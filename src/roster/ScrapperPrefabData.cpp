@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -36,7 +38,8 @@ void ScrapperPrefabData::BuyPoints() {
                         Price->Text() + "\" or its points \"" + PointsCount->Text() + "\" are not whole numbers");
     return;
   }
-  if (gm.Coins < *price) return;
+  // Short of coins the player is told so, as every other refusal of the game tells it.
+  if (gm.Coins < *price) return gm.Alert(ShapeForDisplay(*Engine().store, Lang().NOT_ENOUGH_COINS));
   gm.Coins -= *price;
   std::int32_t& held = gm.ScrapperPoints.at(Index(CurrentBSO.ID));
   held = SaturatingAdd(held, *points);

@@ -33,7 +33,8 @@ class ScrapperPrefabData final : public platform::ComponentOf<ScrapperPrefabData
   // Only its ID is read: the scrapper that receives the points.
   BoxesSO CurrentBSO;
 
-  // Buys the points when the coins cover the price; as often as the player likes.
+  // Buys the points when the coins cover the price, as often as the player likes; otherwise says
+  // that the coins are short.
   void BuyPoints();
   void OnFrame() override;
 

@@ -110,11 +110,12 @@ void BuildButtons(platform::SceneObject& screen, ScrapperInfo& info, LanguageCon
   info.UpgradeImage = upgrade.Owner().GetComponent<platform::Image>();
   info.UpgradeImage->picture = info.BlueBtn;
   info.UpgradeText = &Bold(Text(upgrade.Owner(), "UpgradeText", {0, 32}, {600, 70}, "", 42));
-  // Its green word must read on the green face too.
+  // Its green word and the gold price must read on the green face too.
   info.UpgradeText->Owner().AddComponent<platform::TextOutline>().color = {0.05f, 0.10f, 0.25f, 1};
   Picture(upgrade.Owner(), "PriceIcon", {-60, -38}, {54, 54}, {"currency/coins"});
   info.PriceText = &Bold(Text(upgrade.Owner(), "PriceText", {40, -38}, {140, 60}, "", 44, palette::kCoins,
                               HorizontalAlign::Left));
+  info.PriceText->Owner().AddComponent<platform::TextOutline>().color = {0.05f, 0.10f, 0.25f, 1};
   upgrade.onPress.Add(info, &ScrapperInfo::UpgradeScrapper);
 
   platform::Button& select = Button(screen, "SelectIconInfo", {340, -830}, {340, 170}, palette::kAccept);

@@ -21,7 +21,12 @@ std::int32_t Number(const platform::Label& label) {
 
 class PointOffersTest : public ::testing::Test {
  protected:
-  void SetUp() override { game.Start(); }
+  void SetUp() override {
+    game.Start();
+    Language table;
+    table.NOT_ENOUGH_COINS = "Not enough coins";
+    ReplaceLang(table);
+  }
   ScrapperPrefabData& Offer(std::size_t i) { return *game.scene().FindAll<ScrapperPrefabData>().at(i); }
   GameManager& gm() { return game.gm(); }
   Game game;
@@ -37,7 +42,7 @@ struct Purchase {
 TEST_F(PointOffersTest, APurchaseCostsThePriceAndGivesThePointsEachTime) {
   const Purchase cases[] = {
       {"exactly the price", 0, 1, true},
-      {"one coin short: nothing, and nothing said", -1, 1, false},
+      {"one coin short: nothing but the alert", -1, 1, false},
       {"three times over", 0, 3, true},
   };
   for (std::size_t o = 0; o < 3; ++o) {
@@ -55,7 +60,11 @@ TEST_F(PointOffersTest, APurchaseCostsThePriceAndGivesThePointsEachTime) {
       for (int t = 0; t < c.times; ++t) offer.BuyPoints();
       EXPECT_EQ(gm().Coins, c.bought ? c.coinsOverPrice : price + c.coinsOverPrice);
       EXPECT_EQ(gm().ScrapperPoints[id], c.bought ? 5 + points * c.times : 5);
-      EXPECT_EQ(gm().CanvasTransform->ChildCount(), alerts);
+      EXPECT_EQ(gm().CanvasTransform->ChildCount(), alerts + (c.bought ? 0 : 1));
+      if (!c.bought) {
+        EXPECT_EQ(gm().CanvasTransform->Child(alerts).GetComponentInChildren<platform::Label>()->Text(),
+                  "Not enough coins");
+      }
       if (c.bought) {
         game.runner().RunFrames(1);  // purchases in one frame are stored together in the next
         EXPECT_EQ(platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA")).ScrapperPoints[id],
