@@ -26,8 +26,8 @@ std::string Usage() {
   return "Usage: scrappers [options]\n"
          "  --store PATH       the file that keeps your progress\n"
          "                     (default: $XDG_DATA_HOME/scrappers/store.db)\n"
-         "  --data PATH        the game's data folder (default: the one it was built with,\n"
-         "                     or $SCRAPPERS_DATA)\n"
+         "  --data PATH        the game's data folder (default: $SCRAPPERS_DATA, or the one\n"
+         "                     installed with the program, " SCRAPPERS_DATA_FROM_PROGRAM " from its folder)\n"
          "  --seed N           seed of the random draws (default: a new one each run)\n"
          "  --language CODE    play in FR, ES, RU, ZH, HI, AR or EN\n"
          "  --headless         run without a window\n"
@@ -38,6 +38,7 @@ std::string Usage() {
          "  --type TEXT        with --headless: type into the field that has the keyboard\n"
          "                     (repeatable; presses and typing run in the order given)\n"
          "  --screenshot PATH  with --headless: write a picture of the last frame\n"
+         "  --version          show the game's version\n"
          "  --help             show this\n"
          "The addresses the game uses come from the environment when set there:\n"
          "  SCRAPPERS_PROBE_URL (checked for a connection), SCRAPPERS_RATE_URL,\n"
@@ -63,6 +64,8 @@ Options ParseOptions(int argc, char** argv) {
     };
     if (flag == "--help" || flag == "-h") {
       options.help = true;
+    } else if (flag == "--version") {
+      options.version = true;
     } else if (flag == "--store") {
       options.storePath = value();
     } else if (flag == "--data") {
@@ -85,7 +88,7 @@ Options ParseOptions(int argc, char** argv) {
       throw std::invalid_argument("unknown option \"" + std::string(flag) + "\"");
     }
   }
-  if (options.storePath.empty() && !options.help) options.storePath = platform::DefaultStorePath();
+  if (options.storePath.empty() && !options.help && !options.version) options.storePath = platform::DefaultStorePath();
   return options;
 }
 

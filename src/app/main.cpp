@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/ArtContent.h"
+#include "app/InstalledData.h"
 #include "app/Options.h"
 #include "app/TextReport.h"
 #include "frontend/Frontend.h"
@@ -83,7 +84,18 @@ int main(int argc, char** argv) {
     std::fputs(scrappers::app::Usage().c_str(), stdout);
     return 0;
   }
-  if (options.dataFolder.empty()) options.dataFolder = SCRAPPERS_DATA_DIR;
+  if (options.version) {
+    std::puts("scrappers " SCRAPPERS_VERSION);
+    return 0;
+  }
+  if (options.dataFolder.empty()) {
+    try {
+      options.dataFolder = scrappers::app::InstalledDataFolder();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "scrappers: %s\n", e.what());
+      return 1;
+    }
+  }
 
   // Broken content stops the game before its first frame, with the rule it breaks.
   scrappers::Content content;
