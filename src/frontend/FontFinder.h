@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct _FcConfig;
 struct _FcCharSet;
@@ -25,7 +27,10 @@ struct FaceFile {
 // the chosen one lacks, so that nothing is drawn as an empty box.
 //
 // fontconfig's configuration and font list are loaded on a thread of their own, started by the
-// constructor, so that the window opens meanwhile; the first question waits for them.
+// constructor, so that the window opens meanwhile; the first question waits for them. When
+// fontconfig has no valid cache of the font folders, that load would read every font on the
+// machine: a family is then looked for among the font files named after it alone, and the
+// whole list is loaded only once a character needs a font that the game's families lack.
 class FontFinder {
  public:
   FontFinder();
@@ -45,10 +50,16 @@ class FontFinder {
 
  private:
   void Remember(const FaceFile& face, _FcCharSet* charset);
+  // Every installed font, loaded once.
   _FcConfig* Config();
+  // Without valid caches: a configuration that holds the files named after `family`.
+  _FcConfig* FilesOf(std::string_view family);
 
   std::future<_FcConfig*> loading_;
   _FcConfig* config_ = nullptr;
+  _FcConfig* named_ = nullptr;  // only without valid caches
+  std::vector<std::filesystem::path> fontFiles_;
+  std::vector<std::string> familiesAdded_;
   std::map<std::pair<std::string, int>, _FcCharSet*> charsets_;
 };
 

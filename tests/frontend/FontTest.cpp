@@ -1,11 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "frontend/FontSet.h"
+#include "support/TempFolder.h"
 
 namespace frontend {
 namespace {
+
+// The fonts found with fontconfig's caches of the machine, and with none at all (as before
+// fc-cache has run): the same faces either way.
+class FontTest : public ::testing::TestWithParam<bool> {
+ protected:
+  FontTest() {
+    if (!GetParam()) return;
+    const char* before = std::getenv("FONTCONFIG_FILE");
+    if (before) previous_ = before;
+    const auto file = folder_ / "fonts.conf";
+    std::ofstream(file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                           "<fontconfig><dir>/usr/share/fonts</dir><cachedir>"
+                        << (folder_ / "cache").string()
+                        << "</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", file.c_str(), 1);
+  }
+  ~FontTest() override {
+    if (!GetParam()) return;
+    if (previous_)
+      setenv("FONTCONFIG_FILE", previous_->c_str(), 1);
+    else
+      unsetenv("FONTCONFIG_FILE");
+  }
+
+ private:
+  support::TempFolder folder_;
+  std::optional<std::string> previous_;
+};
 
 struct FontCase {
   const char* font;
@@ -13,7 +45,7 @@ struct FontCase {
   char32_t sample;
 };
 
-TEST(FontTest, EachFontNameHasItsScriptsFamilyInRegularAndBold) {
+TEST_P(FontTest, EachFontNameHasItsScriptsFamilyInRegularAndBold) {
   FontSet fonts;
   const FontCase cases[] = {
       {"font/latin", "NotoSans-", U'é'},
@@ -36,7 +68,7 @@ TEST(FontTest, EachFontNameHasItsScriptsFamilyInRegularAndBold) {
   }
 }
 
-TEST(FontTest, ACharacterTheFontLacksComesFromOneThatHasIt) {
+TEST_P(FontTest, ACharacterTheFontLacksComesFromOneThatHasIt) {
   FontSet fonts;
   const FaceId latin = fonts.Primary({"font/latin"}, false);
   EXPECT_EQ(fonts.Covering(latin, U'a'), latin);
@@ -50,6 +82,9 @@ TEST(FontTest, ACharacterTheFontLacksComesFromOneThatHasIt) {
   // Nothing has a glyph in the private use plane: the font asked for draws what it can.
   EXPECT_EQ(fonts.Covering(latin, U'\U0010FFFD'), latin);
 }
+
+INSTANTIATE_TEST_SUITE_P(Caches, FontTest, ::testing::Bool(),
+                         [](const auto& cold) { return cold.param ? "NoFontCache" : "MachineFontCache"; });
 
 }  // namespace
 }  // namespace frontend
