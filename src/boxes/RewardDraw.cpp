@@ -193,6 +193,7 @@ void OpenScript::CloseBox() {
   gm.UpdateScrapPanel();
   gm.MoneyLine();
   gm.SaveProgress();
+  Engine().log->Info("A box of kind " + std::to_string(currentBox) + " was opened to the end");
 }
 
 void OpenScript::GrantStarPower() {
