@@ -14,7 +14,7 @@ void BM_KillSoak(benchmark::State& state) {
     const support::TempFolder folder;
     const support::SoakResult soak =
         support::KillSoak(SCRAPPERS_APP, folder / "store.db", static_cast<int>(state.range(0)),
-                          std::chrono::milliseconds(300), std::chrono::milliseconds(6000));
+                          std::chrono::milliseconds(300), std::chrono::milliseconds(12000));
     state.counters["rounds"] = soak.rounds;
     state.counters["boxes_closed"] = soak.boxesClosed;
     state.counters["boxes_lost"] = soak.lostBoxes;

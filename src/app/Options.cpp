@@ -39,6 +39,7 @@ std::string Usage() {
          "                     (repeatable; presses and typing run in the order given)\n"
          "  --screenshot PATH  with --headless: write a picture of the last frame\n"
          "  --version          show the game's version\n"
+         "  --verbose          the log on the error output shows its information lines too\n"
          "  --help             show this\n"
          "The addresses the game uses come from the environment when set there:\n"
          "  SCRAPPERS_PROBE_URL (checked for a connection), SCRAPPERS_RATE_URL,\n"
@@ -74,6 +75,8 @@ Options ParseOptions(int argc, char** argv) {
       options.seed = Number<std::uint64_t>(flag, value());
     } else if (flag == "--language") {
       options.language = value();
+    } else if (flag == "--verbose") {
+      options.verbose = true;
     } else if (flag == "--headless") {
       options.headless = true;
     } else if (flag == "--frames") {

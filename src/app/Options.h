@@ -27,6 +27,7 @@ struct Options {
   std::vector<HeadlessStep> steps;
   std::filesystem::path screenshot;
   bool help = false;
+  bool verbose = false;  // the log shows its information lines too
   bool version = false;
   // The addresses the game probes for a connection and opens (empty: the game's own defaults).
   std::string probeAddress;

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    platform::StreamLog log(stderr, false);
+    platform::StreamLog log(stderr, options.verbose);
     std::optional<frontend::Frontend> front;
     try {
       front.emplace(FrontendFor(options, content, log));

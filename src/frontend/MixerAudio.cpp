@@ -13,8 +13,14 @@ namespace {
 
 constexpr int kEffectsGroup = 1;
 
-int VolumeOf(float volume, bool muted) {
-  return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+// Each channel's share of full scale, so that the music and the effects that play over it add up
+// below full scale and never clip: every sound is made with its peak a little under full scale.
+constexpr float kMusicShare = 0.4f;
+constexpr float kEffectShare = 0.6f;
+
+int VolumeOf(int channel, float volume, bool muted) {
+  const float share = channel == MixerAudio::kMusicChannel ? kMusicShare : kEffectShare;
+  return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * share * MIX_MAX_VOLUME));
 }
 
 }  // namespace
@@ -93,7 +99,7 @@ void MixerAudio::Start(const Waiting& sound) {
   if (channel < 0) return;
   Mix_Chunk* chunk = Chunk(sound.clip);
   // The volume is set before the sound starts, so a muted source never makes a sound.
-  Mix_Volume(channel, VolumeOf(sound.volume, sound.muted));
+  Mix_Volume(channel, VolumeOf(channel, sound.volume, sound.muted));
   if (Mix_PlayChannel(channel, chunk, sound.loop ? -1 : 0) < 0) throw SdlFailure("cannot play " + sound.clip);
   owners_[static_cast<std::size_t>(channel)] = sound.source;
 }
@@ -118,7 +124,7 @@ void MixerAudio::Stop(const platform::AudioSource& source) {
 }
 
 void MixerAudio::SetMuted(const platform::AudioSource& source, bool muted) {
-  for (int c : ChannelsOf(source)) Mix_Volume(c, VolumeOf(source.volume, muted));
+  for (int c : ChannelsOf(source)) Mix_Volume(c, VolumeOf(c, source.volume, muted));
   for (Waiting& w : waiting_)
     if (w.source == source.SourceId()) w.muted = muted;
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Toggle.h"
 
 namespace frontend {
@@ -325,7 +326,12 @@ void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextSh
   request.font = label.GetFont();
   request.size = label.DrawnSize();
   request.bold = label.bold;
-  request.align = label.align;
+  // Right-to-left text set flush left is set flush right, as those who read it expect; centred
+  // text stays centred.
+  const platform::HorizontalAlign align =
+      label.align == platform::HorizontalAlign::Left && platform::IsRightToLeft(text) ? platform::HorizontalAlign::Right
+                                                                                     : label.align;
+  request.align = align;
   if (shadow) request.shadow = ShadowStyle{shadow->color, shadow->distance};
   if (outline) request.outline = OutlineStyle{outline->color, outline->width};
   request.scale = scale;
@@ -337,8 +343,8 @@ void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextSh
   const float blockWidth = static_cast<float>(layout.width) * k;
   const float blockHeight = static_cast<float>(layout.height) * k;
   float left = -blockWidth / 2;
-  if (label.align == platform::HorizontalAlign::Left) left = -box.x / 2;
-  if (label.align == platform::HorizontalAlign::Right) left = box.x / 2 - blockWidth;
+  if (align == platform::HorizontalAlign::Left) left = -box.x / 2;
+  if (align == platform::HorizontalAlign::Right) left = box.x / 2 - blockWidth;
   float top = blockHeight / 2;
   if (label.verticalAlign == platform::VerticalAlign::Top) top = box.y / 2;
   if (label.verticalAlign == platform::VerticalAlign::Bottom) top = -box.y / 2 + blockHeight;

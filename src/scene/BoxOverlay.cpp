@@ -4,6 +4,7 @@
 #include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ShownEvent.h"
 #include "platform/ui/Switch.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -123,6 +124,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.ClassScrapText = &Caption(fresh, "ClassScrapText", {0, -420}, "", 44);
   os.GetedScrapperDescription = &Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40);
   platform::Button& freshTap = TapButton(fresh, "NewScrapperTap");
+  // The new scrapper arrives with its rarity's jingle.
+  fresh.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetNewScrapClip);
 
   platform::SceneObject& star = Node(overlay, "StarPowerPanel", {0, 0}, {kWidth, kHeight});
   star.SetActive(false);

@@ -42,7 +42,7 @@ void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
 void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
   platform::SceneObject& block = Node(page, "Scrappers", {0, 170}, {1000, 900});
   gm.Scrappers = &block;
-  gm.CurrentScrapper = &Picture(block, "CurrentScrapper", {0, 90}, {660, 660}, {});
+  gm.CurrentScrapper = &Picture(block, "CurrentScrapper", {0, 60}, {600, 600}, {});
 
   platform::Image& power = Panel(block, "PowerBadge", {-360, 390}, {190, 80}, {0.55f, 0.20f, 0.85f, 1}, 40);
   Picture(power.Owner(), "PowerIcon", {-42, 0}, {56, 56}, {"ui/star"});
@@ -108,8 +108,8 @@ platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, Op
   BuildBoxButtons(page, gm, os, language, content);
   platform::Button& miniGames = BuildMiniGamesButton(page);
 
-  platform::Image& notice = Panel(page, "Disconnection", {0, 560}, {700, 90}, palette::kWarn, 45);
-  language.CONNEXION = &Text(notice.Owner(), "CONNEXION", {0, 0}, {660, 70}, "No connection", 40);
+  platform::Image& notice = Panel(page, "Disconnection", {110, 575}, {680, 70}, palette::kWarn, 35);
+  language.CONNEXION = &Text(notice.Owner(), "CONNEXION", {0, 0}, {640, 60}, "No connection", 38);
   notice.Owner().SetActive(false);
   gm.Disconnection = &notice.Owner();
   return miniGames;

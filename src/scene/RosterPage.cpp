@@ -26,19 +26,19 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.ScrapperButton.push_back(&button);
 
   roster.AblePanel.push_back(&Panel(entry, "AblePanel", {0, 0}, {kEntry.x - 10, kEntry.y - 10}, {0.22f, 0.30f, 0.55f, 1}, 30).Owner());
-  roster.MainImage.push_back(&Picture(entry, "MainImage", {0, 70}, {250, 250}, {}));
-  roster.Name.push_back(&Text(entry, "Name", {0, -80}, {310, 56}, "", 38));
+  roster.MainImage.push_back(&Picture(entry, "MainImage", {0, 82}, {226, 226}, {}));
+  roster.Name.push_back(&Text(entry, "Name", {0, -60}, {310, 52}, "", 38));
   roster.Name.back()->bold = true;
   platform::Image& badge = Panel(entry, "LevelBadge", {-100, 200}, {120, 52}, {0.55f, 0.20f, 0.85f, 1}, 26);
   roster.Level.push_back(&Text(badge.Owner(), "Level", {0, 0}, {114, 48}, "", 30));
 
-  platform::Slider& points = Bar(entry, "LevelProgress", {-10, -135}, {270, 36}, platform::Color::Magenta());
+  platform::Slider& points = Bar(entry, "LevelProgress", {-10, -110}, {270, 34}, platform::Color::Magenta());
   roster.LevelProgress.push_back(&points);
   roster.Progress.push_back(points.fill);
   roster.SliderText.push_back(&Text(points.Owner(), "SliderText", {0, 0}, {260, 36}, "", 26));
-  roster.UpGrade.push_back(&Picture(entry, "UpGrade", {145, -135}, {44, 44}, {"ui/arrow"}).Owner());
+  roster.UpGrade.push_back(&Picture(entry, "UpGrade", {145, -110}, {42, 42}, {"ui/arrow"}).Owner());
 
-  platform::SceneObject& trophies = Node(entry, "TrophySLider", {0, -182}, {310, 44});
+  platform::SceneObject& trophies = Node(entry, "TrophySLider", {0, -153}, {310, 44});
   roster.TrophySLider.push_back(&trophies);
   roster.Rank.push_back(&Picture(trophies, "Rank", {-130, 0}, {52, 52}, {}));
   platform::Slider& trophyBar = Bar(trophies, "LevelTrophy", {30, 0}, {230, 30}, palette::kCoins);
@@ -49,7 +49,7 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   ScrapperScript::Refs<platform::Image>* slots[] = {&roster.A, &roster.B, &roster.C, &roster.D};
   const char* names[] = {"A", "B", "C", "D"};
   for (int k = 0; k < 4; ++k)
-    slots[k]->push_back(&Picture(entry, names[k], {-105 + 70 * static_cast<float>(k), -222}, {56, 56}, {}));
+    slots[k]->push_back(&Picture(entry, names[k], {-105 + 70 * static_cast<float>(k), -200}, {48, 48}, {}));
   roster.PassiveEmpty.push_back(&Picture(entry, "PassiveEmpty", {130, 200}, {56, 56}, {"ability/locked-star-power"}).Owner());
   roster.PassiveIs.push_back(&Picture(entry, "PassiveIs", {130, 200}, {56, 56}, {"ui/star"}).Owner());
 

@@ -10,8 +10,9 @@ namespace {
 TEST(KillSoakTest, AKilledGameLosesNoBoxItHadOpenedToTheEnd) {
   const support::TempFolder folder;
   const support::SoakResult soak = support::KillSoak(SCRAPPERS_APP, folder / "store.db", 4,
-                                                     std::chrono::milliseconds(1500), std::chrono::milliseconds(5000));
+                                                     std::chrono::milliseconds(6000), std::chrono::milliseconds(12000));
   EXPECT_EQ(soak.rounds, 4);
+  EXPECT_GT(soak.boxesClosed, 0) << "the rounds must live long enough to open boxes";
   EXPECT_EQ(soak.unreadable, 0) << soak.firstProblem;
   EXPECT_EQ(soak.lostBoxes, 0) << soak.firstProblem;
 }

@@ -15,6 +15,10 @@
 namespace frontend {
 namespace {
 
+// The channels' volumes leave headroom, so that music and effects together stay below full scale.
+constexpr int kEffectVolume = 77;
+constexpr int kMusicVolume = 51;
+
 // The real mixer on SDL's dummy device, which plays to nowhere at the speed of real time:
 // the test sounds last far longer than any test takes.
 class MixerAudioTest : public ::testing::Test {
@@ -65,9 +69,9 @@ TEST_F(MixerAudioTest, MutingSilencesWhatASourcePlaysNowAndLaterAndNothingElse) 
   effects.PlayOneShot({"sound/stars"});
   for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(Mix_Volume(c, -1), 0);
   EXPECT_EQ(audio->ChannelsOf(effects).size(), 2u);  // still playing, silently
-  EXPECT_EQ(Mix_Volume(audio->ChannelsOf(other).at(0), -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Volume(audio->ChannelsOf(other).at(0), -1), kEffectVolume);
   effects.SetMuted(false);
-  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME);
+  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(Mix_Volume(c, -1), kEffectVolume);
 }
 
 TEST_F(MixerAudioTest, MusicHasItsOwnChannelThatEffectsNeverTake) {
@@ -84,7 +88,7 @@ TEST_F(MixerAudioTest, MusicHasItsOwnChannelThatEffectsNeverTake) {
   EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));
   EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), 0);  // started muted, heard once unmuted
   music.SetMuted(false);
-  EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), kMusicVolume);
   for (int i = 0; i < MixerAudio::kChannels + 5; ++i) effects.PlayOneShot({"sound/click"});
   EXPECT_EQ(audio->ChannelsOf(effects).size(), static_cast<std::size_t>(MixerAudio::kChannels - 1));
   EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));

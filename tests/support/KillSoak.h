@@ -118,7 +118,7 @@ inline SoakResult KillSoak(const std::filesystem::path& app, const std::filesyst
   for (const char* name : {"SCRAPPERS_PROBE_URL", "SCRAPPERS_RATE_URL", "SCRAPPERS_POLICY_URL", "SCRAPPERS_TERMS_URL"})
     setenv(name, server.Url("/ok").c_str(), 1);
   const auto game = [&](int frames) {
-    return std::vector<std::string>{app.string(), "--headless", "--store", store.string(), "--frames", std::to_string(frames)};
+    return std::vector<std::string>{app.string(), "--headless", "--verbose", "--store", store.string(), "--frames", std::to_string(frames)};
   };
 
   // A first start that names the player, run to its end.

@@ -144,4 +144,10 @@ TextLines FixedMetricLayout::Lay(const TextBlock& block) {
       [this](float size) { return size * lineEm_; });
 }
 
+bool IsRightToLeft(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();)
+    if (IsArabicScript(utf8::Next(text, pos))) return true;
+  return false;
+}
+
 }  // namespace platform

@@ -48,6 +48,10 @@ TextLines WrapText(const TextBlock& block, const std::function<float(char32_t, f
 // form is read from its end, so its lines are drawn last first; paragraphs keep their order.
 std::vector<std::size_t> DrawingOrder(std::string_view text, std::span<const int> lineStarts);
 
+// Whether a text reads from right to left: it holds Arabic script, as the line breaking and the
+// drawing order take it.
+bool IsRightToLeft(std::string_view text);
+
 // Every code point is `advanceEm` of the size wide, every line `lineEm` of the size high.
 class FixedMetricLayout final : public TextLayout {
  public:
