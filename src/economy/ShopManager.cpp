@@ -27,9 +27,8 @@ void ShopManager::BuyStars(std::int32_t index) { Buy(Exchange::BuyStars, StarPri
 void ShopManager::BuyStars2(std::int32_t index) { Buy(Exchange::BuyStars2, StarPrice, StarReward, index, kStarsClip); }
 
 ShopManager::Operation ShopManager::OperationOf(Exchange exchange) {
-  static constexpr Operation kOperations[] = {&ShopManager::BuyGem,   &ShopManager::BuyGem2,
-                                              &ShopManager::BuyCoins, &ShopManager::BuyCoins2,
-                                              &ShopManager::BuyStars, &ShopManager::BuyStars2};
+  static constexpr Operation kOperations[] = {&ShopManager::BuyGem,    &ShopManager::BuyGem2,  &ShopManager::BuyCoins,
+                                              &ShopManager::BuyCoins2, &ShopManager::BuyStars, &ShopManager::BuyStars2};
   return kOperations[static_cast<std::size_t>(exchange)];
 }
 

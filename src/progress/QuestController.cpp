@@ -42,7 +42,8 @@ void QuestController::Show(const Shown& state) {
   platform::KeyValueStore& store = *Engine().store;
   const Language& lang = Lang();
   // The condition follows the language: it is written again whenever a language's texts arrive.
-  if (!written_ || state.texts != shown_.texts) Condition->SetText(ShapeForDisplay(store, Entry(lang.QUESTS, Index(cQuest.id))));
+  if (!written_ || state.texts != shown_.texts)
+    Condition->SetText(ShapeForDisplay(store, Entry(lang.QUESTS, Index(cQuest.id))));
   const float max = Progress->Max();
   // A paid quest shows its bar full, whatever its counter does afterwards.
   Progress->SetValue(state.paid ? max : static_cast<float>(state.counter));

@@ -31,7 +31,8 @@ void QuestManager::OnFrame() {
         CountScrapper(kRarityBounds.at(rarity), kRarityBounds.at(rarity + 1));
   }
   CurrentTime = platform::SecondsBetween(entered_, Engine().dateTime->Now());
-  for (const std::size_t counter : quest_counters::kPlayMinutes) gm.qCurrentValue.at(counter) = platform::MinutesPart(CurrentTime);
+  for (const std::size_t counter : quest_counters::kPlayMinutes)
+    gm.qCurrentValue.at(counter) = platform::MinutesPart(CurrentTime);
 }
 
 }  // namespace scrappers

@@ -28,7 +28,8 @@ void BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& que
   controller.GM = &gm;
   controller.cQuest = quest;
 
-  controller.Condition = &Text(entry, "Condition", {-125, 72}, {710, 84}, "", 40, palette::kText, HorizontalAlign::Left);
+  controller.Condition =
+      &Text(entry, "Condition", {-125, 72}, {710, 84}, "", 40, palette::kText, HorizontalAlign::Left);
   controller.Condition->bold = true;
   controller.Progress = &Bar(entry, "Progress", {-125, 0}, {710, 46}, palette::kAccept);
   controller.ProgressText = &Text(controller.Progress->Owner(), "ProgressText", {0, 0}, {690, 46}, "", 32);

@@ -34,7 +34,8 @@ LanguageController::Refs<platform::Label>& PackTitles(LanguageController& langua
   return language.COINS_PACK;
 }
 
-void Badge(platform::SceneObject& card, const char* name, platform::Color color, platform::Ref<platform::Label>& label) {
+void Badge(platform::SceneObject& card, const char* name, platform::Color color,
+           platform::Ref<platform::Label>& label) {
   platform::SceneObject& badge = Panel(card, name, {0, kCard.y / 2 - 4}, {240, 52}, color, 26).Owner();
   label = &Text(badge, std::string(name) + "Text", {0, 0}, {224, 46}, "", 30);
   label->bold = true;
@@ -49,9 +50,9 @@ void BuildCard(platform::SceneObject& row, ShopManager& shop, const ShopSO& cont
   const std::int32_t reward = lists.rewards.at(static_cast<std::size_t>(index));
 
   const float x = (static_cast<float>(position) - 1) * (kCard.x + kGap);
-  const std::string name = std::string(kExchangeNames[static_cast<std::size_t>(offers.operation)]) + "_" + std::to_string(index);
-  platform::SceneObject& card =
-      Panel(row, name, {x, -kTitle / 2 - kGap / 2}, kCard, palette::kPanelLight, 30).Owner();
+  const std::string name =
+      std::string(kExchangeNames[static_cast<std::size_t>(offers.operation)]) + "_" + std::to_string(index);
+  platform::SceneObject& card = Panel(row, name, {x, -kTitle / 2 - kGap / 2}, kCard, palette::kPanelLight, 30).Owner();
   Picture(card, "Pile", {0, 82}, {130, 130}, {kPiles[static_cast<std::size_t>(currencies.receives)]});
   platform::Label& payout =
       Text(card, "Payout", {0, -20}, {290, 70}, "+" + std::to_string(reward), 54, CurrencyColor(currencies.receives));
@@ -99,7 +100,8 @@ ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& l
         Panel(line, "RowTitle", {0, (kRowHeight - kGap) / 2 - kTitle / 2}, {1000, kTitle - 8}, palette::kPanel, 24)
             .Owner();
     Picture(title, "Sells", {-455, 0}, {56, 56}, CurrencyIcon(currencies.receives));
-    platform::Label& pack = Text(title, "PackTitle", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);
+    platform::Label& pack =
+        Text(title, "PackTitle", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);
     pack.bold = true;
     PackTitles(language, currencies.receives).push_back(&pack);
     Picture(title, "PaysWith", {455, 0}, {56, 56}, CurrencyIcon(currencies.pays));

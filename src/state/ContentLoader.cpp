@@ -199,7 +199,8 @@ BoxesSO ReadBox(const ContentEntry& e) {
   RequireNotNegative(e, "Price", box.Price);
   if (box.IsGem && box.IsStar) e.Fail("IsGem and IsStar are both set; a box is paid in one currency");
   if (box.Price == 0 && (box.IsGem || box.IsStar)) {
-    e.Fail(std::string(box.IsGem ? "IsGem" : "IsStar") + " is set on a box with Price 0; a free box is paid in no currency");
+    e.Fail(std::string(box.IsGem ? "IsGem" : "IsStar") +
+           " is set on a box with Price 0; a free box is paid in no currency");
   }
   RequireNotNegative(e, "ItemsCount", box.ItemsCount);
   RequireRange(e, "ID", box.ID, 0, kScrapperCount - 1);
@@ -342,7 +343,9 @@ ShopSO ReadShop(const std::filesystem::path& folder) {
   for (std::size_t b = 0; b < badges.size(); ++b) {
     const ContentEntry e(badges[b], file.name + ": " + Indexed("Badges", b));
     const auto badge = static_cast<std::size_t>(e.Choice("Badge", kBadges));
-    if (given[badge]) e.Fail("Badge " + std::string(kBadges[badge]) + " is given a second time; the page shows it once");
+    if (given[badge]) {
+      e.Fail("Badge " + std::string(kBadges[badge]) + " is given a second time; the page shows it once");
+    }
     given[badge] = true;
     const ShopOffer offer{static_cast<Exchange>(e.Choice("Operation", kExchangeNames)), e.Int("Index")};
     const bool shown = std::any_of(shop.Rows.begin(), shop.Rows.end(), [&](const ShopRow& row) {
