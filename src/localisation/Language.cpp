@@ -6,34 +6,52 @@ namespace {
 
 using platform::json::Json;
 
-std::string TextOf(const Json& value) { return value.is_null() ? std::string() : value.get<std::string>(); }
+class Reader {
+ public:
+  Reader(const Json& file, std::vector<std::string>& refused) : file_(file), refused_(refused) {}
 
-void ReadText(const Json& file, const char* key, std::string& out) {
-  if (const auto it = file.find(key); it != file.end()) out = TextOf(*it);
-}
+  void Text(const char* key, std::string& out) {
+    if (const auto it = file_.find(key); it != file_.end()) out = TextOf(*it, key);
+  }
 
-void ReadArray(const Json& file, const char* key, std::size_t count, std::vector<std::string>& out) {
-  const auto it = file.find(key);
-  if (it == file.end()) return;
-  out.clear();
-  for (const Json& value : it->get_ref<const Json::array_t&>()) out.push_back(TextOf(value));
-  if (out.size() < count) out.resize(count);
-}
+  void Array(const char* key, std::size_t count, std::vector<std::string>& out) {
+    const auto it = file_.find(key);
+    if (it == file_.end()) return;
+    out.clear();
+    for (const Json& value : it->get_ref<const Json::array_t&>())
+      out.push_back(TextOf(value, std::string(key) + "[" + std::to_string(out.size()) + "]"));
+    if (out.size() < count) out.resize(count);
+  }
+
+ private:
+  std::string TextOf(const Json& value, const std::string& name) {
+    if (value.is_null()) return {};
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.size() <= kLongestText) return text;
+    refused_.push_back(name + " holds " + std::to_string(text.size()) + " bytes, more than the " +
+                       std::to_string(kLongestText) + " a text may hold; it is left out");
+    return {};
+  }
+
+  const Json& file_;
+  std::vector<std::string>& refused_;
+};
 
 }  // namespace
 
-Language ParseLanguage(std::string_view json) {
-  const Json file = Json::parse(json.begin(), json.end());
+ParsedLanguage ParseLanguage(std::string_view json) {
+  const Json file = platform::json::ParseDocument(json);
   if (!file.is_object()) throw Json::type_error::create(302, "a language file holds one JSON object", &file);
-  Language language;
-#define SCRAPPERS_READ_ARRAY(name, count) ReadArray(file, #name, count, language.name);
-#define SCRAPPERS_READ_TEXT(name) ReadText(file, #name, language.name);
+  ParsedLanguage out;
+  Reader reader(file, out.refused);
+#define SCRAPPERS_READ_ARRAY(name, count) reader.Array(#name, count, out.table.name);
+#define SCRAPPERS_READ_TEXT(name) reader.Text(#name, out.table.name);
   SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_READ_ARRAY)
   SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_READ_TEXT)
   SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_READ_TEXT)
 #undef SCRAPPERS_READ_ARRAY
 #undef SCRAPPERS_READ_TEXT
-  return language;
+  return out;
 }
 
 Json LanguageToJson(const Language& language) {

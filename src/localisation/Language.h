@@ -65,11 +65,21 @@ struct Language {
 #undef SCRAPPERS_LANGUAGE_TEXT_FIELD
 };
 
+// The longest text a language file may give, in bytes: many times the longest the game ships,
+// and short enough that laying it out and drawing it stays cheap.
+inline constexpr std::size_t kLongestText = 4096;
+
+struct ParsedLanguage {
+  Language table;
+  // One line for each text that was left out for being longer than kLongestText.
+  std::vector<std::string> refused;
+};
+
 // Reads a language file's JSON object. Absent keys keep the initial table's value, and an
 // array shorter than its count is filled up with absent texts, so that every reader finds the
-// entries it indexes; a null text reads as absent. Throws platform::json::Error when the text
-// is not JSON or a value has the wrong type.
-Language ParseLanguage(std::string_view json);
+// entries it indexes; a null text, and a text longer than kLongestText, read as absent. Throws
+// platform::json::Error when the text is not JSON or a value has the wrong type.
+ParsedLanguage ParseLanguage(std::string_view json);
 platform::json::Json LanguageToJson(const Language& language);
 
 // Text of an array entry, absent (empty) past the end.

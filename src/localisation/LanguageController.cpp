@@ -112,7 +112,9 @@ platform::Routine LanguageController::Translate() {
   try {
     // The first three bytes are the byte-order mark; they are dropped unread.
     if (bytes.size() < 3) throw std::runtime_error("the file is shorter than its byte-order mark");
-    ReplaceLang(ParseLanguage(std::string_view(bytes).substr(3)));
+    ParsedLanguage parsed = ParseLanguage(std::string_view(bytes).substr(3));
+    for (const std::string& refusal : parsed.refused) engine.log->Error(path + ": " + refusal);
+    ReplaceLang(std::move(parsed.table));
   } catch (const std::exception& e) {
     engine.log->Error(path + " could not be read: " + e.what());
     co_return;

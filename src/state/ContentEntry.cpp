@@ -11,7 +11,8 @@ namespace {
 
 using platform::json::Json;
 
-// A short, readable form of a value for "..., not <value>".
+// A short, readable form of a value for "..., not <value>": a text in quotes, anything else as
+// an excerpt of its JSON, however large or deep the value is.
 std::string Describe(const Json& value) {
   constexpr std::size_t kLongest = 40;
   if (value.is_string()) {
@@ -23,9 +24,7 @@ std::string Describe(const Json& value) {
     }
     return "the text \"" + text + "\"";
   }
-  const std::string dumped = value.dump();
-  if (dumped.size() <= kLongest) return dumped;
-  return value.is_array() ? "a long array" : "a large object";
+  return platform::json::Excerpt(value, kLongest);
 }
 
 // The number as a float; NaN when the value is no number or too large for one.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Utf8.h"
 #include "state/ContentEntry.h"
+#include "state/PlayerData.h"
 
 namespace scrappers {
 
@@ -35,7 +37,7 @@ ContentFile ReadFile(const std::filesystem::path& folder, const std::string& nam
   if (!in) throw ContentError(name + ": cannot be read from " + path.string());
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
-    return {name, Json::parse(text)};
+    return {name, platform::json::ParseDocument(text)};
   } catch (const Json::parse_error& error) {
     // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where.
     const std::string what = error.what();
@@ -382,6 +384,9 @@ StartingState ReadStart(const std::filesystem::path& folder) {
   start.Sfx = e.Bool("Sfx");
   start.OwnedScrappers = e.Ints("OwnedScrappers");
 
+  // The starting name is saved like a chosen one, so it keeps the rule a stored record is read by.
+  RequireRange(e, "PlayerName's length in characters", static_cast<std::int64_t>(platform::utf8::CodePoints(start.PlayerName)), 0,
+               PlayerData::kNameLimit);
   RequireNotNegative(e, "Coins", start.Coins);
   RequireNotNegative(e, "Gems", start.Gems);
   RequireNotNegative(e, "Stars", start.Stars);

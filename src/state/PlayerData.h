@@ -14,6 +14,8 @@ struct PlayerData {
   static constexpr std::size_t kAdFlags = 4;
   static constexpr std::size_t kScrappers = 68;
   static constexpr std::size_t kQuests = 15;
+  // The longest nickname in code points: the nickname field takes no more.
+  static constexpr std::size_t kNameLimit = 16;
 
   std::string PlayerName;
   std::vector<bool> Ad = std::vector<bool>(kAdFlags);

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Utf8.h"
 #include "state/Content.h"
 #include "state/GameManager.h"
 
@@ -25,10 +26,22 @@ std::int32_t Within(std::int32_t value, std::int32_t low, std::int32_t high, con
   return value;
 }
 
+// The numbers are checked on the parsed document, before any of them is converted to a field.
+PlayerData ReadRecord(std::string_view text) {
+  const platform::json::Json document = platform::json::ParseDocument(text);
+  platform::json::RequireInt32Numbers(document);
+  PlayerData record = document.get<PlayerData>();
+  const std::size_t nameLength = platform::utf8::CodePoints(record.PlayerName);
+  if (nameLength > PlayerData::kNameLimit)
+    throw std::length_error("the nickname holds " + std::to_string(nameLength) + " characters, more than " +
+                            std::to_string(PlayerData::kNameLimit));
+  return record;
+}
+
 }  // namespace
 
 void GameManager::LoadData() {
-  pData = platform::json::Parse<PlayerData>(Engine().store->GetString(kRecordKey));
+  pData = ReadRecord(Engine().store->GetString(kRecordKey));
   for (std::size_t i = 0; i < Ad.size(); ++i) Ad[i] = pData.Ad.at(i);
   for (std::size_t i = 0; i < Quests.size(); ++i) {
     qCurrentValue.at(i) = pData.qCurrentValue.at(i);

@@ -135,6 +135,27 @@ TEST_F(LanguageControllerTest, AMissingOrMarklessFileLeavesEverythingAsItWas) {
   EXPECT_EQ(game.services.log.Errors().size(), 2u);
 }
 
+TEST_F(LanguageControllerTest, ATextPastTheLimitIsLeftOutWithALoggedErrorAndTheRestLoads) {
+  std::string huge;
+  while (huge.size() < 2'800'000) huge += "<color=red><size=40>bolts</size></color> ";
+  Language table = LanguageFolder::Table("fr");
+  table.TRY_YOUR_LUCK = huge;
+  table.SETTINGS[2] = std::string(kLongestText + 1, 'a');
+  table.SETTINGS[3] = std::string(kLongestText, 'b');
+  files.Write("FR", table);
+  store().SetString("Language", "FR");
+  game.Start();
+  Load();
+  EXPECT_EQ(Text("SETTINGS_TITLE"), "fr settings");
+  EXPECT_EQ(Lang().TRY_YOUR_LUCK, "");
+  EXPECT_EQ(Lang().SETTINGS[2], "");
+  EXPECT_EQ(Lang().SETTINGS[3], table.SETTINGS[3]);
+  const auto errors = game.services.log.Errors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("SETTINGS[2] holds 4097 bytes"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("TRY_YOUR_LUCK holds "), std::string::npos) << errors[1];
+}
+
 TEST_F(LanguageControllerTest, OfTwoOverlappingLoadsTheOneFinishingLastWins) {
   files.Write("FR", LanguageFolder::Table("fr"));
   files.Write("ES", LanguageFolder::Table("es"));

@@ -104,8 +104,9 @@ TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntr
         for (const Json& text : value) check(text);
       }
     }
-    const Language table = ParseLanguage(std::string_view(bytes).substr(3));
-    EXPECT_EQ(table.ScrappersNames.size(), 68u);
+    const ParsedLanguage parsed = ParseLanguage(std::string_view(bytes).substr(3));
+    EXPECT_EQ(parsed.table.ScrappersNames.size(), 68u);
+    EXPECT_TRUE(parsed.refused.empty());
   }
 }
 

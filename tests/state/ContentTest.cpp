@@ -164,6 +164,7 @@ TEST_P(BrokenContent, IsRefusedWithOneMessageNamingFileEntryAndRule) {
     const std::string message = error.what();
     EXPECT_EQ(message.rfind(c.file, 0), 0u) << message;
     for (const std::string& fragment : c.expected) EXPECT_NE(message.find(fragment), std::string::npos) << message;
+    EXPECT_LT(message.size(), 300u) << "a message quotes an excerpt, not the whole value";
   }
 }
 
@@ -292,7 +293,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"LevelZero", "start.json", Edit([](Json& j) { j["Level"] = 0; }),
                    {"start.json: Level is 0; it must lie in 1 to 25"}},
         BrokenCase{"FileMissing", "start.json", [](const std::filesystem::path& path) { std::filesystem::remove(path); },
-                   {"start.json: cannot be read from"}}),
+                   {"start.json: cannot be read from"}},
+        BrokenCase{"StartingNameOfSeventeen", "start.json",
+                   Edit([](Json& j) { j["PlayerName"] = std::string(17, 'n'); }),
+                   {"start.json: PlayerName's length in characters is 17; it must lie in 0 to 16"}},
+        BrokenCase{"NestedFiftyThousandDeep", "quests.json",
+                   [](const std::filesystem::path& path) {
+                     WriteText(path, R"({"Quests":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}");
+                   },
+                   {"quests.json: not valid JSON: ", "nested more than 64 deep"}},
+        BrokenCase{"DeepValueQuotedAsAnExcerpt", "boxes.json",
+                   Edit([](Json& j) {
+                     Json deep = 7;
+                     for (int i = 0; i < 60; ++i) deep = Json::array({deep, "filler"});
+                     j["Boxes"][1]["ItemsCount"] = deep;
+                   }),
+                   {"boxes.json: Boxes[1]: ItemsCount must hold a 32-bit whole number, not [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."}}),
     [](const testing::TestParamInfo<BrokenCase>& variant) { return std::string(variant.param.label); });
 
 }  // namespace

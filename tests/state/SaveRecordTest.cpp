@@ -168,6 +168,14 @@ TEST_F(SaveRecordTest, AnUnreadableRecordGivesTheResetStateAndIsKept) {
     return [edit](SaveRecordTest& t) { return t.SavedRecord(edit); };
   };
   const auto text = [](std::string s) { return [s](SaveRecordTest&) { return s; }; };
+  // A saved record with the JSON text of one value replaced, as a tamperer would write it.
+  const auto tampered = [](std::string key, std::string json, std::size_t at = 0) {
+    return [key, json, at](SaveRecordTest& t) {
+      platform::json::Json record = platform::json::Json::parse(t.SavedRecord([](PlayerData&) {}));
+      (record[key].is_array() ? record[key][at] : record[key]) = platform::json::Json::parse(json);
+      return record.dump();
+    };
+  };
   const Unreadable cases[] = {
       {"empty", text("")},
       {"not JSON", text("{\"PlayerName\":")},
@@ -179,6 +187,18 @@ TEST_F(SaveRecordTest, AnUnreadableRecordGivesTheResetStateAndIsKept) {
       {"icon 68", edited([](PlayerData& r) { r.IconIndex = 68; })},
       {"icon -1", edited([](PlayerData& r) { r.IconIndex = -1; })},
       {"player level 26", edited([](PlayerData& r) { r.Level = 26; })},
+      {"coins 1e40", tampered("Coins", "1e40")},
+      {"coins 2^31", tampered("Coins", "2147483648")},
+      {"gems 2^32 + 200", tampered("Gems", "4294967496")},
+      {"stars -2^31 - 1", tampered("Stars", "-2147483649")},
+      {"coins 2.7", tampered("Coins", "2.7")},
+      {"coins 2.0", tampered("Coins", "2.0")},
+      {"points 1e40", tampered("ScrapperPoints", "1e40", 5)},
+      {"level 2^32 + 3", tampered("ScrapperLevel", "4294967299", 5)},
+      {"a flag 1", tampered("Ad", "1", 2)},
+      {"a name of 17", edited([](PlayerData& r) { r.PlayerName = std::string(17, 'x'); })},
+      {"a name of 10 MB", edited([](PlayerData& r) { r.PlayerName = std::string(10'000'000, 'x'); })},
+      {"nested 50,000 deep", text(R"({"PlayerName":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}")},
   };
   for (const Unreadable& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,6 +222,19 @@ TEST_F(SaveRecordTest, AnUnreadableRecordGivesTheResetStateAndIsKept) {
     fresh.runner().Pause();
     EXPECT_EQ(platform::json::Parse<PlayerData>(fresh.services.store.GetString("SAVEDATA")).Level, 1);
   }
+}
+
+TEST_F(SaveRecordTest, ANameAtTheLimitIsReadInFull) {
+  const std::string name = "\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9";  // 16 letters, 32 bytes
+  StoreRecord(SavedRecord([&](PlayerData& r) {
+    r.PlayerName = name;
+    r.Coins = 2147483647;
+    r.Gems = -2147483647 - 1;
+  }));
+  game.Start();
+  EXPECT_EQ(game.gm().PlayerName, name);
+  EXPECT_EQ(game.gm().Coins, 2147483647);
+  EXPECT_EQ(game.gm().Gems, -2147483647 - 1);
 }
 
 TEST_F(SaveRecordTest, ATenScrapperRecordCopiesWhatComesBeforeTheBadEntry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -19,10 +20,25 @@ std::string ToCompact(const T& record) {
   return Json(record).dump();
 }
 
+// Arrays and objects inside each other, at most. Writing a value out recurses once per level, so
+// a hostile file nested thousands deep would otherwise overflow the stack when it is quoted.
+inline constexpr std::size_t kDeepest = 64;
+
+// Throws json::Error when the text is not JSON or nests deeper than kDeepest.
+Json ParseDocument(std::string_view text);
+
+// Throws json::Error when a number in the document is not a whole number that fits 32 bits.
+// Converting such a number into a 32-bit field would wrap it, cut it, or be undefined.
+void RequireInt32Numbers(const Json& document);
+
+// The value as compact JSON, cut after about `longest` bytes (marked "..."), for messages: the
+// cost stays in proportion to the excerpt, not to the value.
+std::string Excerpt(const Json& value, std::size_t longest);
+
 // Throws json::Error when the text is not JSON or does not fit the record.
 template <class T>
 T Parse(std::string_view text) {
-  return Json::parse(text.begin(), text.end()).template get<T>();
+  return ParseDocument(text).template get<T>();
 }
 
 }  // namespace platform::json

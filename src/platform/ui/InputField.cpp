@@ -12,7 +12,7 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::Insert(std::string_view typed) {
-  std::size_t count = utf8::Decode(text_).size();
+  std::size_t count = utf8::CodePoints(text_);
   for (std::size_t pos = 0; pos < typed.size();) {
     const char32_t cp = utf8::Next(typed, pos);
     if (cp == '\n' || cp == '\r') continue;

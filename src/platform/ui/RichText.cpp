@@ -71,10 +71,13 @@ struct Style {
   int italic = 0;
 };
 
-// Applies the tag at text[0] == '<' if it is one; returns its length, or 0 for plain text.
-std::size_t ApplyTag(std::string_view text, Style& style) {
-  const std::size_t close = text.find('>');
-  if (close == std::string_view::npos) return 0;
+// Applies the tag text[0..close] (text[0] == '<', text[close] == '>') if it is one, changing the
+// style only then; returns its length, or 0 for plain text.
+std::size_t ApplyTag(std::string_view text, std::size_t close, Style& style) {
+  // The longest tag is well under this; a longer stretch is read as text without a look inside,
+  // so that a '<' far from its '>' costs nothing.
+  constexpr std::size_t kLongestTag = 32;
+  if (close > kLongestTag) return 0;
   std::string_view body = text.substr(1, close - 1);
   const bool closing = !body.empty() && body[0] == '/';
   if (closing) body.remove_prefix(1);
@@ -131,12 +134,18 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
   };
   startRun(0);
   std::size_t pos = 0;
+  // The next '>' at or after pos, found once for all the '<' before it, so that a text full of
+  // '<' is still read in one pass.
+  std::size_t nextClose = 0;
   while (pos < text.size()) {
     if (text[pos] == '<') {
-      Style next = style;
-      if (const std::size_t length = ApplyTag(text.substr(pos), next)) {
+      if (nextClose <= pos) nextClose = text.find('>', pos);
+      if (nextClose == std::string_view::npos) {
+        current.text += text.substr(pos);
+        break;
+      }
+      if (const std::size_t length = ApplyTag(text.substr(pos), nextClose - pos, style)) {
         if (!current.text.empty()) runs.push_back(std::move(current));
-        style = std::move(next);
         pos += length;
         startRun(pos);
         continue;

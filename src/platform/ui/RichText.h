@@ -22,8 +22,9 @@ struct TextRun {
 };
 
 // Splits a label's text at its rich-text tags: <color=name>, <color=#RRGGBB>, <color=#RRGGBBAA>,
-// <size=N>, <b>, <i> and their closing tags. A tag that is malformed, unknown or closes nothing
-// is kept as plain text; a tag left open lasts to the end.
+// <size=N>, <b>, <i> and their closing tags. A tag that is malformed, unknown, closes nothing or
+// is longer than 32 bytes is kept as plain text; a tag left open lasts to the end. The time taken
+// grows in proportion to the text's length, whatever the text holds.
 std::vector<TextRun> ParseRichText(std::string_view text);
 
 // The text without its tags, as it is drawn.

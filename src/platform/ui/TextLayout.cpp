@@ -15,21 +15,23 @@ namespace {
 struct Glyph {
   char32_t cp;
   int source;  // byte index in the text
-  float scale;  // the run's size relative to the label's
+  float runSize;  // the size of its <size> tag; 0 for the label's size
 };
+
+float SizeOf(const Glyph& g, float size) { return g.runSize > 0 ? g.runSize : size; }
 
 bool IsArabicScript(char32_t cp) {
   return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
          (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
 }
 
-std::vector<Glyph> Glyphs(std::string_view text, float size) {
+std::vector<Glyph> Glyphs(std::string_view text) {
   std::vector<Glyph> glyphs;
   for (const TextRun& run : ParseRichText(text)) {
-    const float scale = run.size ? *run.size / size : 1.0f;
+    const float runSize = run.size.value_or(0.0f);
     for (std::size_t pos = 0; pos < run.text.size();) {
       const int source = static_cast<int>(run.sourceBegin + pos);
-      glyphs.push_back({utf8::Next(run.text, pos), source, scale});
+      glyphs.push_back({utf8::Next(run.text, pos), source, runSize});
     }
   }
   return glyphs;
@@ -50,7 +52,7 @@ std::vector<std::size_t> BreakParagraph(std::span<const Glyph> glyphs, float siz
   std::size_t breakAfter = SIZE_MAX;  // last glyph after which the line may break
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& g = glyphs[i];
-    const float w = advance(g.cp, size * g.scale);
+    const float w = advance(g.cp, SizeOf(g, size));
     if (wrap && g.cp != ' ' && lineWidth + w > width && i > lineFirst) {
       std::size_t next = i;
       if (breakAfter != SIZE_MAX && breakAfter >= lineFirst) {
@@ -62,7 +64,7 @@ std::vector<std::size_t> BreakParagraph(std::span<const Glyph> glyphs, float siz
       lineFirst = next;
       lineWidth = 0;
       breakAfter = SIZE_MAX;
-      for (std::size_t k = next; k < i; ++k) lineWidth += advance(glyphs[k].cp, size * glyphs[k].scale);
+      for (std::size_t k = next; k < i; ++k) lineWidth += advance(glyphs[k].cp, SizeOf(glyphs[k], size));
     } else if (lineWidth + w > width && i == lineFirst && g.cp != ' ') {
       overflows = true;
     }
@@ -110,9 +112,10 @@ Wrapped Wrap(const std::vector<Glyph>& glyphs, float size, float width, bool wra
 
 TextLines WrapText(const TextBlock& block, const std::function<float(char32_t, float)>& advance,
                    const std::function<float(float)>& lineHeight) {
+  // Parsed once: only the widths change from one size step to the next.
+  const std::vector<Glyph> glyphs = Glyphs(block.text);
   float size = block.size;
   while (true) {
-    const std::vector<Glyph> glyphs = Glyphs(block.text, size);
     Wrapped wrapped = Wrap(glyphs, size, block.box.x, block.wrap, advance);
     const float height = lineHeight(size) * static_cast<float>(wrapped.starts.size());
     const bool fits = !wrapped.overflows && height <= block.box.y;

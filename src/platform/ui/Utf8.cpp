@@ -87,6 +87,12 @@ bool Valid(std::string_view text) {
   return true;
 }
 
+std::size_t CodePoints(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++count) Next(text, pos);
+  return count;
+}
+
 std::size_t Utf16Length(std::string_view text) {
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < text.size();) units += Next(text, pos) >= 0x10000 ? 2 : 1;

@@ -13,6 +13,8 @@ void Append(std::string& out, char32_t cp);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 bool Valid(std::string_view text);
+// Number of code points, a malformed byte counting as one.
+std::size_t CodePoints(std::string_view text);
 // Length in UTF-16 code units, the unit in which the game counts characters.
 std::size_t Utf16Length(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
