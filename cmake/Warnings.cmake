@@ -6,7 +6,11 @@ target_compile_options(scrappers_flags INTERFACE
 if(SCRAPPERS_WERROR)
   target_compile_options(scrappers_flags INTERFACE -Werror)
 endif()
-if(SCRAPPERS_SANITIZE)
+if(SCRAPPERS_FUZZ)
+  target_compile_options(scrappers_flags INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(scrappers_flags INTERFACE -fsanitize=address,undefined)
+elseif(SCRAPPERS_SANITIZE)
   target_compile_options(scrappers_flags INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(scrappers_flags INTERFACE -fsanitize=address,undefined)

@@ -31,11 +31,8 @@ struct ContentFile {
   Json document;
 };
 
-ContentFile ReadFile(const std::filesystem::path& folder, const std::string& name) {
-  const std::filesystem::path path = folder / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(name + ": cannot be read from " + path.string());
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+ContentFile ReadFile(const ContentSource& source, const std::string& name) {
+  const std::string text = source(name);
   try {
     return {name, platform::json::ParseDocument(text)};
   } catch (const Json::parse_error& error) {
@@ -162,8 +159,8 @@ ScrapperSO ReadScrapper(const Json& value, const std::string& at, std::size_t po
   return s;
 }
 
-std::vector<ScrapperSO> ReadScrappers(const std::filesystem::path& folder) {
-  const ContentFile file = ReadFile(folder, "scrappers.json");
+std::vector<ScrapperSO> ReadScrappers(const ContentSource& source) {
+  const ContentFile file = ReadFile(source, "scrappers.json");
   const ContentEntry root(file.document, file.name);
   const auto& list = root.Array("Scrappers");
   if (list.size() != kScrapperCount) {
@@ -209,8 +206,8 @@ BoxesSO ReadBox(const ContentEntry& e) {
   return box;
 }
 
-std::vector<BoxesSO> ReadBoxes(const std::filesystem::path& folder) {
-  const ContentFile file = ReadFile(folder, "boxes.json");
+std::vector<BoxesSO> ReadBoxes(const ContentSource& source) {
+  const ContentFile file = ReadFile(source, "boxes.json");
   const ContentEntry root(file.document, file.name);
   const auto& list = root.Array("Boxes");
   RequireCount(root, "Boxes", list.size(), kBoxKinds, "one per box kind");
@@ -223,8 +220,8 @@ std::vector<BoxesSO> ReadBoxes(const std::filesystem::path& folder) {
 
 // --- quests.json ---------------------------------------------------------------------------------
 
-std::vector<QuestSO> ReadQuests(const std::filesystem::path& folder) {
-  const ContentFile file = ReadFile(folder, "quests.json");
+std::vector<QuestSO> ReadQuests(const ContentSource& source) {
+  const ContentFile file = ReadFile(source, "quests.json");
   const ContentEntry root(file.document, file.name);
   const auto& list = root.Array("Quests");
   if (list.size() > kMaxQuests) {
@@ -274,8 +271,8 @@ float ReadCountdown(const ContentEntry& e, std::string_view key) {
   return seconds;
 }
 
-ProgressTables ReadProgress(const std::filesystem::path& folder, const std::vector<ScrapperSO>& scrappers) {
-  const ContentFile file = ReadFile(folder, "progress.json");
+ProgressTables ReadProgress(const ContentSource& source, const std::vector<ScrapperSO>& scrappers) {
+  const ContentFile file = ReadFile(source, "progress.json");
   const ContentEntry e(file.document, file.name);
   ProgressTables tables;
   tables.MaxLevelXp = ReadTable(e, "MaxLevelXp", ProgressTables::kPlayerLevels, "one per player level");
@@ -316,8 +313,8 @@ void ReadOffers(const ContentEntry& e, std::string_view priceKey, std::string_vi
   }
 }
 
-ShopSO ReadShop(const std::filesystem::path& folder) {
-  const ContentFile file = ReadFile(folder, "shop.json");
+ShopSO ReadShop(const ContentSource& source) {
+  const ContentFile file = ReadFile(source, "shop.json");
   const ContentEntry root(file.document, file.name);
   ShopSO shop;
   ReadOffers(root, "GemPrice", "GemReward", shop.GemPrice, shop.GemReward);
@@ -367,8 +364,8 @@ ShopSO ReadShop(const std::filesystem::path& folder) {
 
 // --- start.json ----------------------------------------------------------------------------------
 
-StartingState ReadStart(const std::filesystem::path& folder) {
-  const ContentFile file = ReadFile(folder, "start.json");
+StartingState ReadStart(const ContentSource& source) {
+  const ContentFile file = ReadFile(source, "start.json");
   const ContentEntry e(file.document, file.name);
   StartingState start;
   start.PlayerName = e.Text("PlayerName");
@@ -385,8 +382,8 @@ StartingState ReadStart(const std::filesystem::path& folder) {
   start.OwnedScrappers = e.Ints("OwnedScrappers");
 
   // The starting name is saved like a chosen one, so it keeps the rule a stored record is read by.
-  RequireRange(e, "PlayerName's length in characters", static_cast<std::int64_t>(platform::utf8::CodePoints(start.PlayerName)), 0,
-               PlayerData::kNameLimit);
+  const auto nameLength = static_cast<std::int64_t>(platform::utf8::CodePoints(start.PlayerName));
+  RequireRange(e, "PlayerName's length in characters", nameLength, 0, PlayerData::kNameLimit);
   RequireNotNegative(e, "Coins", start.Coins);
   RequireNotNegative(e, "Gems", start.Gems);
   RequireNotNegative(e, "Stars", start.Stars);
@@ -413,15 +410,24 @@ StartingState ReadStart(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Content LoadContent(const std::filesystem::path& contentFolder) {
+Content LoadContent(const ContentSource& source) {
   Content content;
-  content.Scrappers = ReadScrappers(contentFolder);
-  content.Boxes = ReadBoxes(contentFolder);
-  content.Quests = ReadQuests(contentFolder);
-  content.Progress = ReadProgress(contentFolder, content.Scrappers);
-  content.Start = ReadStart(contentFolder);
-  content.Shop = ReadShop(contentFolder);
+  content.Scrappers = ReadScrappers(source);
+  content.Boxes = ReadBoxes(source);
+  content.Quests = ReadQuests(source);
+  content.Progress = ReadProgress(source, content.Scrappers);
+  content.Start = ReadStart(source);
+  content.Shop = ReadShop(source);
   return content;
+}
+
+Content LoadContent(const std::filesystem::path& contentFolder) {
+  return LoadContent([&contentFolder](const std::string& name) {
+    const std::filesystem::path path = contentFolder / name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(name + ": cannot be read from " + path.string());
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  });
 }
 
 }  // namespace scrappers

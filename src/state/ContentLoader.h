@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <stdexcept>
 
 #include "state/Content.h"
@@ -18,5 +20,10 @@ class ContentError : public std::runtime_error {
 // checks every rule that the game relies on when it indexes the content. Returns all of it or
 // throws ContentError for the first problem found.
 Content LoadContent(const std::filesystem::path& contentFolder);
+
+// Gives a content file's text by its name, or throws ContentError when it cannot.
+using ContentSource = std::function<std::string(const std::string& name)>;
+// The same reading and checks, with the files' texts from the source.
+Content LoadContent(const ContentSource& source);
 
 }  // namespace scrappers

@@ -17,13 +17,13 @@ using arabic::InRange;
 using arabic::Joining;
 using arabic::ShapedChar;
 
-// An Arabic letter in its base form: what shaping turns into a presentation form. Digits,
-// punctuation, marks and presentation forms are not.
-bool IsBaseLetter(char32_t cp) {
-  return InRange(cp, 0x0620, 0x064A) || InRange(cp, 0x066E, 0x066F) || InRange(cp, 0x0671, 0x06D3) ||
-         cp == 0x06D5 || InRange(cp, 0x06EE, 0x06EF) || InRange(cp, 0x06FA, 0x06FC) || cp == 0x06FF ||
-         InRange(cp, 0x0750, 0x077F) || InRange(cp, 0x08A0, 0x08C9);
-}
+// A letter that shaping turns into a presentation form. Letters without such forms (U+063B,
+// most of the supplement) are drawn by the font as they are: a text is only shaped when it holds
+// a letter of the first kind, and every one of those is gone from what shaping gives. So shaped
+// text is never shaped again, even when it keeps a letter of the second kind.
+bool HasForms(char32_t cp) { return arabic::FormsOf(cp) != nullptr; }
+
+bool IsPresentationForm(char32_t cp) { return InRange(cp, 0xFB50, 0xFDFF) || InRange(cp, 0xFE70, 0xFEFF); }
 
 bool JoinsBefore(Joining j) { return j == Joining::Right || j == Joining::Dual || j == Joining::Causing; }
 bool JoinsAfter(Joining j) { return j == Joining::Dual || j == Joining::Causing; }
@@ -35,27 +35,59 @@ char32_t ContextualForm(char32_t letter, bool joinedBefore, bool joinedAfter) {
                         : joinedAfter              ? forms->initial
                         : joinedBefore             ? forms->final
                                                    : forms->isolated;
-  return form != 0 ? form : letter;
+  // A letter without the joined form it would take (U+0677 has only an isolated one) is drawn
+  // isolated, so that no letter with forms is left behind for a second shaping to change.
+  if (form != 0) return form;
+  return forms->isolated != 0 ? forms->isolated : letter;
+}
+
+// A rich-text tag's text between its brackets: "color=#13FF00", "/size", "b". Only these are
+// taken for tags, so that a word between two working tags is not taken for a mirrored one.
+// Longer bodies are never tags; the bound keeps a text full of brackets quick to scan.
+constexpr std::size_t kLongestTag = 32;
+
+bool IsTagBody(std::u32string_view body) {
+  const bool closing = !body.empty() && body[0] == U'/';
+  if (closing) body.remove_prefix(1);
+  const std::size_t eq = body.find(U'=');
+  const std::u32string_view name = body.substr(0, eq);
+  const auto printable = [](char32_t cp) { return InRange(cp, 0x21, 0x7E) && cp != U'<' && cp != U'>'; };
+  if (!std::all_of(body.begin(), body.end(), printable)) return false;
+  if (name == U"b" || name == U"i") return eq == std::u32string_view::npos;
+  if (name != U"color" && name != U"size") return false;
+  return closing ? eq == std::u32string_view::npos : eq != std::u32string_view::npos && eq + 1 < body.size();
 }
 
 // Length of the tag text after the '>' at `at` when a mirrored tag such as ">color=#13FF00<" or
 // ">/color<" starts there; 0 when that '>' is plain text.
 std::size_t MirroredTagLength(std::u32string_view line, std::size_t at) {
-  std::size_t end = at + 1;
-  if (end == line.size()) return 0;
-  const char32_t lower = line[end] | 0x20;
-  if (!(InRange(lower, U'a', U'z') || line[end] == U'/' || line[end] == U'#')) return 0;
-  while (end < line.size() && line[end] != U'<') {
-    if (!InRange(line[end], 0x20, 0x7E) || line[end] == U'>') return 0;
-    ++end;
-  }
-  return end == line.size() ? 0 : end - at - 1;
+  const std::u32string_view rest = line.substr(at + 1, kLongestTag + 1);
+  const std::size_t end = rest.find(U'<');
+  if (end == std::u32string_view::npos || !IsTagBody(rest.substr(0, end))) return 0;
+  return end;
 }
 
 bool HasMirroredTag(std::u32string_view text) {
   for (std::size_t at = text.find(U'>'); at != std::u32string_view::npos; at = text.find(U'>', at + 1))
     if (MirroredTagLength(text, at) != 0) return true;
   return false;
+}
+
+bool HasWorkingTag(std::u32string_view text) {
+  for (std::size_t at = text.find(U'<'); at != std::u32string_view::npos; at = text.find(U'<', at + 1)) {
+    const std::u32string_view rest = text.substr(at + 1, kLongestTag + 1);
+    const std::size_t end = rest.find(U'>');
+    if (end != std::u32string_view::npos && IsTagBody(rest.substr(0, end))) return true;
+  }
+  return false;
+}
+
+// Shaping turns every letter that has forms into a presentation form and every mirrored tag into
+// a working one, so what it gives has none of the first, and presentation forms or working tags
+// whenever it changed anything. A text without any of the three is left as it is.
+bool NeedsShaping(std::u32string_view text) {
+  if (std::any_of(text.begin(), text.end(), HasForms)) return true;
+  return HasMirroredTag(text) && !HasWorkingTag(text) && std::none_of(text.begin(), text.end(), IsPresentationForm);
 }
 
 class LineShaper {
@@ -142,11 +174,11 @@ class LineShaper {
 
 std::string ShapeArabic(std::string_view text, ShapeOptions options) {
   const std::u32string chars = utf8::Decode(text);
-  // Without a base letter there is nothing to join: Latin text, numbers, and a text already in
+  // Without a letter to join there is nothing to do: Latin text, numbers, and a text already in
   // display form (shaping that again would reverse it back) stay as they are. Mirrored tags are
   // the exception: they were written for a right-to-left display, around a number say, and must
   // come out working.
-  if (std::none_of(chars.begin(), chars.end(), IsBaseLetter) && !HasMirroredTag(chars)) return std::string(text);
+  if (!NeedsShaping(chars)) return std::string(text);
   std::string display;
   display.reserve(text.size() + text.size() / 2);
   std::vector<ShapedChar> shaped;

@@ -93,7 +93,13 @@ TEST(ArabicShaperTest, AnyCutOfAMixedTextGivesValidText) {
 
 TEST(ArabicShaperTest, ShapingADisplayFormAgainChangesNothing) {
   for (const char* text : {"قوة Robo Max باب", ">/color<لَا 12>color=grey<", "بِنت\nجرب", ">/color<7>color=white<",
-                           "صندوق؟ 12"}) {
+                           "صندوق؟ 12",
+                           // a letter without presentation forms, alone and among others
+                           "\u063Ba", "a\u063B 1", "باب \u063Ba",
+                           // a letter with an isolated form only, where it would join
+                           "ب\u0677ب",
+                           // working tags in a reading-order text, and Latin words between mirrored ones
+                           "باب <b>x</b>", ">b<abc>/b<", ">color=red<Robo>/color< 7"}) {
     const std::string once = ShapeArabic(text, {.keepDiacritics = true, .hinduDigits = true});
     EXPECT_EQ(ShapeArabic(once, {.keepDiacritics = false, .hinduDigits = true}), once) << text;
   }

@@ -122,14 +122,17 @@ std::string Shape(const std::u32string& text, ShapeOptions options = {}) {
 bool JoinsBefore(char type) { return type == 'R' || type == 'D' || type == 'C'; }
 bool JoinsAfter(char type) { return type == 'D' || type == 'C'; }
 
-// Unicode's form of `letter` when joined as given; the letter itself where Unicode has no such form.
+// Unicode's form of `letter` when joined as given; its isolated form where Unicode has no such
+// form (so that no shapeable letter is left for a second shaping), the letter itself without one.
 char32_t UnicodeForm(char32_t letter, bool joinedBefore, bool joinedAfter) {
   const Position position = joinedBefore && joinedAfter ? kMedial
                             : joinedAfter              ? kInitial
                             : joinedBefore             ? kFinal
                                                        : kIsolated;
   const char32_t form = Tables().Form(std::u32string(1, letter), position);
-  return form != 0 ? form : letter;
+  if (form != 0) return form;
+  const char32_t isolated = Tables().Form(std::u32string(1, letter), kIsolated);
+  return isolated != 0 ? isolated : letter;
 }
 
 TEST(ArabicShaperUnicodeTest, LettersTakeUnicodesPresentationFormInEveryPosition) {
