@@ -69,6 +69,8 @@ Options ParseOptions(int argc, char** argv) {
       options.version = true;
     } else if (flag == "--store") {
       options.storePath = value();
+      // An empty path would quietly fall back to the default store: someone else's progress.
+      if (options.storePath.empty()) throw std::invalid_argument("--store needs the path of a file, not an empty text");
     } else if (flag == "--data") {
       options.dataFolder = value();
     } else if (flag == "--seed") {

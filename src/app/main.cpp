@@ -11,6 +11,7 @@
 #include "app/TextReport.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
+#include "frontend/Lifecycle.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
@@ -41,8 +42,13 @@ constexpr int kFramesBetweenPresses = 40;
 int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options& options) {
   platform::SteppedClock clock;
   frontend::HeadlessDriver driver(front, scene, clock);
+  // SIGINT and SIGTERM quit as closing the window does: the game saves and the process ends.
+  const frontend::SignalWatch signals;
+  bool interrupted = false;
   std::size_t next = 0;
   for (int frame = 0; frame < options.frames; ++frame) {
+    interrupted = frontend::SignalWatch::TakeRaised();
+    if (interrupted) break;
     driver.RunFrames(1);
     if (next < options.steps.size() && frame % kFramesBetweenPresses == kFramesBetweenPresses - 1) {
       const scrappers::app::HeadlessStep& step = options.steps[next++];
@@ -55,7 +61,7 @@ int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options
       }
     }
   }
-  if (!options.screenshot.empty()) driver.Screenshot(options.screenshot);
+  if (!options.screenshot.empty() && !interrupted) driver.Screenshot(options.screenshot);
   scene.NotifyQuit();
   std::fputs(scrappers::app::TextReport(scene).c_str(), stdout);
   return 0;
