@@ -10,7 +10,8 @@ namespace scrappers {
 
 platform::Routine GameManager::InternetVerification() {
   while (true) {
-    const std::shared_ptr<platform::WebRequest> probe = Engine().http->Get(url);
+    // Only the status counts, so not a byte of the answer is read.
+    const std::shared_ptr<platform::WebRequest> probe = Engine().http->Get(url, 0);
     co_await platform::WaitFinished{probe};
     // Only a plain 200 counts: anything else, or no answer at all, means no connection.
     const bool connected = probe->Status() == 200;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "platform/http/CurlHttpClient.h"
 #include "support/GameFixture.h"
+#include "support/LocalHttpServer.h"
 
 namespace scrappers {
 namespace {
@@ -29,6 +33,28 @@ TEST_F(ConnectivityTest, OnlyAPlain200HidesTheNoticeAndTheProbeComesBackEvery20S
     EXPECT_TRUE(game.services.log.Has(shown ? "Internet indisponible" : "Internet disponible"));
     EXPECT_FALSE(Probe());
     game.runner().RunSeconds(20);
+  }
+}
+
+TEST(RealProbeTest, AnEndlessAnswerIsAConnectionAndAProbeLeftUnansweredEndsInTheNotice) {
+  using namespace std::chrono_literals;
+  const std::pair<const char*, bool> servers[] = {{"/endless", false}, {"/hung", true}};
+  for (const auto& [path, shown] : servers) {
+    SCOPED_TRACE(path);
+    support::LocalHttpServer server{support::LocalHttpServer::StandardRoutes()};
+    platform::CurlHttpClient client(SCRAPPERS_DATA_DIR, 500ms);
+    testing::Game game;
+    game.http = &client;
+    game.Start([&](MainScene& main) { main.gm->url = server.Url(path); });
+    const auto decided = [&] {
+      return game.services.log.Has("Internet disponible") || game.services.log.Has("Internet indisponible");
+    };
+    for (int frame = 0; frame < 3000 && !decided(); ++frame) {
+      game.runner().RunFrames(1);
+      std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_TRUE(decided());
+    EXPECT_EQ(game.Object("Disconnection").ActiveSelf(), shown);
   }
 }
 

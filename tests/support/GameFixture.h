@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "localisation/Lang.h"
@@ -28,10 +29,14 @@ class Game {
   Game& operator=(const Game&) = delete;
   ~Game() { Stop(); }
 
-  // Builds the scene and runs its first frame (creation and start).
-  void Start() {
-    scene_ = std::make_unique<platform::Scene>(services.Get());
+  // Builds the scene, lets `setUp` change it as the command line does, and runs its first frame
+  // (creation and start).
+  void Start(const std::function<void(MainScene&)>& setUp = {}) {
+    platform::Services engine = services.Get();
+    if (http) engine.http = http;
+    scene_ = std::make_unique<platform::Scene>(engine);
     main_ = BuildMainScene(*scene_, ShippedContent());
+    if (setUp) setUp(main_);
     runner_ = std::make_unique<platform::HeadlessRunner>(*scene_, services.clock, 1.0 / 60.0);
     runner_->RunFrames(1);
   }
@@ -57,6 +62,8 @@ class Game {
   }
 
   platform::TestServices services;
+  // When set, requests go here instead of to the test's hand-answered client.
+  platform::HttpClient* http = nullptr;
 
  private:
   std::unique_ptr<platform::Scene> scene_;

@@ -25,6 +25,7 @@ struct CannedReply {
   std::string body;
   std::string location;                // sent as Location when not empty
   std::chrono::milliseconds delay{0};  // waited before answering
+  bool endless = false;                // the body repeats until the client hangs up
 };
 
 // A file descriptor closed with its owner.
@@ -123,7 +124,8 @@ class LocalHttpServer {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
   }
 
-  // /ok 200 with a body, /empty 204, /missing 404, /moved 302 to /ok, /slow 200 after 1.5 s.
+  // /ok 200 with a body, /empty 204, /missing 404, /moved 302 to /ok, /slow 200 after 1.5 s,
+  // /endless 200 with a body that never ends, /hung no answer until the server stops.
   static std::map<std::string, CannedReply> StandardRoutes() {
     return {
         {"/ok", {200, "scrap metal\n", "", {}}},
@@ -131,6 +133,8 @@ class LocalHttpServer {
         {"/missing", {404, "nothing here\n", "", {}}},
         {"/moved", {302, "", "/ok", {}}},
         {"/slow", {200, "worth the wait\n", "", std::chrono::milliseconds(1500)}},
+        {"/endless", {200, std::string(65536, 'x'), "", {}, true}},
+        {"/hung", {200, "", "", std::chrono::hours(1)}},
     };
   }
 
@@ -170,7 +174,13 @@ class LocalHttpServer {
     const auto route = routes_.find(path);
     const CannedReply reply = route != routes_.end() ? route->second : CannedReply{404, "", "", {}};
     if (reply.delay.count() > 0 && WaitFor(-1, static_cast<int>(reply.delay.count())) == Wake::Stop) return;
-    Send(connection, Format(reply));
+    if (!reply.endless) {
+      Send(connection, Format(reply));
+      return;
+    }
+    if (!Send(connection, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")) return;
+    while (WaitFor(-1, 0) == Wake::Ready && Send(connection, reply.body)) {
+    }
   }
 
   static std::string Format(const CannedReply& reply) {
@@ -191,13 +201,14 @@ class LocalHttpServer {
     }
   }
 
-  // A client that hung up early only loses its answer.
-  static void Send(int connection, std::string_view text) {
+  // A client that hung up early only loses its answer; false then.
+  static bool Send(int connection, std::string_view text) {
     while (!text.empty()) {
       const ssize_t sent = send(connection, text.data(), text.size(), MSG_NOSIGNAL);
-      if (sent <= 0) return;
+      if (sent <= 0) return false;
       text.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
   }
 
   std::map<std::string, CannedReply> routes_;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-std::shared_ptr<WebRequest> ManualHttp::Get(const std::string& url) {
+std::shared_ptr<WebRequest> ManualHttp::Get(const std::string& url, std::size_t /*keepBytes*/) {
   requests.push_back(std::make_shared<WebRequest>(url));
   packagedPaths_.emplace_back();
   return requests.back();

@@ -15,7 +15,8 @@ class ManualHttp final : public HttpClient {
  public:
   explicit ManualHttp(std::filesystem::path dataFolder = {}) : dataFolder_(std::move(dataFolder)) {}
 
-  std::shared_ptr<WebRequest> Get(const std::string& url) override;
+  // The test answers in full; the limit is the real client's.
+  std::shared_ptr<WebRequest> Get(const std::string& url, std::size_t keepBytes) override;
   std::shared_ptr<WebRequest> ReadPackaged(const std::string& relativePath) override;
   void Poll() override {}
 

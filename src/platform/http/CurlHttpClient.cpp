@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <stdexcept>
@@ -16,7 +17,6 @@ namespace platform {
 namespace {
 
 constexpr long kMaxRedirects = 10;
-// Only reaching the server is limited; a slow answer may take as long as it takes.
 constexpr long kConnectTimeoutSeconds = 20;
 
 // Set up once per process. It is built inside the first client's constructor, so as a static
@@ -38,14 +38,6 @@ CURLM* NewMultiHandle() {
   return multi;
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) noexcept {
-  try {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-  } catch (const std::bad_alloc&) {
-    return 0;  // curl ends the transfer with a write error, which the request then reports
-  }
-}
 
 // curl decodes the path of a file:// address, so every byte that could mean something there
 // ('%', '#', '?', spaces, non-ASCII) is escaped.
@@ -77,10 +69,26 @@ struct Transfer {
   std::shared_ptr<WebRequest> request;
   Source source = Source::Web;
   std::string body;
+  std::size_t keepBytes = std::string::npos;
+  bool cut = false;  // ended on purpose once keepBytes were read
   std::array<char, CURL_ERROR_SIZE> error{};
   // Last, so the handle goes before the buffers it writes into.
   std::unique_ptr<CURL, EasyCleanup> easy;
 };
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* userData) noexcept {
+  auto& transfer = *static_cast<Transfer*>(userData);
+  const std::size_t bytes = size * count;
+  try {
+    const std::size_t room = transfer.keepBytes - transfer.body.size();
+    transfer.body.append(data, std::min(bytes, room));
+    if (bytes <= room) return bytes;
+    transfer.cut = true;
+    return 0;  // curl ends the transfer with a write error, which Finish knows from `cut`
+  } catch (const std::bad_alloc&) {
+    return 0;  // the same write error, which the request then reports
+  }
+}
 
 // Applies options in order and keeps the first one curl refuses.
 class EasyOptions {
@@ -102,7 +110,6 @@ class EasyOptions {
 
 class CurlHttpClient::Transfers {
  public:
-  Transfers() : multi_(NewMultiHandle()) {}
   ~Transfers() {
     for (const auto& running : running_) curl_multi_remove_handle(multi_, running.first);
     running_.clear();
@@ -111,10 +118,13 @@ class CurlHttpClient::Transfers {
   Transfers(const Transfers&) = delete;
   Transfers& operator=(const Transfers&) = delete;
 
-  void Start(std::shared_ptr<WebRequest> request, const std::string& url, Source source) {
+  explicit Transfers(std::chrono::milliseconds timeLimit) : multi_(NewMultiHandle()), timeLimit_(timeLimit) {}
+
+  void Start(std::shared_ptr<WebRequest> request, const std::string& url, Source source, std::size_t keepBytes) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->source = source;
+    transfer->keepBytes = keepBytes;
     transfer->easy.reset(curl_easy_init());
     if (!transfer->easy) {
       FailLater(std::move(transfer->request), "libcurl could not create a transfer");
@@ -127,13 +137,14 @@ class CurlHttpClient::Transfers {
         .Set(CURLOPT_PROTOCOLS_STR, source == Source::Packaged ? "file" : "http,https")
         .Set(CURLOPT_ERRORBUFFER, transfer->error.data())
         .Set(CURLOPT_WRITEFUNCTION, append)
-        .Set(CURLOPT_WRITEDATA, &transfer->body)
+        .Set(CURLOPT_WRITEDATA, transfer.get())
         .Set(CURLOPT_NOSIGNAL, 1L);
     if (source == Source::Web) {
       options.Set(CURLOPT_FOLLOWLOCATION, 1L)
           .Set(CURLOPT_MAXREDIRS, kMaxRedirects)
           .Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https")  // so a redirect cannot reach file:
           .Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds)
+          .Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit_.count()))
           .Set(CURLOPT_USERAGENT, "Scrappers");
     }
     if (options.Result() != CURLE_OK) {
@@ -174,7 +185,9 @@ class CurlHttpClient::Transfers {
     long status = 0;
     if (transfer.source == Source::Web) curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
     std::string error;
-    if (result != CURLE_OK)
+    // A transfer cut at its limit read the answer as far as the request wanted.
+    const bool read = result == CURLE_OK || (result == CURLE_WRITE_ERROR && transfer.cut);
+    if (!read)
       error = transfer.error[0] != '\0' ? transfer.error.data() : curl_easy_strerror(result);
     else if (status >= 400)
       error = "HTTP " + std::to_string(status);
@@ -182,25 +195,26 @@ class CurlHttpClient::Transfers {
   }
 
   CURLM* multi_;
+  std::chrono::milliseconds timeLimit_;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> running_;
   std::vector<std::pair<std::shared_ptr<WebRequest>, std::string>> failed_;
 };
 
-CurlHttpClient::CurlHttpClient(std::filesystem::path dataFolder)
-    : dataFolder_(std::move(dataFolder)), transfers_(std::make_unique<Transfers>()) {}
+CurlHttpClient::CurlHttpClient(std::filesystem::path dataFolder, std::chrono::milliseconds timeLimit)
+    : dataFolder_(std::move(dataFolder)), transfers_(std::make_unique<Transfers>(timeLimit)) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
-std::shared_ptr<WebRequest> CurlHttpClient::Get(const std::string& url) {
+std::shared_ptr<WebRequest> CurlHttpClient::Get(const std::string& url, std::size_t keepBytes) {
   auto request = std::make_shared<WebRequest>(url);
-  transfers_->Start(request, url, Source::Web);
+  transfers_->Start(request, url, Source::Web, keepBytes);
   return request;
 }
 
 std::shared_ptr<WebRequest> CurlHttpClient::ReadPackaged(const std::string& relativePath) {
   auto request = std::make_shared<WebRequest>((dataFolder_ / relativePath).string());
   if (const auto path = ResolvePackagedPath(dataFolder_, relativePath))
-    transfers_->Start(request, FileUrl(*path), Source::Packaged);
+    transfers_->Start(request, FileUrl(*path), Source::Packaged, std::string::npos);
   else
     transfers_->FailLater(request, "Couldn't open file " + request->Url());
   return request;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,13 +14,15 @@ namespace platform {
 // they finish on a later frame exactly like a download. Main thread only.
 class CurlHttpClient final : public HttpClient {
  public:
-  explicit CurlHttpClient(std::filesystem::path dataFolder);
+  // Web requests fail when they have not finished within `timeLimit`.
+  static constexpr std::chrono::milliseconds kTimeLimit{30'000};
+  explicit CurlHttpClient(std::filesystem::path dataFolder, std::chrono::milliseconds timeLimit = kTimeLimit);
   // Abandons transfers still running; their requests stay unfinished.
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-  std::shared_ptr<WebRequest> Get(const std::string& url) override;
+  std::shared_ptr<WebRequest> Get(const std::string& url, std::size_t keepBytes) override;
   std::shared_ptr<WebRequest> ReadPackaged(const std::string& relativePath) override;
   void Poll() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,10 @@ class WebRequest {
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
-  // GET with redirects followed and no time limit of its own.
-  virtual std::shared_ptr<WebRequest> Get(const std::string& url) = 0;
+  // GET with redirects followed. At most `keepBytes` of the answer are read: the transfer ends
+  // there and the request finishes with its status and those bytes, so an endless answer costs
+  // nothing. A request that has not finished within the client's time limit fails.
+  virtual std::shared_ptr<WebRequest> Get(const std::string& url, std::size_t keepBytes) = 0;
   // A file of the packaged read-only data folder, by a path relative to it. A path that would
   // leave the folder fails like a missing file.
   virtual std::shared_ptr<WebRequest> ReadPackaged(const std::string& relativePath) = 0;

@@ -29,6 +29,7 @@ using Requests = std::vector<std::shared_ptr<WebRequest>>;
 // Polls (or runs frames) at about a millisecond each; the bound only keeps a broken client
 // from hanging the run.
 constexpr int kMaxPolls = 30000;
+constexpr std::size_t kWhole = std::string::npos;
 
 void PollUntilDone(HttpClient& client, const Requests& requests) {
   const auto allDone = [&] {
@@ -71,7 +72,7 @@ class CurlHttpClientTest : public ::testing::Test {
   }
 
   std::shared_ptr<WebRequest> Fetch(std::string_view path) {
-    auto request = client.Get(server.Url(path));
+    auto request = client.Get(server.Url(path), kWhole);
     PollUntilDone(client, {request});
     return request;
   }
@@ -95,7 +96,7 @@ TEST_F(CurlHttpClientTest, AnswersKeepTheFinalStatusAndBody) {
       {"/moved", 200, "scrap metal\n", ""},
   };
   Requests requests;
-  for (const Case& c : cases) requests.push_back(client.Get(server.Url(c.path)));
+  for (const Case& c : cases) requests.push_back(client.Get(server.Url(c.path), kWhole));
   for (const auto& request : requests) EXPECT_FALSE(request->Done()) << "finished before any poll";
   PollUntilDone(client, requests);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -115,13 +116,34 @@ TEST_F(CurlHttpClientTest, WithoutAnAnswerTheStatusIsZeroAndCurlSaysWhy) {
   };
   for (const std::string& url : urls) {
     SCOPED_TRACE(url);
-    auto request = client.Get(url);
+    auto request = client.Get(url, kWhole);
     PollUntilDone(client, {request});
     ASSERT_TRUE(request->Done());
     EXPECT_EQ(request->Status(), 0);
     EXPECT_FALSE(request->Error().empty());
     EXPECT_EQ(request->Body(), "");
   }
+}
+
+TEST_F(CurlHttpClientTest, AnEndlessAnswerIsReadOnlyAsFarAsTheRequestKeeps) {
+  for (const std::size_t keep : {std::size_t{0}, std::size_t{10}, std::size_t{200'000}}) {
+    SCOPED_TRACE(keep);
+    auto request = client.Get(server.Url("/endless"), keep);
+    PollUntilDone(client, {request});
+    ASSERT_TRUE(request->Done());
+    EXPECT_EQ(request->Status(), 200);
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->Body(), std::string(keep, 'x'));
+  }
+}
+
+TEST_F(CurlHttpClientTest, ARequestUnansweredPastTheTimeLimitFails) {
+  CurlHttpClient impatient(folders.data, 300ms);
+  auto request = impatient.Get(server.Url("/hung"), kWhole);
+  PollUntilDone(impatient, {request});
+  ASSERT_TRUE(request->Done());
+  EXPECT_EQ(request->Status(), 0);
+  EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
 }
 
 TEST_F(CurlHttpClientTest, RedirectsStopAtTheLimitAndNeverReachAFile) {
@@ -140,7 +162,7 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbandonsWhatIsStillRunning) {
   Requests requests;
   {
     CurlHttpClient shortLived(folders.data);
-    requests.push_back(shortLived.Get(server.Url("/slow")));
+    requests.push_back(shortLived.Get(server.Url("/slow"), kWhole));
     shortLived.Poll();
     requests.push_back(shortLived.ReadPackaged("../outside.txt"));  // its failure is due next poll
   }
@@ -160,7 +182,7 @@ class Fetcher : public ComponentOf<Fetcher> {
     if (request && !request->Done()) ++framesWhilePending;
   }
   Routine Fetch() {
-    request = Engine().http->Get(url);
+    request = Engine().http->Get(url, kWhole);
     co_await WaitFinished{request};
     doneWhenResumed = request->Done();
     resumedInFrame = GetScene().Time().frame;
