@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #define SCRAPPERS_CHECK_TEXT(name) Check(table.name);
     SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_CHECK_ARRAY)
     SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_CHECK_TEXT)
+    SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_CHECK_TEXT)
 #undef SCRAPPERS_CHECK_ARRAY
 #undef SCRAPPERS_CHECK_TEXT
   } catch (const platform::json::Error&) {

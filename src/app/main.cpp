@@ -33,6 +33,9 @@ namespace {
 
 using scrappers::app::Options;
 
+// The exit code when the game ends with its progress not stored.
+constexpr int kSaveFailed = 4;
+
 constexpr int kDesignWidth = 1080;
 constexpr int kDesignHeight = 1920;
 
@@ -155,20 +158,34 @@ int main(int argc, char** argv) {
 
     platform::Scene scene(services);
     const scrappers::MainScene main = scrappers::BuildMainScene(scene, content);
+    if (const auto& repair = store.Repaired()) {
+      log.Error("the store was damaged (" + repair->problem + "); it is kept as " + repair->keptAt.string() + ", and " +
+                std::to_string(repair->keysRecovered) + " keys could be read into a new one");
+      main.gm->TellStoreDamaged = true;
+    }
     for (auto [address, setting] : {std::pair{&main.gm->url, &options.probeAddress},
                                     std::pair{&main.gm->RateAddress, &options.rateAddress},
                                     std::pair{&main.gm->PolicyAddress, &options.policyAddress},
                                     std::pair{&main.gm->TermsAddress, &options.termsAddress}})
       if (!setting->empty()) *address = *setting;
-    if (options.headless) return RunHeadless(*front, scene, options);
-    platform::SteadyClock clock;
-    platform::FrameLoop loop(scene, clock);
-    // Said once the frames asked for are shown, before saving and shutting down: start-up is
-    // timed by it.
-    return front->Run(scene, loop, options.windowFrames, [&] {
-      std::printf("%d frames drawn\n", options.windowFrames);
-      std::fflush(stdout);
-    });
+    int code = 0;
+    if (options.headless) {
+      code = RunHeadless(*front, scene, options);
+    } else {
+      platform::SteadyClock clock;
+      platform::FrameLoop loop(scene, clock);
+      // Said once the frames asked for are shown, before saving and shutting down: start-up is
+      // timed by it.
+      code = front->Run(scene, loop, options.windowFrames, [&] {
+        std::printf("%d frames drawn\n", options.windowFrames);
+        std::fflush(stdout);
+      });
+    }
+    if (code == 0 && main.gm->LastSaveFailed()) {
+      std::fprintf(stderr, "scrappers: the last save failed; what was done since the last good save is lost\n");
+      return kSaveFailed;
+    }
+    return code;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scrappers: %s\n", e.what());
     return 1;

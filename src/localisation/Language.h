@@ -42,8 +42,8 @@ namespace scrappers {
 // Our own texts, after the eighty: what the pages say while they are empty, the mini-games still
 // to come, the alert when the browser cannot be started, the refusal of a payout that a balance
 // cannot hold, why the catch game cannot start, and the hint under the nickname's confirm button
-// until the terms are accepted. One a line, so that texts added by different screens do not
-// collide.
+// until the terms are accepted, and what the player is told of a damaged store and of a failed
+// save. One a line, so that texts added by different screens do not collide.
 #define SCRAPPERS_LANGUAGE_OWN_TEXTS(X) \
   X(SHOP_EMPTY)                         \
   X(QUESTS_EMPTY)                       \
@@ -51,7 +51,9 @@ namespace scrappers {
   X(BROWSER_FAILED)                     \
   X(PURSE_FULL)                         \
   X(CATCH_NEEDS_SCRAPPER)               \
-  X(TERMS_HINT)
+  X(TERMS_HINT)                         \
+  X(STORE_DAMAGED)                      \
+  X(CANNOT_SAVE)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

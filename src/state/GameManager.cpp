@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
@@ -54,10 +56,11 @@ void GameManager::OnCreate() {
     NicknamePanel->SetActive(true);
     Blue->SetActive(true);
     for (auto& element : MainPanelElements) element->SetActive(false);
-    store.SetInt("FIRST", 1);
-    // With the marker written, a start without a record would be taken for a broken one and
-    // reset: the starting state is stored from the first frame on.
+    // The record goes first: a start killed after it and before the marker is a first start
+    // again, and one killed before it has nothing stored. The marker without a record would be
+    // taken for a broken record and reset to nothing.
     SaveProgress();
+    store.SetInt("FIRST", 1);
   }
   Instance = this;
 }
@@ -76,6 +79,11 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
   SaveIfRequested();
+  // Told once the language has arrived, so that the player reads it in their own.
+  if (TellStoreDamaged && !Lang().STORE_DAMAGED.empty()) {
+    TellStoreDamaged = false;
+    Alert(ShapeForDisplay(*Engine().store, Lang().STORE_DAMAGED));
+  }
   const float delta = DeltaTime();
   if (SkullPos2) CountDown(TimerSkull, TimeSkullValue, delta);
   if (SkullCandy) CountDown(TimeCandy, TimeCandyValue, delta);
@@ -140,15 +148,9 @@ void GameManager::MoneyLine() {
   for (auto& label : StarsTexts) label->SetText(std::to_string(Stars));
 }
 
-void GameManager::OnAppPause(bool /*paused*/) { SaveData(); }
+void GameManager::OnAppPause(bool /*paused*/) { TrySave("the save on pausing failed", true); }
 
-void GameManager::OnAppQuit() {
-  try {
-    SaveData();
-  } catch (const std::exception& e) {
-    // The application is going away; all that can be done is to say so.
-    Engine().log->Error(std::string("the save on quitting failed: ") + e.what());
-  }
-}
+// The application is going away: the player is not told, the exit code says it.
+void GameManager::OnAppQuit() { TrySave("the save on quitting failed", false); }
 
 }  // namespace scrappers

@@ -118,6 +118,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   platform::Ref<platform::Image> Background;
   std::vector<platform::Color> Colors;
   platform::Ref<platform::SceneObject> Disconnection;
+  // Set by the application when its store was found damaged and repaired: the player is told.
+  bool TellStoreDamaged = false;
 
   // Fonts and alphabets by script.
   platform::Font AR;
@@ -172,6 +174,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // loses nothing that was done. The first call in a frame writes at once; later ones in the
   // same frame are written together in the game manager's next every-frame step.
   void SaveProgress();
+  // Whether the last attempt to store the progress failed; the game then ends with an error.
+  bool LastSaveFailed() const { return lastSaveFailed_; }
 
   // state/Connectivity.cpp: the connectivity check and the pages outside the game.
   platform::Routine InternetVerification();
@@ -213,10 +217,12 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void SaveData();
   void KeepUnreadableRecord(const std::string& text, const std::string& reason);
   void SaveIfRequested();
+  void TrySave(const char* failure, bool tellPlayer);
   // localisation/NicknameFont.cpp.
   void ChooseNicknameFont();
 
   bool saveRequested_ = false;
+  bool lastSaveFailed_ = false;
   std::uint64_t savedFrame_ = ~std::uint64_t{0};
 };
 

@@ -9,6 +9,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Utf8.h"
 #include "state/Content.h"
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
 #include "state/GameManager.h"
 
 namespace scrappers {
@@ -106,11 +108,19 @@ void GameManager::SaveIfRequested() {
   if (!saveRequested_ || frame == savedFrame_) return;
   saveRequested_ = false;
   savedFrame_ = frame;
+  TrySave("the progress could not be saved", true);
+}
+
+// The record stays as it was stored last and the next save point tries again. The player hears
+// of it once until a save succeeds, so that no one plays on believing the progress is kept.
+void GameManager::TrySave(const char* failure, bool tellPlayer) {
   try {
     SaveData();
+    lastSaveFailed_ = false;
   } catch (const std::exception& e) {
-    // The record stays as it was stored last; the next change tries again.
-    Engine().log->Error(std::string("the progress could not be saved: ") + e.what());
+    Engine().log->Error(std::string(failure) + ": " + e.what());
+    if (tellPlayer && !lastSaveFailed_) Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
+    lastSaveFailed_ = true;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "boxes/OpenScript.h"
 #include "platform/ui/InputField.h"
 #include "profile/SettingsController.h"
+#include "platform/ui/Label.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -305,6 +306,146 @@ TEST_F(SaveRecordTest, ProgressMadeForGoodIsStoredWithinAFrame) {
     g.runner().RunFrames(1);
     EXPECT_TRUE(point.stored(platform::json::Parse<PlayerData>(g.services.store.GetString("SAVEDATA"))));
   }
+}
+
+// The store of a process that is killed once `writesLeft` writes have reached the disk: later
+// writes are lost, and the next start finds only what reached it.
+class KilledStore final : public platform::KeyValueStore {
+ public:
+  KilledStore(platform::MemoryStore& disk, int writesLeft) : disk_(disk), writesLeft_(writesLeft) {}
+  bool HasKey(std::string_view key) override { return disk_.HasKey(key); }
+  std::string GetString(std::string_view key, std::string_view fallback) override {
+    return disk_.GetString(key, fallback);
+  }
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback) override { return disk_.GetInt(key, fallback); }
+  void SetString(std::string_view key, std::string_view value) override {
+    if (Written()) disk_.SetString(key, value);
+  }
+  void SetInt(std::string_view key, std::int32_t value) override {
+    if (Written()) disk_.SetInt(key, value);
+  }
+  void DeleteKey(std::string_view key) override {
+    if (Written()) disk_.DeleteKey(key);
+  }
+  void DeleteAll() override {
+    if (Written()) disk_.DeleteAll();
+  }
+
+ private:
+  bool Written() { return writesLeft_-- > 0; }
+  platform::MemoryStore& disk_;
+  int writesLeft_;
+};
+
+TEST(DamagedStoreTest, ThePlayerIsToldOnceInTheirLanguage) {
+  Game game;
+  game.services.store.SetString("Language", "FR");
+  game.Start([](MainScene& main) { main.gm->TellStoreDamaged = true; });
+  const auto told = [&] {
+    int count = 0;
+    for (const platform::Label* label : game.scene().FindAll<platform::Label>())
+      if (label->ActiveAndEnabled() && !label->Text().empty() && label->Text() == Lang().STORE_DAMAGED) ++count;
+    return count;
+  };
+  EXPECT_EQ(told(), 0) << "not before the language has arrived";
+  game.services.http.ServeAllFiles();
+  game.runner().RunFrames(3);
+  ASSERT_NE(Lang().STORE_DAMAGED.find("endommag"), std::string::npos);
+  EXPECT_EQ(told(), 1);
+  game.runner().RunFrames(3);
+  EXPECT_EQ(told(), 1);
+}
+
+TEST(KilledFirstStartTest, IsAFirstStartAgainOrASavedOneNeverAnEmptyOne) {
+  for (int writes = 0; writes <= 4; ++writes) {
+    SCOPED_TRACE(writes);
+    platform::MemoryStore disk;
+    {
+      KilledStore killed(disk, writes);
+      Game first;
+      first.store = &killed;
+      first.Start();
+    }
+    Game next;
+    next.store = &disk;
+    next.Start();
+    if (!next.Object("NicknamePanel").ActiveSelf()) {
+      EXPECT_EQ(next.gm().Coins, ShippedContent().Start.Coins);
+      EXPECT_EQ(next.gm().ScrappersCount(), static_cast<int>(ShippedContent().Start.OwnedScrappers.size()));
+      EXPECT_TRUE(next.services.log.Errors().empty());
+    }
+  }
+}
+
+// A store on a disk that fills up: while `full`, every write fails as SQLite's do then.
+class FillingStore final : public platform::KeyValueStore {
+ public:
+  bool full = false;
+  platform::MemoryStore kept;
+
+  bool HasKey(std::string_view key) override { return kept.HasKey(key); }
+  std::string GetString(std::string_view key, std::string_view fallback) override {
+    return kept.GetString(key, fallback);
+  }
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback) override { return kept.GetInt(key, fallback); }
+  void SetString(std::string_view key, std::string_view value) override {
+    Check();
+    kept.SetString(key, value);
+  }
+  void SetInt(std::string_view key, std::int32_t value) override {
+    Check();
+    kept.SetInt(key, value);
+  }
+  void DeleteKey(std::string_view key) override {
+    Check();
+    kept.DeleteKey(key);
+  }
+  void DeleteAll() override {
+    Check();
+    kept.DeleteAll();
+  }
+
+ private:
+  void Check() const {
+    if (full) throw platform::StoreError("Cannot write to the store: database or disk is full");
+  }
+};
+
+TEST(FullDiskTest, ThePlayerIsToldOnceEverySavePointTriesAgainAndTheFailureIsKnownAtTheEnd) {
+  FillingStore store;
+  Game game;
+  game.store = &store;
+  game.Start();
+  game.services.http.ServeAllFiles();
+  game.runner().RunFrames(1);
+  const auto told = [&] {
+    int count = 0;
+    for (const platform::Label* label : game.scene().FindAll<platform::Label>())
+      if (label->ActiveAndEnabled() && label->Text() == Lang().CANNOT_SAVE) ++count;
+    return count;
+  };
+  ASSERT_FALSE(Lang().CANNOT_SAVE.empty());
+
+  store.full = true;
+  game.gm().Coins = 4321;
+  game.gm().SaveProgress();
+  EXPECT_TRUE(game.gm().LastSaveFailed());
+  EXPECT_EQ(told(), 1);
+  game.runner().RunFrames(1);
+  game.gm().SaveProgress();
+  game.runner().Pause();
+  EXPECT_EQ(told(), 1) << "told once while the saves keep failing";
+  EXPECT_EQ(game.services.log.Errors().size(), 3u);
+
+  store.full = false;
+  game.runner().RunFrames(1);
+  game.gm().SaveProgress();
+  EXPECT_FALSE(game.gm().LastSaveFailed());
+  EXPECT_EQ(platform::json::Parse<PlayerData>(store.kept.GetString("SAVEDATA")).Coins, 4321);
+
+  store.full = true;
+  game.runner().Quit();
+  EXPECT_TRUE(game.gm().LastSaveFailed());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class Game {
   void Start(const std::function<void(MainScene&)>& setUp = {}) {
     platform::Services engine = services.Get();
     if (http) engine.http = http;
+    if (store) engine.store = store;
     scene_ = std::make_unique<platform::Scene>(engine);
     main_ = BuildMainScene(*scene_, ShippedContent());
     if (setUp) setUp(main_);
@@ -62,8 +63,10 @@ class Game {
   }
 
   platform::TestServices services;
-  // When set, requests go here instead of to the test's hand-answered client.
+  // When set, requests go here instead of to the test's hand-answered client, and progress is
+  // kept here instead of in the test's memory store.
   platform::HttpClient* http = nullptr;
+  platform::KeyValueStore* store = nullptr;
 
  private:
   std::unique_ptr<platform::Scene> scene_;

@@ -48,8 +48,15 @@ class MemoryStore final : public KeyValueStore {
   }
   void DeleteAll() override { values_.clear(); }
 
+  using Value = std::variant<std::string, std::int32_t>;
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [key, value] : values_) visit(key, value);
+  }
+  std::size_t Size() const { return values_.size(); }
+
  private:
-  std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>> values_;
+  std::map<std::string, Value, std::less<>> values_;
 };
 
 }  // namespace platform

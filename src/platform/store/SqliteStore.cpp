@@ -118,6 +118,18 @@ void SqliteStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_
 void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
+  std::string problem;
+  try {
+    Open();
+    problem = Damage();
+  } catch (const StoreError& error) {
+    if (!FailedOnDamage()) throw;
+    problem = error.what();
+  }
+  if (!problem.empty()) RepairFile(problem);
+}
+
+void SqliteStore::Open() {
   const std::filesystem::path folder = FolderOf(file_);
   const std::vector<std::filesystem::path> createdFolders = CreateFolders(folder, file_);
   std::error_code error;
@@ -148,7 +160,91 @@ SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
       " ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = excluded.int_value");
   delete_ = Prepare("DELETE FROM kv WHERE key = ?1");
   deleteAll_ = Prepare("DELETE FROM kv");
+}
+
+void SqliteStore::Close() {
+  write_.reset();
+  delete_.reset();
+  deleteAll_.reset();
+  database_.reset();
+  contents_.DeleteAll();
+}
+
+// What SQLite's quick check finds wrong with the file (its first finding), or nothing; a sound
+// file is then read whole.
+std::string SqliteStore::Damage() {
+  {
+    const Statement check = Prepare("PRAGMA quick_check(1)");
+    Use use(*this, check, "check the file");
+    if (use.Row()) {
+      const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0));
+      if (verdict == nullptr || std::string_view(verdict) != "ok") return verdict ? verdict : "unreadable check";
+    }
+  }
   ReadEverything();
+  return {};
+}
+
+bool SqliteStore::FailedOnDamage() const {
+  if (!database_) return false;
+  const int code = sqlite3_errcode(database_.get()) & 0xFF;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Every row that a walk from either end reaches before the damage stops it.
+MemoryStore SqliteStore::Rescue() {
+  MemoryStore rescued;
+  for (const char* walk : {"SELECT key, text_value, int_value FROM kv ORDER BY rowid",
+                           "SELECT key, text_value, int_value FROM kv ORDER BY rowid DESC"}) {
+    try {
+      const Statement rows = Prepare(walk);
+      Use use(*this, rows, "rescue the keys");
+      while (use.Row()) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0));
+        if (key == nullptr || rescued.HasKey(key)) continue;
+        if (sqlite3_column_type(use.Get(), 1) != SQLITE_NULL) {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 1));
+          rescued.SetString(key, std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(use.Get(), 1))));
+        } else {
+          rescued.SetInt(key, sqlite3_column_int(use.Get(), 2));
+        }
+      }
+    } catch (const StoreError&) {
+      // The damage ends this walk; what it read before stays rescued, and the repair says so.
+    }
+  }
+  return rescued;
+}
+
+void SqliteStore::RepairFile(const std::string& problem) {
+  const MemoryStore rescued = Rescue();
+  Close();
+  std::filesystem::path keptAt = file_;
+  keptAt += ".damaged";
+  for (int n = 2; std::filesystem::exists(keptAt); ++n) {
+    keptAt = file_;
+    keptAt += ".damaged-" + std::to_string(n);
+  }
+  std::error_code error;
+  std::filesystem::rename(file_, keptAt, error);
+  if (error) throw StoreError("Cannot set the damaged store " + file_.string() + " aside: " + error.message());
+  // The log belongs to the damaged file; the new one starts without it.
+  for (const char* part : {"-wal", "-shm"}) {
+    std::filesystem::path from = file_;
+    from += part;
+    std::filesystem::path to = keptAt;
+    to += part;
+    if (std::filesystem::exists(from)) std::filesystem::rename(from, to, error);
+    if (error) throw StoreError("Cannot set " + from.string() + " aside: " + error.message());
+  }
+  Open();
+  Execute("BEGIN IMMEDIATE");
+  rescued.ForEach([this](std::string_view key, const MemoryStore::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) SetString(key, *text);
+    else SetInt(key, std::get<std::int32_t>(value));
+  });
+  Execute("COMMIT");
+  repaired_ = StoreRepair{problem, keptAt, rescued.Size()};
 }
 
 SqliteStore::~SqliteStore() = default;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/store/KeyValueStore.h"
@@ -17,9 +18,18 @@ namespace platform {
 // before the memory copy changes and the call returns, so a crash or a power cut loses at most
 // the write in progress and never leaves half of one, and a write that fails leaves the old
 // value in both. Failures throw StoreError naming the file. One thread at a time.
+// What was wrong with the store's file when it opened: the file is kept aside under a name that
+// says so, and the store goes on in a new file with every key that could still be read from it.
+struct StoreRepair {
+  std::string problem;
+  std::filesystem::path keptAt;
+  std::size_t keysRecovered = 0;
+};
+
 class SqliteStore final : public KeyValueStore {
  public:
-  // Creates the file and its missing folders when they do not exist yet.
+  // Creates the file and its missing folders when they do not exist yet. A file that SQLite
+  // finds damaged is repaired as Repaired() then tells.
   explicit SqliteStore(std::filesystem::path file);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -33,6 +43,8 @@ class SqliteStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
+  const std::optional<StoreRepair>& Repaired() const { return repaired_; }
+
  private:
   struct DatabaseCloser {
     void operator()(sqlite3* database) const;
@@ -45,6 +57,12 @@ class SqliteStore final : public KeyValueStore {
 
   Statement Prepare(const char* sql);
   void Execute(const char* sql);
+  void Open();
+  void Close();
+  std::string Damage();
+  bool FailedOnDamage() const;
+  void RepairFile(const std::string& problem);
+  MemoryStore Rescue();
   void ReadEverything();
   [[noreturn]] void Fail(std::string_view what) const;
 
@@ -56,6 +74,7 @@ class SqliteStore final : public KeyValueStore {
   Statement deleteAll_;
   // The file's contents as committed.
   MemoryStore contents_;
+  std::optional<StoreRepair> repaired_;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -63,6 +64,56 @@ std::string IntegrityOf(const std::filesystem::path& file) {
   return report;
 }
 
+std::string BytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Damage {
+  const char* what;
+  std::function<void(std::string& bytes)> apply;
+  bool recordRecovered;
+};
+
+TEST(SqliteStoreTest, ADamagedFileIsKeptAsideAndTheStoreGoesOnWithWhatCouldBeRead) {
+  constexpr std::size_t kPage = 4096;
+  const Damage cases[] = {
+      {"a page of garbage in the middle",
+       [](std::string& bytes) { bytes.replace(bytes.size() / 2 / kPage * kPage, kPage, kPage, '\xFF'); }, true},
+      {"no database at all", [](std::string& bytes) { bytes = "this is not a store\n"; }, false},
+      {"a page of junk", [](std::string& bytes) { bytes = std::string(4096, '?'); }, false},
+      {"the header overwritten", [](std::string& bytes) { bytes.replace(0, 100, 100, '\0'); }, false},
+  };
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.what);
+    const support::TempFolder folder;
+    const auto file = folder / "store.db";
+    {
+      SqliteStore store(file);
+      for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(1000, 'k'));
+      store.SetString("SAVEDATA", "the record");
+    }
+    std::string bytes = BytesOf(file);
+    c.apply(bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    SqliteStore repaired(file);
+    ASSERT_TRUE(repaired.Repaired());
+    EXPECT_FALSE(repaired.Repaired()->problem.empty());
+    EXPECT_EQ(repaired.Repaired()->keptAt, folder / "store.db.damaged");
+    EXPECT_EQ(BytesOf(repaired.Repaired()->keptAt), bytes);
+    EXPECT_EQ(repaired.HasKey("SAVEDATA"), c.recordRecovered);
+    EXPECT_EQ(repaired.GetString("SAVEDATA"), c.recordRecovered ? "the record" : "");
+    EXPECT_LT(repaired.Repaired()->keysRecovered, 301u);
+    EXPECT_EQ(IntegrityOf(file), "ok");
+    repaired.SetInt("FIRST", 1);  // a sound store takes writes again
+    SqliteStore reopened(file);
+    EXPECT_FALSE(reopened.Repaired());
+    EXPECT_EQ(reopened.GetInt("FIRST"), 1);
+    EXPECT_EQ(reopened.HasKey("SAVEDATA"), c.recordRecovered);
+  }
+}
+
 TEST(SqliteStoreTest, ReopenedStoreHoldsEveryCommittedWrite) {
   const support::TempFolder folder;
   const auto file = folder / "not yet" / "there" / "store.db";
@@ -92,14 +143,13 @@ TEST(SqliteStoreTest, ReopenedStoreHoldsEveryCommittedWrite) {
 TEST(SqliteStoreTest, UnusablePathThrowsNamingTheFile) {
   const support::TempFolder folder;
   std::ofstream(folder / "plain") << "a file where a folder should be";
-  std::ofstream(folder / "junk.db") << std::string(4096, '?');
+  // A file that is no database is a damaged store, repaired as the test of damage shows.
   const struct {
     std::filesystem::path file;
     std::string reason;
   } cases[] = {
       {folder.Path(), "unable to open database file"},
       {folder / "plain" / "store.db", ""},
-      {folder / "junk.db", "file is not a database"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
