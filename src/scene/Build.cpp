@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "effects/Destroy.h"
+#include "effects/TextTint.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
@@ -69,6 +70,7 @@ platform::Button& Button(platform::SceneObject& parent, std::string name, platfo
   if (!caption.empty()) {
     auto& label = Text(object, name + "Text", {0, 0}, {size.x - 24, size.y - 12}, std::move(caption), fontSize);
     label.bold = true;
+    object.AddComponent<TextTint>();
   }
   return button;
 }

@@ -106,6 +106,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   gm.BackgroundPanel = &backgroundPanel;
   gm.Candy = &candy;
   gm.CandyBackgroudPanel = &candyPanels;
+  screens::BuildSeasonalLayers(world, gm);
   gm.AR = {"font/arabic"};
   gm.RU = {"font/cyrillic"};
   gm.EN = {"font/latin"};

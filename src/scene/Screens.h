@@ -93,6 +93,8 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
                                        platform::Ref<platform::TextMirror>& termsMirror);
 void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language);
 void BuildTemplates(platform::SceneObject& holder, GameManager& gm);
+// The seasonal layers' templates, in `world`, the layer behind the interface.
+void BuildSeasonalLayers(platform::SceneObject& world, GameManager& gm);
 
 }  // namespace screens
 }  // namespace scrappers

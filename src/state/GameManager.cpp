@@ -14,21 +14,6 @@
 
 namespace scrappers {
 
-namespace {
-
-// One step of a countdown: it runs down while above 0, and once run out starts again from its
-// length; true on the step that starts it again.
-bool CountDown(float& timer, float length, float delta) {
-  if (timer > 0) {
-    timer -= delta;
-    return false;
-  }
-  timer = length;
-  return true;
-}
-
-}  // namespace
-
 GameManager* GameManager::Instance = nullptr;
 
 GameManager::GameManager()
@@ -67,12 +52,9 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
   MainPanelElements_ON();
-  SkullPos2 = false;
-  SkullCandy = true;
-  if (CountDown(TimeCandy, TimeCandyValue, DeltaTime())) StartRoutine("CandyBackg", CandyBackg());
+  StartSeasonalLayers();
   NickNameText->SetText(PlayerName);
   ChooseNicknameFont();
-  StartRoutine("SpawnSkulls", SpawnSkulls());
   StartRoutine("InternetVerification", InternetVerification());
   SortScrappers();
 }
@@ -84,9 +66,7 @@ void GameManager::OnFrame() {
     TellStoreDamaged = false;
     Alert(ShapeForDisplay(*Engine().store, Lang().STORE_DAMAGED));
   }
-  const float delta = DeltaTime();
-  if (SkullPos2) CountDown(TimerSkull, TimeSkullValue, delta);
-  if (SkullCandy) CountDown(TimeCandy, TimeCandyValue, delta);
+  RunSeasonalCountdowns(DeltaTime());
 }
 
 void GameManager::MainPanelElements_ON() {

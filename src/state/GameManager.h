@@ -206,10 +206,14 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // profile/SettingsController.cpp: the full reset, the settings' own.
   void FullReset();
 
-  // effects/SeasonalBackgrounds.cpp: the seasonal layers' routines.
+  // effects/SeasonalBackgrounds.cpp: the seasonal layers' routines and their countdowns.
   platform::Routine SpawnSkulls();
   platform::Routine SpawnSkullsPanel();
   platform::Routine CandyBackg();
+  // The start step's part: the skulls, and the candy layer once its countdown has run out.
+  void StartSeasonalLayers();
+  // The every-frame step's part: each countdown runs while its layer's flag is set.
+  void RunSeasonalCountdowns(float delta);
 
  private:
   // state/SaveRecord.cpp.

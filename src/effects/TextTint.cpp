@@ -1,0 +1,19 @@
+#include "effects/TextTint.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace scrappers {
+
+void TextTint::OnStart() {
+  BTN = Owner().GetComponent<platform::Button>();
+  Child = Owner().GetComponentInChildren<platform::Label>(true);
+}
+
+void TextTint::OnFrame() {
+  if (!BTN || !Child) return;
+  Child->SetColor(BTN->Interactable() ? platform::Color::White() : platform::Color::Grey());
+}
+
+}  // namespace scrappers
