@@ -37,7 +37,8 @@ TEST_F(GameManagerTest, TheCandyLayerLeavesByTheBoxKindsOwnThresholds) {
     gm.ChestPanelElements_ON(c.kind);
     EXPECT_EQ(gm.CoinsTexts[0]->Text(), std::to_string(c.coins));  // always refreshed
     EXPECT_EQ(CandyShown(), !c.leaves);
-    EXPECT_EQ(gm.SkullCandy, !c.leaves);
+    // The candy routine, started again when a box closes, runs on unless the box sends the layer away.
+    EXPECT_EQ(game.scene().Routines().CountRunning(gm, "CandyBackg") > 0, !c.leaves);
   }
 }
 
@@ -73,7 +74,7 @@ TEST_F(GameManagerTest, LeavingTheMainScreenShowsTheBackdrop) {
   gm.MainPanelElements_OFF();
   EXPECT_FALSE(game.Object("MainPanel").ActiveSelf());
   EXPECT_TRUE(game.Object("Blue").ActiveSelf());
-  EXPECT_TRUE(gm.SkullPos2);
+  EXPECT_GT(game.scene().Routines().CountRunning(gm, "SpawnSkullsPanel"), 0u);
   gm.MainPanelElements_ON();
   EXPECT_TRUE(game.Object("MainPanel").ActiveSelf());
   EXPECT_FALSE(game.Object("Blue").ActiveSelf());
@@ -88,6 +89,9 @@ TEST_F(GameManagerTest, LeavingTheMainScreenShowsTheBackdrop) {
 
 TEST_F(GameManagerTest, TheCountdownsRunOnlyWhileTheirFlagsAreSet) {
   GameManager& gm = game.gm();
+  // The layers' routines flip these flags themselves; here the countdowns are on their own.
+  gm.StopRoutines("CandyBackg");
+  gm.StopRoutines("SpawnSkullsPanel");
   gm.SkullPos2 = true;
   gm.TimerSkull = 1;
   gm.SkullCandy = false;
