@@ -142,7 +142,7 @@ TEST(SqliteStoreTest, ReopenedStoreHoldsEveryCommittedWrite) {
 
 TEST(SqliteStoreTest, UnusablePathThrowsNamingTheFile) {
   const support::TempFolder folder;
-  std::ofstream(folder / "plain") << "a file where a folder should be";
+  std::ofstream(folder / "plain") << "a file in the place of a folder";
   // A file that is no database is a damaged store, repaired as the test of damage shows.
   const struct {
     std::filesystem::path file;
