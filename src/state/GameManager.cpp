@@ -71,6 +71,7 @@ void GameManager::OnFrame() {
 
 void GameManager::MainPanelElements_ON() {
   for (auto& element : MainPanelElements) element->SetActive(true);
+  Engine().log->Info("Skull panel routine paused");
   Blue->SetActive(false);
   SkullPos2 = false;
   StopRoutines("SpawnSkullsPanel");
@@ -85,6 +86,7 @@ void GameManager::MainPanelElements_ON() {
 
 void GameManager::MainPanelElements_OFF() {
   for (auto& element : MainPanelElements) element->SetActive(false);
+  Engine().log->Info("Skull panel routine launched");
   Blue->SetActive(true);
   SkullPos2 = true;
   StartRoutine("SpawnSkullsPanel", SpawnSkullsPanel());
