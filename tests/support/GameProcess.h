@@ -15,14 +15,30 @@
 #include <thread>
 #include <vector>
 
+#include "support/LocalHttpServer.h"
+
 extern char** environ;
 
 namespace support {
 
 // The real game program, started with the given arguments; its standard error goes to a file.
+// Every address it uses points at a server of the test's own on 127.0.0.1.
 class GameProcess {
  public:
   GameProcess(const std::vector<std::string>& arguments, std::filesystem::path errors) : errors_(std::move(errors)) {
+    const char* const addresses[] = {"SCRAPPERS_PROBE_URL", "SCRAPPERS_RATE_URL", "SCRAPPERS_POLICY_URL",
+                                     "SCRAPPERS_TERMS_URL"};
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string entry(*e);
+      bool address = false;
+      for (const char* name : addresses) address = address || entry.rfind(std::string(name) + "=", 0) == 0;
+      if (!address) environment.push_back(entry);
+    }
+    for (const char* name : addresses) environment.push_back(std::string(name) + "=" + server_.Url("/"));
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::vector<std::string> all{(std::filesystem::path(SCRAPPERS_BUILD_DIR) / "src/app/scrappers").string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -32,7 +48,7 @@ class GameProcess {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, 2, errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int failed = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     if (failed != 0) throw std::runtime_error("cannot start " + all[0]);
   }
@@ -69,6 +85,7 @@ class GameProcess {
   }
 
  private:
+  LocalHttpServer server_{{{"/", {200, "up\n", "", {}}}}};
   std::filesystem::path errors_;
   pid_t pid_ = 0;
   std::optional<int> status_;
