@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AddressSettings.h"
 #include "platform/store/SqliteStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempFolder.h"
@@ -151,7 +152,7 @@ struct Addresses {
   support::LocalHttpServer server{{{"/", {200, "up\n", "", {}}}}};
   std::vector<std::string> Environment() const {
     std::vector<std::string> e;
-    for (const char* name : {"SCRAPPERS_PROBE_URL", "SCRAPPERS_RATE_URL", "SCRAPPERS_POLICY_URL", "SCRAPPERS_TERMS_URL"})
+    for (const char* name : scrappers::app::kAddressSettings)
       e.push_back(std::string(name) + "=" + server.Url("/"));
     return e;
   }

@@ -88,9 +88,14 @@ TEST(MonkeyTest, RandomPressesAndTextOnEveryScreenLeaveALoadableRecord) {
     testing::Game game;
     game.store = &store;
     game.http = &http;
-    // Nothing outside this machine: the probe finds nobody at a closed local port.
-    const std::string probe = "http://127.0.0.1:" + std::to_string(support::ClosedPort()) + "/";
-    game.Start([&](MainScene& main) { main.gm->url = probe; });
+    // Nothing outside this machine: every address the game reaches is a server of the test's own.
+    const support::LocalHttpServer server(support::LocalHttpServer::StandardRoutes());
+    game.Start([&](MainScene& main) {
+      main.gm->url = server.Url("/ok");
+      main.gm->RateAddress = server.Url("/rate");
+      main.gm->PolicyAddress = server.Url("/policy");
+      main.gm->TermsAddress = server.Url("/terms");
+    });
 
     std::mt19937 random(19);
     figures.startKiB = ResidentKiB();

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AddressSettings.h"
 #include "support/LocalHttpServer.h"
 
 extern char** environ;
@@ -26,16 +27,14 @@ namespace support {
 class GameProcess {
  public:
   GameProcess(const std::vector<std::string>& arguments, std::filesystem::path errors) : errors_(std::move(errors)) {
-    const char* const addresses[] = {"SCRAPPERS_PROBE_URL", "SCRAPPERS_RATE_URL", "SCRAPPERS_POLICY_URL",
-                                     "SCRAPPERS_TERMS_URL"};
     std::vector<std::string> environment;
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string entry(*e);
       bool address = false;
-      for (const char* name : addresses) address = address || entry.rfind(std::string(name) + "=", 0) == 0;
+      for (const char* name : scrappers::app::kAddressSettings) address = address || entry.rfind(std::string(name) + "=", 0) == 0;
       if (!address) environment.push_back(entry);
     }
-    for (const char* name : addresses) environment.push_back(std::string(name) + "=" + server_.Url("/"));
+    for (const char* name : scrappers::app::kAddressSettings) environment.push_back(std::string(name) + "=" + server_.Url("/"));
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);

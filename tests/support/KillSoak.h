@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AddressSettings.h"
 #include "platform/json/Json.h"
 #include "platform/store/SqliteStore.h"
 #include "state/PlayerData.h"
@@ -115,7 +116,7 @@ inline SoakResult KillSoak(const std::filesystem::path& app, const std::filesyst
                            std::uint64_t seed = 1) {
   LocalHttpServer server(LocalHttpServer::StandardRoutes());
   // Every address the game uses goes to the server here.
-  for (const char* name : {"SCRAPPERS_PROBE_URL", "SCRAPPERS_RATE_URL", "SCRAPPERS_POLICY_URL", "SCRAPPERS_TERMS_URL"})
+  for (const char* name : scrappers::app::kAddressSettings)
     setenv(name, server.Url("/ok").c_str(), 1);
   const auto game = [&](int frames) {
     return std::vector<std::string>{app.string(), "--headless", "--verbose", "--store", store.string(), "--frames", std::to_string(frames)};
