@@ -1,7 +1,8 @@
 #include "frontend/Display.h"
 
-#include <SDL_image.h>
+#include <cairo.h>
 
+#include <stdexcept>
 #include <string_view>
 
 namespace frontend {
@@ -90,7 +91,13 @@ SurfacePtr Display::ReadPixels() const {
 
 void Display::SavePng(const std::filesystem::path& file) const {
   const SurfacePtr pixels = ReadPixels();
-  if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) throw SdlFailure("cannot write " + file.string());
+  // A frame is opaque: Cairo's 24-bit format reads the same bytes and ignores the alpha byte.
+  cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels),
+                                                               CAIRO_FORMAT_RGB24, pixels->w, pixels->h, pixels->pitch);
+  const cairo_status_t status = cairo_surface_write_to_png(image, file.c_str());
+  cairo_surface_destroy(image);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
 }
 
 }  // namespace frontend

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstring>
+#include <span>
 
 #include "frontend/SdlHandles.h"
 
@@ -11,39 +10,55 @@ namespace frontend {
 
 namespace {
 
-constexpr int kEffectsGroup = 1;
+// Frames per callback: about 23 ms, short enough to feel immediate.
+constexpr Uint16 kCallbackFrames = 1024;
 
-// Each channel's share of full scale, so that the music and the effects that play over it add up
-// below full scale and never clip: every sound is made with its peak a little under full scale.
-constexpr float kMusicShare = 0.4f;
-constexpr float kEffectShare = 0.6f;
-
-int VolumeOf(int channel, float volume, bool muted) {
-  const float share = channel == MixerAudio::kMusicChannel ? kMusicShare : kEffectShare;
-  return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * share * MIX_MAX_VOLUME));
+float GainFor(int channel, float volume, bool muted) {
+  const float share = channel == MixerAudio::kMusicChannel ? MixerAudio::kMusicShare : MixerAudio::kEffectShare;
+  return muted ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * share;
 }
 
 }  // namespace
 
+class MixerAudio::Locked {
+ public:
+  explicit Locked(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~Locked() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
 MixerAudio::MixerAudio(SoundSource sounds) : sounds_(std::move(sounds)) {}
 
 void MixerAudio::Open() {
-  if (open_) return;
+  if (device_ != 0) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     waiting_.clear();
     throw SdlFailure("no audio");
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = kCallbackFrames;
+  wanted.callback = &MixerAudio::Callback;
+  wanted.userdata = this;
+  // No change allowed: SDL converts to whatever the device takes, the mix is always this.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
     const SdlFailure failure("cannot open the audio device");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     waiting_.clear();
     throw failure;
   }
-  Mix_QuerySpec(&frequency_, &format_, &deviceChannels_);
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kMusicChannel + 1);
-  Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectsGroup);
-  open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
   for (const Waiting& sound : waiting_)
     if (sound.music) MakeMusic(sound.clip);
   Update();
@@ -52,15 +67,19 @@ void MixerAudio::Open() {
 MixerAudio::~MixerAudio() {
   stopMaking_.request_stop();
   for (auto& [name, pcm] : making_) pcm.wait();
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [name, sound] : loaded_) Mix_FreeChunk(sound.chunk);
-  Mix_CloseAudio();
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
-  if (const auto it = loaded_.find(name); it != loaded_.end()) return it->second.chunk;
+void MixerAudio::Callback(void* self, Uint8* stream, int bytes) {
+  auto& mixer = *static_cast<MixerAudio*>(self);
+  platform::MixVoices(mixer.voices_, std::span(reinterpret_cast<std::int16_t*>(stream),
+                                               static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
+}
+
+const std::vector<float>& MixerAudio::Samples(const std::string& name) {
+  if (const auto it = loaded_.find(name); it != loaded_.end()) return it->second;
   return Load(name, sounds_(name, {}));
 }
 
@@ -69,68 +88,67 @@ void MixerAudio::MakeMusic(const std::string& name) {
     making_.emplace(name, std::async(std::launch::async, sounds_, name, stopMaking_.get_token()));
 }
 
-Mix_Chunk* MixerAudio::Load(const std::string& name, const art::Pcm& pcm) {
-  SDL_AudioCVT convert{};
-  if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, pcm.sampleRate, format_, static_cast<Uint8>(deviceChannels_),
-                        frequency_) < 0)
-    throw SdlFailure("cannot convert the sound " + name);
-  Loaded sound;
-  const std::size_t bytes = pcm.samples.size() * sizeof(std::int16_t);
-  convert.len = static_cast<int>(bytes);
-  sound.bytes.resize(bytes * static_cast<std::size_t>(std::max(1, convert.len_mult)));
-  if (bytes > 0) std::memcpy(sound.bytes.data(), pcm.samples.data(), bytes);
-  convert.buf = sound.bytes.data();
-  if (convert.needed && SDL_ConvertAudio(&convert) != 0) throw SdlFailure("cannot convert the sound " + name);
-  sound.bytes.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : convert.len));
-  sound.chunk = Mix_QuickLoad_RAW(sound.bytes.data(), static_cast<Uint32>(sound.bytes.size()));
-  if (!sound.chunk) throw SdlFailure("cannot load the sound " + name);
-  return loaded_.emplace(name, std::move(sound)).first->second.chunk;
+const std::vector<float>& MixerAudio::Load(const std::string& name, const art::Pcm& pcm) {
+  return loaded_.emplace(name, platform::ToMixRate(pcm.samples, pcm.sampleRate, kRate)).first->second;
 }
 
 int MixerAudio::FreeChannel() const {
-  for (int c = kMusicChannel + 1; c < kChannels; ++c)
-    if (!Mix_Playing(c)) return c;
-  // With every channel busy the oldest sound makes way.
-  return Mix_GroupOldest(kEffectsGroup);
+  int oldest = kMusicChannel + 1;
+  for (int c = kMusicChannel + 1; c < kChannels; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    if (!voices_[i].Playing()) return c;
+    if (started_[i] < started_[static_cast<std::size_t>(oldest)]) oldest = c;
+  }
+  return oldest;
 }
 
 void MixerAudio::Start(const Waiting& sound) {
+  const std::vector<float>& samples = Samples(sound.clip);
+  const Locked lock(device_);
   const int channel = sound.music ? kMusicChannel : FreeChannel();
-  if (channel < 0) return;
-  Mix_Chunk* chunk = Chunk(sound.clip);
-  // The volume is set before the sound starts, so a muted source never makes a sound.
-  Mix_Volume(channel, VolumeOf(channel, sound.volume, sound.muted));
-  if (Mix_PlayChannel(channel, chunk, sound.loop ? -1 : 0) < 0) throw SdlFailure("cannot play " + sound.clip);
-  owners_[static_cast<std::size_t>(channel)] = sound.source;
+  const auto c = static_cast<std::size_t>(channel);
+  // The gain is set with the sound, so a muted source never makes a sound.
+  voices_[c] = {samples.data(), samples.size(), 0, GainFor(channel, sound.volume, sound.muted), sound.loop};
+  if (samples.empty()) voices_[c] = {};
+  owners_[c] = sound.source;
+  started_[c] = ++starts_;
 }
 
 void MixerAudio::PlayOnce(const platform::AudioSource& source, const platform::Sound& clip) {
   const Waiting sound{source.SourceId(), clip.name, source.volume, source.Muted(), false, false};
-  if (open_) return Start(sound);
+  if (device_ != 0) return Start(sound);
   if (waiting_.size() < kMostWaiting) waiting_.push_back(sound);
 }
 
 void MixerAudio::Play(const platform::AudioSource& source) {
   Stop(source);
   const Waiting sound{source.SourceId(), source.clip.name, source.volume, source.Muted(), source.loop, source.music};
-  if (open_ && (!source.music || loaded_.count(sound.clip))) return Start(sound);
-  if (open_) MakeMusic(sound.clip);
+  if (device_ != 0 && (!source.music || loaded_.count(sound.clip))) return Start(sound);
+  if (device_ != 0) MakeMusic(sound.clip);
   if (waiting_.size() < kMostWaiting) waiting_.push_back(sound);
 }
 
 void MixerAudio::Stop(const platform::AudioSource& source) {
-  for (int c : ChannelsOf(source)) Mix_HaltChannel(c);
+  {
+    const Locked lock(device_);
+    for (std::size_t c = 0; c < voices_.size(); ++c)
+      if (owners_[c] == source.SourceId()) voices_[c] = {};
+  }
   std::erase_if(waiting_, [&](const Waiting& w) { return w.source == source.SourceId(); });
 }
 
 void MixerAudio::SetMuted(const platform::AudioSource& source, bool muted) {
-  for (int c : ChannelsOf(source)) Mix_Volume(c, VolumeOf(c, source.volume, muted));
+  {
+    const Locked lock(device_);
+    for (std::size_t c = 0; c < voices_.size(); ++c)
+      if (owners_[c] == source.SourceId()) voices_[c].gain = GainFor(static_cast<int>(c), source.volume, muted);
+  }
   for (Waiting& w : waiting_)
     if (w.source == source.SourceId()) w.muted = muted;
 }
 
 void MixerAudio::Update() {
-  if (!open_) return;
+  if (device_ == 0) return;
   for (auto it = making_.begin(); it != making_.end();) {
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
@@ -156,10 +174,20 @@ void MixerAudio::Settle() {
 
 std::vector<int> MixerAudio::ChannelsOf(const platform::AudioSource& source) const {
   std::vector<int> channels;
-  if (!open_) return channels;
-  for (int c = 0; c < kChannels; ++c)
-    if (owners_[static_cast<std::size_t>(c)] == source.SourceId() && Mix_Playing(c)) channels.push_back(c);
+  if (device_ == 0) return channels;
+  const Locked lock(device_);
+  for (int c = 0; c < kChannels; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    if (owners_[i] == source.SourceId() && voices_[i].Playing()) channels.push_back(c);
+  }
   return channels;
+}
+
+float MixerAudio::GainOf(int channel) const {
+  if (channel < 0 || channel >= kChannels) return 0;
+  const Locked lock(device_);
+  const platform::Voice& v = voices_[static_cast<std::size_t>(channel)];
+  return v.Playing() ? v.gain : 0.0f;
 }
 
 }  // namespace frontend

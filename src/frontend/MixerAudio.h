@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <functional>
@@ -12,12 +12,15 @@
 
 #include "art/sounds/SoundGenerator.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/Mixing.h"
 
 namespace frontend {
 
-// Sound through SDL2_mixer. One-shots take a free channel each, so they overlap; music has a
-// channel of its own that nothing else plays on. A muted source keeps playing silently, so
-// unmuting brings back music that started while it was muted.
+// Sound through SDL's own audio device, mixed here (platform::MixVoices), so that nothing of a
+// sound library is loaded for sounds that are made as samples anyway. One-shots take a free
+// channel each, so they overlap; music has a channel of its own that nothing else plays on. A
+// muted source keeps playing silently, so unmuting brings back music that started while it was
+// muted. However many sounds play together, the mix stays below full scale.
 //
 // The device is opened by Open(), which the front end calls once its first frame is shown:
 // finding a device can take a good tenth of a second where there is none. What is asked for
@@ -32,6 +35,10 @@ class MixerAudio final : public platform::AudioBackend {
 
   static constexpr int kChannels = 32;
   static constexpr int kMusicChannel = 0;
+  static constexpr int kRate = 44100;
+  // Each channel's share of full scale: music beneath, effects over it.
+  static constexpr float kMusicShare = 0.4f;
+  static constexpr float kEffectShare = 0.6f;
 
   explicit MixerAudio(SoundSource sounds);
   ~MixerAudio() override;
@@ -49,6 +56,8 @@ class MixerAudio final : public platform::AudioBackend {
 
   // The channels playing for a source now.
   std::vector<int> ChannelsOf(const platform::AudioSource& source) const;
+  // A channel's loudness now, as a share of full scale (0 when muted or free).
+  float GainOf(int channel) const;
   // Starts what has become ready since; called once a frame.
   void Update();
   // Waits until no music is still being made (for tests).
@@ -64,29 +73,31 @@ class MixerAudio final : public platform::AudioBackend {
     bool loop;
     bool music;
   };
-  struct Loaded {
-    std::vector<Uint8> bytes;  // in the device's format; the chunk points into it
-    Mix_Chunk* chunk = nullptr;
-  };
+  // The device's thread mixes the voices; the main thread changes them only while it holds the
+  // device's lock (Locked).
+  class Locked;
 
-  Mix_Chunk* Chunk(const std::string& name);
+  static void Callback(void* self, Uint8* stream, int bytes);
+  const std::vector<float>& Samples(const std::string& name);
   void MakeMusic(const std::string& name);
-  Mix_Chunk* Load(const std::string& name, const art::Pcm& pcm);
+  const std::vector<float>& Load(const std::string& name, const art::Pcm& pcm);
   int FreeChannel() const;
   void Start(const Waiting& sound);
 
   static constexpr std::size_t kMostWaiting = 16;
 
   SoundSource sounds_;
-  bool open_ = false;
-  int frequency_ = 0;
-  Uint16 format_ = 0;
-  int deviceChannels_ = 0;
-  std::map<std::string, Loaded> loaded_;
+  SDL_AudioDeviceID device_ = 0;
+  // Never erased while the device runs: the voices point into them.
+  std::map<std::string, std::vector<float>> loaded_;
   std::map<std::string, std::future<art::Pcm>> making_;
   std::stop_source stopMaking_;
   std::vector<Waiting> waiting_;
+  std::vector<platform::Voice> voices_ = std::vector<platform::Voice>(kChannels);
   std::vector<std::uint64_t> owners_ = std::vector<std::uint64_t>(kChannels, 0);
+  // When each channel's sound started, in starts: with every channel busy the oldest makes way.
+  std::vector<std::uint64_t> started_ = std::vector<std::uint64_t>(kChannels, 0);
+  std::uint64_t starts_ = 0;
 };
 
 }  // namespace frontend

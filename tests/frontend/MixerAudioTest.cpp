@@ -15,9 +15,9 @@
 namespace frontend {
 namespace {
 
-// The channels' volumes leave headroom, so that music and effects together stay below full scale.
-constexpr int kEffectVolume = 77;
-constexpr int kMusicVolume = 51;
+// The channels' shares leave headroom, so that music and effects together stay below full scale.
+constexpr float kEffectGain = MixerAudio::kEffectShare;
+constexpr float kMusicGain = MixerAudio::kMusicShare;
 
 // The real mixer on SDL's dummy device, which plays to nowhere at the speed of real time:
 // the test sounds last far longer than any test takes.
@@ -67,11 +67,11 @@ TEST_F(MixerAudioTest, MutingSilencesWhatASourcePlaysNowAndLaterAndNothingElse) 
   other.PlayOneShot({"sound/gems"});
   effects.SetMuted(true);
   effects.PlayOneShot({"sound/stars"});
-  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(Mix_Volume(c, -1), 0);
+  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(audio->GainOf(c), 0);
   EXPECT_EQ(audio->ChannelsOf(effects).size(), 2u);  // still playing, silently
-  EXPECT_EQ(Mix_Volume(audio->ChannelsOf(other).at(0), -1), kEffectVolume);
+  EXPECT_EQ(audio->GainOf(audio->ChannelsOf(other).at(0)), kEffectGain);
   effects.SetMuted(false);
-  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(Mix_Volume(c, -1), kEffectVolume);
+  for (int c : audio->ChannelsOf(effects)) EXPECT_EQ(audio->GainOf(c), kEffectGain);
 }
 
 TEST_F(MixerAudioTest, MusicHasItsOwnChannelThatEffectsNeverTake) {
@@ -86,9 +86,9 @@ TEST_F(MixerAudioTest, MusicHasItsOwnChannelThatEffectsNeverTake) {
   EXPECT_TRUE(audio->ChannelsOf(music).empty());  // its sound is still being made
   audio->Settle();
   EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));
-  EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), 0);  // started muted, heard once unmuted
+  EXPECT_EQ(audio->GainOf(MixerAudio::kMusicChannel), 0);  // started muted, heard once unmuted
   music.SetMuted(false);
-  EXPECT_EQ(Mix_Volume(MixerAudio::kMusicChannel, -1), kMusicVolume);
+  EXPECT_EQ(audio->GainOf(MixerAudio::kMusicChannel), kMusicGain);
   for (int i = 0; i < MixerAudio::kChannels + 5; ++i) effects.PlayOneShot({"sound/click"});
   EXPECT_EQ(audio->ChannelsOf(effects).size(), static_cast<std::size_t>(MixerAudio::kChannels - 1));
   EXPECT_EQ(audio->ChannelsOf(music), (std::vector<int>{MixerAudio::kMusicChannel}));
