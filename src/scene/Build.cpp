@@ -6,6 +6,7 @@
 #include "effects/Destroy.h"
 #include "effects/TextTint.h"
 #include "platform/ui/KeyShortcut.h"
+#include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
 
@@ -31,6 +32,15 @@ platform::SceneObject& Node(platform::SceneObject& parent, std::string name, pla
   node.SetLocalPosition({at.x, at.y, 0});
   node.SetSize(size);
   return node;
+}
+
+platform::SceneObject& Row(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size) {
+  return MirrorsInRightToLeft(Node(parent, std::move(name), at, size));
+}
+
+platform::SceneObject& MirrorsInRightToLeft(platform::SceneObject& row) {
+  row.AddComponent<platform::MirroredRow>();
+  return row;
 }
 
 platform::Image& Panel(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,

@@ -23,7 +23,8 @@ constexpr Game kGames[] = {{"scrapper/9/icon", true}, {"ui/trophy", false}, {"ui
 platform::Button& Entry(platform::SceneObject& card, std::size_t i, const Game& game, LanguageController& language) {
   const std::string n = std::to_string(i);
   const float y = 300 - 330 * static_cast<float>(i);
-  platform::SceneObject& entry = Panel(card, "MiniGame" + n, {0, y}, {860, 300}, palette::kPanelLight, 32).Owner();
+  platform::SceneObject& entry =
+      MirrorsInRightToLeft(Panel(card, "MiniGame" + n, {0, y}, {860, 300}, palette::kPanelLight, 32).Owner());
   platform::Image& picture = Picture(entry, "MiniGamePicture" + n, {-320, 0}, {190, 190}, {game.picture});
   if (!game.ready) {
     picture.color = {0.55f, 0.58f, 0.68f, 1};

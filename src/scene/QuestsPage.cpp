@@ -23,7 +23,8 @@ struct Reward {
 };
 
 void BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& quest, platform::Vec2 at) {
-  platform::SceneObject& entry = Panel(list, "Quest" + std::to_string(quest.id), at, kEntry, palette::kPanel).Owner();
+  platform::SceneObject& entry =
+      MirrorsInRightToLeft(Panel(list, "Quest" + std::to_string(quest.id), at, kEntry, palette::kPanel).Owner());
   auto& controller = entry.AddComponent<QuestController>();
   controller.GM = &gm;
   controller.cQuest = quest;

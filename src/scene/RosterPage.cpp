@@ -22,7 +22,7 @@ constexpr float kOffersHeight = 250;
 void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t i, platform::Vec2 at) {
   const std::string n = std::to_string(i);
   platform::Button& button = Button(grid, "Entry" + n, at, kEntry, palette::kPanelLight);
-  platform::SceneObject& entry = button.Owner();
+  platform::SceneObject& entry = MirrorsInRightToLeft(button.Owner());
   roster.ScrapperButton.push_back(&button);
 
   roster.AblePanel.push_back(&Panel(entry, "AblePanel", {0, 0}, {kEntry.x - 10, kEntry.y - 10}, {0.22f, 0.30f, 0.55f, 1}, 30).Owner());
@@ -38,7 +38,7 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.SliderText.push_back(&Text(points.Owner(), "SliderText", {0, 0}, {260, 36}, "", 26));
   roster.UpGrade.push_back(&Picture(entry, "UpGrade", {145, -110}, {42, 42}, {"ui/arrow"}).Owner());
 
-  platform::SceneObject& trophies = Node(entry, "TrophySLider", {0, -153}, {310, 44});
+  platform::SceneObject& trophies = Row(entry, "TrophySLider", {0, -153}, {310, 44});
   roster.TrophySLider.push_back(&trophies);
   roster.Rank.push_back(&Picture(trophies, "Rank", {-130, 0}, {52, 52}, {}));
   platform::Slider& trophyBar = Bar(trophies, "LevelTrophy", {30, 0}, {230, 30}, palette::kCoins);

@@ -16,13 +16,16 @@ namespace {
 using namespace build;
 using platform::HorizontalAlign;
 
+constexpr platform::Vec2 kRow{800, 120};
+
 // A row: a caption on the left and a switch button on the right showing a picture and a word.
 platform::Button& SwitchRow(platform::SceneObject& card, const std::string& name, float y, const std::string& caption,
                             platform::Ref<platform::Image>& image, platform::Ref<platform::Label>& text,
                             LanguageController& language) {
+  platform::SceneObject& row = Row(card, name, {0, y}, kRow);
   language.Settings.push_back(
-      &Text(card, name + "Caption", {-170, y}, {480, 80}, caption, 46, palette::kText, HorizontalAlign::Left));
-  platform::Button& button = Button(card, name + "Button", {250, y}, {300, 110}, palette::kPanelLight);
+      &Text(row, name + "Caption", {-170, 0}, {480, 80}, caption, 46, palette::kText, HorizontalAlign::Left));
+  platform::Button& button = Button(row, name + "Button", {250, 0}, {300, 110}, palette::kPanelLight);
   image = &Picture(button.Owner(), name + "Image", {-80, 0}, {110, 64}, {"ui/toggle-on"});
   text = &Text(button.Owner(), name + "Text", {60, 0}, {150, 70}, "", 40);
   return button;
@@ -52,11 +55,13 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   SwitchRow(card, "Settings1", 280, "Sound effects", settings.SfxImage, settings.SfxText, language)
       .onPress.Add(settings, &SettingsController::SfxButton);
 
-  language.Settings.push_back(
-      &Text(card, "Settings2Caption", {-170, 160}, {480, 70}, "Language", 46, palette::kText, HorizontalAlign::Left));
+  platform::SceneObject& languageRow = Row(card, "Settings2", {0, 140}, kRow);
+  language.Settings.push_back(&Text(languageRow, "Settings2Caption", {-170, 20}, {480, 70}, "Language", 46,
+                                    palette::kText, HorizontalAlign::Left));
   language.LANGUE =
-      &Text(card, "LANGUE", {-170, 105}, {480, 50}, "English", 34, palette::kTextDim, HorizontalAlign::Left);
-  platform::Button& languageButton = Button(card, "LanguageButton", {250, 140}, {300, 110}, palette::kButton, "EN", 46);
+      &Text(languageRow, "LANGUE", {-170, -35}, {480, 50}, "English", 34, palette::kTextDim, HorizontalAlign::Left);
+  platform::Button& languageButton =
+      Button(languageRow, "LanguageButton", {250, 0}, {300, 110}, palette::kButton, "EN", 46);
   platform::Label* languageButtonText = &CaptionOf(languageButton);
   languageButtonText->Owner().AddComponent<LanguageButtonText>();
   languageButton.onPress.Add(language,

@@ -95,10 +95,11 @@ ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& l
     const ShopRow& row = offers.Rows[r];
     const ExchangeCurrencies currencies = CurrenciesOf(row.operation);
     const float y = height / 2 - kGap - kRowHeight / 2 + kGap / 2 - static_cast<float>(r) * kRowHeight;
-    platform::SceneObject& line = Node(rows, "Row" + std::to_string(r), {0, y}, {view.x, kRowHeight - kGap});
-    platform::SceneObject& title =
+    // Offers, like the title's icons and words, run from the right in a right-to-left language.
+    platform::SceneObject& line = Row(rows, "Row" + std::to_string(r), {0, y}, {view.x, kRowHeight - kGap});
+    platform::SceneObject& title = MirrorsInRightToLeft(
         Panel(line, "RowTitle", {0, (kRowHeight - kGap) / 2 - kTitle / 2}, {1000, kTitle - 8}, palette::kPanel, 24)
-            .Owner();
+            .Owner());
     Picture(title, "Sells", {-455, 0}, {56, 56}, CurrencyIcon(currencies.receives));
     platform::Label& pack =
         Text(title, "PackTitle", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/audio/Audio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -139,6 +141,34 @@ TEST_F(SettingsTest, AConfirmedResetClosesThePanelsAndEveryScreenShowsTheResetSt
   os.ScrapperPage();
   EXPECT_TRUE(os.NewScrapperPanel->ActiveSelf());
   EXPECT_EQ(gm.ScrappersCount(), 1);
+}
+
+TEST_F(SettingsTest, ItsRowsAreMirroredInArabicAndTurnBackWhenTheLanguageChanges) {
+  Press("SettingsButton");
+  game.services.store.SetString("Language", "HI");  // the language button's next is Arabic
+  struct Row {
+    const char* caption;
+    const char* control;
+  };
+  const Row rows[] = {{"Settings0Caption", "Settings0Button"},
+                      {"Settings1Caption", "Settings1Button"},
+                      {"Settings2Caption", "LanguageButton"},
+                      {"LANGUE", "LanguageButton"}};
+  // In reading order: a caption comes before its control.
+  const auto expectCaptionsOn = [&](bool right, const char* language) {
+    for (const Row& row : rows) {
+      const float caption = game.Object(row.caption).LocalPosition().x;  // both in their row
+      const float control = game.Object(row.control).LocalPosition().x;
+      EXPECT_EQ(caption > control, right) << language << ": " << row.caption;
+      EXPECT_NEAR(std::abs(caption - control), 420, 0.01) << language << ": " << row.caption;
+    }
+  };
+  for (const auto& [language, right] : {std::pair{"AR", true}, std::pair{"EN", false}}) {
+    Press("LanguageButton");
+    game.services.http.ServeAllFiles();
+    game.runner().RunFrames(2);
+    expectCaptionsOn(right, language);
+  }
 }
 
 }  // namespace

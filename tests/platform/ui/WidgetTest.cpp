@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -123,6 +124,41 @@ TEST_F(WidgetTest, LabelLineBreaksFollowItsTextAndBox) {
   EXPECT_EQ(label.LineStarts(), (std::vector<int>{0, 11}));
   object.SetSize({200, 200});
   EXPECT_EQ(label.LineStarts(), (std::vector<int>{0}));
+}
+
+TEST_F(WidgetTest, ARowIsMirroredWhileItsFirstTextReadsRightToLeft) {
+  SceneObject& row = scene.CreateObject("row");
+  row.AddComponent<MirroredRow>();
+  SceneObject& caption = row.AddChild("caption");
+  caption.SetLocalPosition({-170, 10, 0});
+  auto& label = caption.AddComponent<Label>();
+  SceneObject& control = row.AddChild("control");
+  control.SetLocalPosition({250, 0, 0});
+  SceneObject& inside = control.AddChild("inside");
+  inside.SetLocalPosition({-80, 0, 0});
+  inside.AddComponent<Label>().SetText("ON");  // Latin: the row's first text decides
+
+  struct Case {
+    const char* text;
+    float captionX;
+    float controlX;
+  };
+  // No caption yet, Latin, Arabic (right to left), Arabic digits alone, Devanagari, Latin again.
+  const Case cases[] = {{"", -170, 250},
+                        {"Music", -170, 250},
+                        {"\u0627\u0644\u0645\u0648\u0633\u064a\u0642\u0649", 170, -250},
+                        {"\u0663\u0664", 170, -250},
+                        {"\u0938\u0902\u0917\u0940\u0924", -170, 250},
+                        {"Music", -170, 250}};
+  for (const Case& c : cases) {
+    label.SetText(c.text);
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(caption.LocalPosition().x, c.captionX) << c.text;
+    EXPECT_FLOAT_EQ(caption.LocalPosition().y, 10) << c.text;
+    EXPECT_FLOAT_EQ(control.LocalPosition().x, c.controlX) << c.text;
+    // Only the row's own children move; a control keeps its inside as it is.
+    EXPECT_FLOAT_EQ(inside.LocalPosition().x, -80) << c.text;
+  }
 }
 
 }  // namespace
