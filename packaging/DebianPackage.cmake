@@ -1,6 +1,7 @@
 # `cmake --build build --target package` makes build/scrappers_<version>_<arch>.deb. Its
 # dependencies on the libraries the program links are computed by dpkg-shlibdeps; only what the
-# program loads at run time without linking it (fonts found through fontconfig) is named here.
+# program loads at run time without linking it (fonts found through fontconfig, libcurl loaded for
+# the first web request) is named here.
 set(CPACK_PACKAGE_NAME scrappers)
 set(CPACK_PACKAGE_VENDOR "The Scrappers developers")
 set(CPACK_PACKAGE_CONTACT "The Scrappers developers <scrappers@example.org>")
@@ -13,7 +14,7 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core, libcurl4")
 # The connection check goes to an https address.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
 include(CPack)

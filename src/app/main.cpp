@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     platform::SeededRandom random(seed);
     platform::SilentAudio silence;
-    platform::CurlHttpClient http(options.dataFolder);
+    platform::CurlHttpClient http(options.dataFolder, platform::CurlHttpClient::kTimeLimit, &log);
     platform::SystemBrowser browser;
     platform::LocaleLanguage language;
     platform::SystemDateTime dateTime;

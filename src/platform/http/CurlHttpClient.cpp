@@ -1,17 +1,18 @@
 #include "platform/http/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <new>
+#include <optional>
 #include <stdexcept>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/http/CurlLibrary.h"
 #include "platform/http/PackagedPath.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -19,55 +20,13 @@ namespace {
 constexpr long kMaxRedirects = 10;
 constexpr long kConnectTimeoutSeconds = 20;
 
-// Set up once per process. It is built inside the first client's constructor, so as a static
-// it is torn down only after every static client is gone.
-class CurlGlobal {
- public:
-  CurlGlobal() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl could not be set up");
-  }
-  ~CurlGlobal() { curl_global_cleanup(); }
-  CurlGlobal(const CurlGlobal&) = delete;
-  CurlGlobal& operator=(const CurlGlobal&) = delete;
-};
-
-CURLM* NewMultiHandle() {
-  static const CurlGlobal global;
-  CURLM* multi = curl_multi_init();
-  if (!multi) throw std::runtime_error("libcurl could not create a multi handle");
-  return multi;
-}
-
-
-// curl decodes the path of a file:// address, so every byte that could mean something there
-// ('%', '#', '?', spaces, non-ASCII) is escaped.
-std::string FileUrl(const std::filesystem::path& path) {
-  static constexpr std::string_view kHex = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (const char byte : std::filesystem::absolute(path).lexically_normal().string()) {
-    const auto c = static_cast<unsigned char>(byte);
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '.' || c == '_' || c == '~' || c == '/';
-    if (plain) {
-      url += byte;
-    } else {
-      url += '%';
-      url += kHex[c >> 4];
-      url += kHex[c & 0xF];
-    }
-  }
-  return url;
-}
-
 struct EasyCleanup {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+  decltype(&curl_easy_cleanup) cleanup;
+  void operator()(CURL* easy) const { cleanup(easy); }
 };
-
-enum class Source { Web, Packaged };
 
 struct Transfer {
   std::shared_ptr<WebRequest> request;
-  Source source = Source::Web;
   std::string body;
   std::size_t keepBytes = std::string::npos;
   bool cut = false;  // ended on purpose once keepBytes were read
@@ -93,87 +52,96 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
 // Applies options in order and keeps the first one curl refuses.
 class EasyOptions {
  public:
-  explicit EasyOptions(CURL* easy) : easy_(easy) {}
+  EasyOptions(const CurlLibrary& curl, CURL* easy) : curl_(curl), easy_(easy) {}
   template <class T>
   EasyOptions& Set(CURLoption option, T value) {
-    if (result_ == CURLE_OK) result_ = curl_easy_setopt(easy_, option, value);
+    if (result_ == CURLE_OK) result_ = curl_.easy_setopt(easy_, option, value);
     return *this;
   }
   CURLcode Result() const { return result_; }
 
  private:
+  const CurlLibrary& curl_;
   CURL* easy_;
   CURLcode result_ = CURLE_OK;
 };
 
+// A packaged file, read whole; nothing when it cannot be.
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::ifstream in(path, std::ios::binary);
+  if (error || !in) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
+// The web transfers on curl's multi interface.
 class CurlHttpClient::Transfers {
  public:
+  Transfers(std::shared_ptr<const CurlLibrary> curl, std::chrono::milliseconds timeLimit)
+      : curl_(std::move(curl)), multi_(curl_->multi_init()), timeLimit_(timeLimit) {
+    if (!multi_) throw std::runtime_error("libcurl could not create a multi handle");
+  }
   ~Transfers() {
-    for (const auto& running : running_) curl_multi_remove_handle(multi_, running.first);
+    for (const auto& running : running_) curl_->multi_remove_handle(multi_, running.first);
     running_.clear();
-    curl_multi_cleanup(multi_);
+    curl_->multi_cleanup(multi_);
   }
   Transfers(const Transfers&) = delete;
   Transfers& operator=(const Transfers&) = delete;
 
-  explicit Transfers(std::chrono::milliseconds timeLimit) : multi_(NewMultiHandle()), timeLimit_(timeLimit) {}
-
-  void Start(std::shared_ptr<WebRequest> request, const std::string& url, Source source, std::size_t keepBytes) {
+  // Starts a transfer; false, with `why`, when it cannot.
+  bool Start(std::shared_ptr<WebRequest> request, const std::string& url, std::size_t keepBytes, std::string& why) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
-    transfer->source = source;
     transfer->keepBytes = keepBytes;
-    transfer->easy.reset(curl_easy_init());
+    transfer->easy = {curl_->easy_init(), EasyCleanup{curl_->easy_cleanup}};
     if (!transfer->easy) {
-      FailLater(std::move(transfer->request), "libcurl could not create a transfer");
-      return;
+      why = "libcurl could not create a transfer";
+      return false;
     }
     CURL* easy = transfer->easy.get();
     const curl_write_callback append = AppendBody;
-    EasyOptions options(easy);
+    EasyOptions options(*curl_, easy);
     options.Set(CURLOPT_URL, url.c_str())
-        .Set(CURLOPT_PROTOCOLS_STR, source == Source::Packaged ? "file" : "http,https")
+        .Set(CURLOPT_PROTOCOLS_STR, "http,https")
         .Set(CURLOPT_ERRORBUFFER, transfer->error.data())
         .Set(CURLOPT_WRITEFUNCTION, append)
         .Set(CURLOPT_WRITEDATA, transfer.get())
-        .Set(CURLOPT_NOSIGNAL, 1L);
-    if (source == Source::Web) {
-      options.Set(CURLOPT_FOLLOWLOCATION, 1L)
-          .Set(CURLOPT_MAXREDIRS, kMaxRedirects)
-          .Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https")  // so a redirect cannot reach file:
-          .Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds)
-          .Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit_.count()))
-          .Set(CURLOPT_USERAGENT, "Scrappers");
-    }
+        .Set(CURLOPT_NOSIGNAL, 1L)
+        .Set(CURLOPT_FOLLOWLOCATION, 1L)
+        .Set(CURLOPT_MAXREDIRS, kMaxRedirects)
+        .Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https")  // so a redirect cannot reach file:
+        .Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds)
+        .Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit_.count()))
+        .Set(CURLOPT_USERAGENT, "Scrappers");
     if (options.Result() != CURLE_OK) {
-      FailLater(std::move(transfer->request), curl_easy_strerror(options.Result()));
-      return;
+      why = curl_->easy_strerror(options.Result());
+      return false;
     }
-    if (const CURLMcode added = curl_multi_add_handle(multi_, easy); added != CURLM_OK) {
-      FailLater(std::move(transfer->request), curl_multi_strerror(added));
-      return;
+    if (const CURLMcode added = curl_->multi_add_handle(multi_, easy); added != CURLM_OK) {
+      why = curl_->multi_strerror(added);
+      return false;
     }
     running_.emplace(easy, std::move(transfer));
-  }
-
-  // Finishes the request on the next poll, as if its transfer had failed at once.
-  void FailLater(std::shared_ptr<WebRequest> request, std::string error) {
-    failed_.emplace_back(std::move(request), std::move(error));
+    return true;
   }
 
   void Poll() {
-    for (auto& [request, error] : std::exchange(failed_, {})) request->Finish(0, "", std::move(error));
     int stillRunning = 0;
-    if (const CURLMcode code = curl_multi_perform(multi_, &stillRunning); code != CURLM_OK)
-      throw std::runtime_error(std::string("libcurl could not run the transfers: ") + curl_multi_strerror(code));
+    if (const CURLMcode code = curl_->multi_perform(multi_, &stillRunning); code != CURLM_OK)
+      throw std::runtime_error(std::string("libcurl could not run the transfers: ") + curl_->multi_strerror(code));
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       CURL* easy = message->easy_handle;
       const CURLcode result = message->data.result;
-      curl_multi_remove_handle(multi_, easy);
+      curl_->multi_remove_handle(multi_, easy);
       auto node = running_.extract(easy);
       if (node.empty()) continue;
       Finish(*node.mapped(), result);
@@ -181,45 +149,80 @@ class CurlHttpClient::Transfers {
   }
 
  private:
-  static void Finish(Transfer& transfer, CURLcode result) {
+  void Finish(Transfer& transfer, CURLcode result) const {
     long status = 0;
-    if (transfer.source == Source::Web) curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
     std::string error;
     // A transfer cut at its limit read the answer as far as the request wanted.
     const bool read = result == CURLE_OK || (result == CURLE_WRITE_ERROR && transfer.cut);
     if (!read)
-      error = transfer.error[0] != '\0' ? transfer.error.data() : curl_easy_strerror(result);
+      error = transfer.error[0] != '\0' ? transfer.error.data() : curl_->easy_strerror(result);
     else if (status >= 400)
       error = "HTTP " + std::to_string(status);
     transfer.request->Finish(status, std::move(transfer.body), std::move(error));
   }
 
+  std::shared_ptr<const CurlLibrary> curl_;
   CURLM* multi_;
   std::chrono::milliseconds timeLimit_;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> running_;
-  std::vector<std::pair<std::shared_ptr<WebRequest>, std::string>> failed_;
 };
 
-CurlHttpClient::CurlHttpClient(std::filesystem::path dataFolder, std::chrono::milliseconds timeLimit)
-    : dataFolder_(std::move(dataFolder)), transfers_(std::make_unique<Transfers>(timeLimit)) {}
+CurlHttpClient::CurlHttpClient(std::filesystem::path dataFolder, std::chrono::milliseconds timeLimit, Log* log,
+                               std::string library)
+    : dataFolder_(std::move(dataFolder)), timeLimit_(timeLimit), log_(log), library_(std::move(library)) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
 std::shared_ptr<WebRequest> CurlHttpClient::Get(const std::string& url, std::size_t keepBytes) {
   auto request = std::make_shared<WebRequest>(url);
-  transfers_->Start(request, url, Source::Web, keepBytes);
+  if (transfers_) {
+    Start(request, url, keepBytes);
+  } else if (!cannotLoad_.empty()) {
+    due_.push_back({request, "", cannotLoad_});
+  } else {
+    // Loaded beside the frames: the first request is made in the first frame.
+    if (!loading_.valid()) loading_ = std::async(std::launch::async, CurlLibrary::Load, library_);
+    waiting_.push_back({request, url, keepBytes});
+  }
   return request;
+}
+
+void CurlHttpClient::Start(const std::shared_ptr<WebRequest>& request, const std::string& url, std::size_t keepBytes) {
+  std::string why;
+  if (!transfers_->Start(request, url, keepBytes, why)) due_.push_back({request, "", std::move(why)});
 }
 
 std::shared_ptr<WebRequest> CurlHttpClient::ReadPackaged(const std::string& relativePath) {
   auto request = std::make_shared<WebRequest>((dataFolder_ / relativePath).string());
-  if (const auto path = ResolvePackagedPath(dataFolder_, relativePath))
-    transfers_->Start(request, FileUrl(*path), Source::Packaged, std::string::npos);
+  const auto path = ResolvePackagedPath(dataFolder_, relativePath);
+  std::optional<std::string> bytes = path ? ReadFile(*path) : std::nullopt;
+  if (bytes)
+    due_.push_back({request, std::move(*bytes), ""});
   else
-    transfers_->FailLater(request, "Couldn't open file " + request->Url());
+    due_.push_back({request, "", "Couldn't open file " + request->Url()});
   return request;
 }
 
-void CurlHttpClient::Poll() { transfers_->Poll(); }
+void CurlHttpClient::Poll() {
+  for (Due& d : std::exchange(due_, {})) d.request->Finish(0, std::move(d.body), std::move(d.error));
+  if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeLibrary();
+  if (transfers_) transfers_->Poll();
+}
+
+void CurlHttpClient::TakeLibrary() {
+  try {
+    transfers_ = std::make_unique<Transfers>(loading_.get(), timeLimit_);
+  } catch (const std::exception& e) {
+    cannotLoad_ = e.what();
+    if (log_) log_->Error(cannotLoad_);
+  }
+  for (Waiting& w : std::exchange(waiting_, {})) {
+    if (transfers_)
+      Start(w.request, w.url, w.keepBytes);
+    else
+      due_.push_back({std::move(w.request), "", cannotLoad_});
+  }
+}
 
 }  // namespace platform

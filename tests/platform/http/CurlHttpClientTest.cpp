@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/headless/TestServices.h"
+#include "platform/log/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Scene.h"
@@ -256,6 +257,25 @@ TEST_F(CurlHttpClientTest, MissingFilesAndPathsOutOfTheFolderFailAlike) {
     EXPECT_EQ(request->Status(), 0);
     EXPECT_EQ(request->Body(), "");
   }
+}
+
+TEST_F(CurlHttpClientTest, WithoutLibcurlWebRequestsFailSayingWhyAndPackagedFilesStillArrive) {
+  RecordingLog log;
+  CurlHttpClient withoutCurl(folders.data, CurlHttpClient::kTimeLimit, &log, "libcurl-not-here.so.4");
+  WriteFile(folders.data / "Languages/EN.json", "{}");
+  const Requests requests{withoutCurl.Get(server.Url("/ok"), kWhole), withoutCurl.ReadPackaged("Languages/EN.json")};
+  PollUntilDone(withoutCurl, requests);
+  ASSERT_TRUE(requests[0]->Done());
+  EXPECT_EQ(requests[0]->Status(), 0);
+  EXPECT_NE(requests[0]->Error().find("cannot load libcurl-not-here.so.4"), std::string::npos) << requests[0]->Error();
+  EXPECT_EQ(requests[1]->Error(), "");
+  EXPECT_EQ(requests[1]->Body(), "{}");
+  // Later requests fail the same way, and the log says it once.
+  const auto later = withoutCurl.Get(server.Url("/ok"), kWhole);
+  PollUntilDone(withoutCurl, {later});
+  EXPECT_EQ(later->Error(), requests[0]->Error());
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(log.Errors()[0], requests[0]->Error());
 }
 
 }  // namespace
