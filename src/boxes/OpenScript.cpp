@@ -1,6 +1,7 @@
 // Buying a box, the overlay's tap guard and its background themes.
 #include "boxes/OpenScript.h"
 
+#include "boxes/BoxOdds.h"
 #include "boxes/BoxPrice.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
@@ -43,6 +44,9 @@ void OpenScript::OpenBox(std::int32_t index) {
     if (balance < price.amount) return gm.Alert(ShapeForDisplay(*Engine().store, ShortfallText(price.currency)));
     balance -= price.amount;
   }
+  opening = {};
+  opening.kind = index;
+  opening.expected = ExpectationOf(ComputeBoxOdds(Boxes.at(Index(index)), index, DrawStateOf(gm)));
   std::int32_t& counter = gm.qCurrentValue.at(price.questCounter);
   counter = SaturatingAdd(counter, 1);
   OpenPanel->SetActive(true);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "boxes/BoxRanges.h"
+#include "history/BoxHistory.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Component.h"
@@ -21,6 +23,7 @@ class SceneObject;
 
 namespace scrappers {
 
+class BoxHistoryKeeper;
 class GameManager;
 class ScrapperInfo;
 
@@ -28,8 +31,7 @@ class ScrapperInfo;
 // items) until the box is empty. Every step is a public operation a panel's button invokes.
 class OpenScript final : public platform::ComponentOf<OpenScript> {
  public:
-  // One (lower, upper) row per box kind; a draw from a row never reaches the upper value.
-  using RangeTable = std::array<std::array<std::int32_t, 2>, 5>;
+  using RangeTable = box_ranges::RangeTable;
 
   platform::Ref<GameManager> GM;
   std::vector<BoxesSO> Boxes;
@@ -86,6 +88,8 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   platform::Ref<platform::Label> StarPowerScrapperDesc;
   // The roster, which the detail screen covers while it is open.
   platform::Ref<platform::SceneObject> scrappers;
+  // Where each box opened to the end is recorded.
+  platform::Ref<BoxHistoryKeeper> History;
 
   // Run-time state.
   std::int32_t currentBox = 0;
@@ -97,6 +101,8 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   std::int32_t givenPoints = 0;
   std::int32_t givenTrophys = 0;
   const ScrapperSO* CurrentScrapper = nullptr;
+  // The box being opened: its odds when it was bought and what it has given so far.
+  history::BoxHistoryEntry opening;
 
   void OpenBox(std::int32_t index);
   void ChangeBgState(std::int32_t index);
@@ -116,12 +122,11 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   void ScrapperAudioPanel2(ScrapperInfo& scrapperInfo);
 
  private:
-  // The amounts of each box kind, fixed with the game rather than set in the scene.
-  static constexpr RangeTable CoinsRange{{{20, 59}, {60, 99}, {100, 149}, {150, 199}, {200, 250}}};
-  static constexpr RangeTable GemsAndTickets{{{1, 5}, {6, 10}, {11, 20}, {21, 30}, {31, 40}}};
-  static constexpr RangeTable BlingsRange{{{5, 15}, {16, 39}, {40, 79}, {80, 119}, {120, 150}}};
-  static constexpr RangeTable pointsRange{{{8, 15}, {16, 27}, {30, 45}, {45, 60}, {61, 80}}};
-  static constexpr RangeTable TrophysRange{{{1, 3}, {1, 5}, {1, 7}, {1, 9}, {1, 11}}};
+  static constexpr const RangeTable& CoinsRange = box_ranges::CoinsRange;
+  static constexpr const RangeTable& GemsAndTickets = box_ranges::GemsAndTickets;
+  static constexpr const RangeTable& BlingsRange = box_ranges::BlingsRange;
+  static constexpr const RangeTable& pointsRange = box_ranges::pointsRange;
+  static constexpr const RangeTable& TrophysRange = box_ranges::TrophysRange;
 
   platform::Routine Pause(std::int32_t index);
   void HoldButton(std::int32_t index);

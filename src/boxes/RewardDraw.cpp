@@ -2,8 +2,11 @@
 // points, a new scrapper or a star power), then the close with its small bonus chance.
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "boxes/Chance.h"
 #include "boxes/OpenScript.h"
+#include "history/BoxHistoryKeeper.h"
 #include "localisation/Coloured.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
@@ -11,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/DateTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/GameManager.h"
@@ -49,6 +53,8 @@ void OpenScript::MoneyPage() {
       break;
   }
   PlayOnce(givenMoneyClip.at(Index(currentMoney)));
+  opening.currency = currentMoney;
+  opening.amount = givenMoney;
   GivenMoneyCount->SetText(std::to_string(givenMoney));
   if (Index(currentMoney) < MoneyTextColors.size()) GivenMoneyCount->SetColor(MoneyTextColors[Index(currentMoney)]);
   bgState = currentMoney + 1;
@@ -66,7 +72,7 @@ void OpenScript::ScrapperPage() {
   if (const std::size_t able = gm.AbleScrapalList.size(); able >= 1) {
     const int draw = Engine().random->Int(0, 100);
     const float chance = Boxes.at(Index(currentBox)).NewScrapperChance.at(able - 1);
-    if (chance > static_cast<float>(draw) && !gm.UnableScrapalList.empty()) {
+    if (ChanceSucceeds(chance, draw) && !gm.UnableScrapalList.empty()) {
       GetNewScrapper();
       NewScrapperPanel->SetActive(true);
     } else {
@@ -92,7 +98,7 @@ const ScrapperSO& OpenScript::NewScrapper(const std::vector<const ScrapperSO*>& 
   // Earlier entries are favoured: each is tried only after every one before it failed.
   while (true)
     for (const ScrapperSO* candidate : cScrapList)
-      if (candidate->Chance > static_cast<float>(Engine().random->Int(0, 100))) return *candidate;
+      if (ChanceSucceeds(candidate->Chance, Engine().random->Int(0, 100))) return *candidate;
 }
 
 void OpenScript::GetNewScrapper() {
@@ -106,6 +112,7 @@ void OpenScript::GetNewScrapper() {
   CurrentScrapper = &s;
   const std::size_t id = Index(s.Id);
   gm.ScrapperHave.at(id) = true;
+  opening.newScrappers.push_back(s.Id);
   FullScrapperImageBL->picture = s.FullySprite;
   FullScrapperImageCL->picture = s.FullySprite;
   GetedScrapperName->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
@@ -176,6 +183,8 @@ void OpenScript::GetScrapperPoint() {
   GivenScrapperTrophys->SetText("x" + std::to_string(givenTrophys));
   gm.ScrapperTrophys.at(id) = SaturatingAdd(gm.ScrapperTrophys.at(id), givenTrophys);
   gm.CurrentTrophys = SaturatingAdd(gm.CurrentTrophys, givenTrophys);
+  opening.points = SaturatingAdd(opening.points, givenPoints);
+  opening.trophies = SaturatingAdd(opening.trophies, givenTrophys);
   ItemsRemainText->SetText(ShapeForDisplay(store, lang.ITEMS_REMAIN));
   gm.UpdateScrapPanel();
   gm.MoneyLine();
@@ -193,6 +202,10 @@ void OpenScript::CloseBox() {
   gm.UpdateScrapPanel();
   gm.MoneyLine();
   gm.SaveProgress();
+  if (History) {
+    opening.time = platform::FormatDateTime(Engine().dateTime->Now());
+    History->Record(std::move(opening));
+  }
   Engine().log->Info("A box of kind " + std::to_string(currentBox) + " was opened to the end");
 }
 
@@ -206,6 +219,7 @@ void OpenScript::GrantStarPower() {
   const int pick = Engine().random->Int(0, static_cast<int>(gm.StarAbleScrappers.size()));
   const std::size_t id = Index(gm.StarAbleScrappers.at(Index(pick))->Id);
   // The level becomes 12 at the next progress refresh; the lists are not rebuilt here.
+  if (!gm.ScrapperStarPower.at(id)) opening.starPowers.push_back(static_cast<std::int32_t>(id));
   gm.ScrapperStarPower.at(id) = true;
   StarPowerScrapperImage->picture = gm.BSO.at(id).Icon;
   StarPowerScrapperDesc->SetText(ShapeForDisplay(store, Entry(lang.ScrappersStarPowerDesc, id)));

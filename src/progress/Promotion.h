@@ -15,6 +15,12 @@ inline constexpr std::int32_t kLastUpgradableLevel = 10;
 inline constexpr std::int32_t kHighestUpgradeLevel = 11;
 inline constexpr std::int32_t kStarPowerLevel = 12;
 
+// A scrapper whose star power is owned is at the star power level; the progress refresh applies
+// this to every scrapper.
+constexpr std::int32_t LevelWithStarPower(std::int32_t level, bool starPower) {
+  return starPower ? kStarPowerLevel : level;
+}
+
 // The ability slots: gadget 1, gadget 2, star power 1, star power 2, opening at levels 7 to 10.
 inline constexpr std::size_t kAbilitySlots = 4;
 inline constexpr std::int32_t kFirstAbilityLevel = 7;

@@ -44,7 +44,7 @@ void GameManager::UpdateScrapPanel() {
   }
 
   for (std::size_t i = 0; i < ScrapperStarPower.size(); ++i)
-    if (ScrapperStarPower[i]) ScrapperLevel.at(i) = promotion::kStarPowerLevel;
+    ScrapperLevel.at(i) = promotion::LevelWithStarPower(ScrapperLevel.at(i), ScrapperStarPower[i]);
 
   CurrentTrophystext->SetText(std::to_string(CurrentTrophys));
 

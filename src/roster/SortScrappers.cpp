@@ -1,7 +1,7 @@
 // The four roster lists that the box draws and the catch game take their scrappers from.
 #include <algorithm>
 
-#include "progress/Promotion.h"
+#include "roster/RosterList.h"
 #include "state/GameManager.h"
 
 namespace scrappers {
@@ -14,15 +14,19 @@ void GameManager::SortScrappers() {
   for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
     const ScrapperSO& scrapper = BSO.at(i);
     const auto id = static_cast<std::size_t>(scrapper.Id);
-    const std::int32_t level = ScrapperLevel.at(id);
-    if (level == promotion::kHighestUpgradeLevel) {
-      StarAbleScrappers.push_back(&scrapper);
-    } else if (level == promotion::kStarPowerLevel) {
-      StarYesScrappers.push_back(&scrapper);
-    } else if (level <= promotion::kLastUpgradableLevel && ScrapperHave.at(id)) {
-      AbleScrapalList.push_back(&scrapper);
-    } else {
-      UnableScrapalList.push_back(&scrapper);
+    switch (RosterListOf(ScrapperLevel.at(id), ScrapperHave.at(id))) {
+      case RosterList::StarAble:
+        StarAbleScrappers.push_back(&scrapper);
+        break;
+      case RosterList::StarYes:
+        StarYesScrappers.push_back(&scrapper);
+        break;
+      case RosterList::Able:
+        AbleScrapalList.push_back(&scrapper);
+        break;
+      case RosterList::Unable:
+        UnableScrapalList.push_back(&scrapper);
+        break;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "boxes/OpenScript.h"
 #include "economy/ShopManager.h"
+#include "history/BoxHistoryKeeper.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ScriptAlphabets.h"
 #include "platform/audio/Audio.h"
@@ -133,6 +134,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   platform::SceneObject& boxes = scene.CreateObject("BoxController");
   OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, language, content);
   out.os = &os;
+  out.history = os.History = &boxes.AddComponent<BoxHistoryKeeper>();
   platform::Button& miniGames = screens::BuildHomePage(*pages.home, gm, os, language, content);
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.

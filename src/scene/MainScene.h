@@ -13,6 +13,7 @@ class SettingsController;
 class Delete;
 class LanguageController;
 class OpenScript;
+class BoxHistoryKeeper;
 
 // The main scene as an editor would have authored it: every screen's objects, the components'
 // references and the buttons' bindings. It holds no game rules.
@@ -21,6 +22,7 @@ struct MainScene {
   SettingsController* settings = nullptr;
   Delete* wipe = nullptr;
   OpenScript* os = nullptr;
+  BoxHistoryKeeper* history = nullptr;
   LanguageController* language = nullptr;
   platform::SceneObject* canvas = nullptr;
 };

@@ -1,0 +1,56 @@
+#include "history/BoxHistoryKeeper.h"
+
+#include <utility>
+
+#include "platform/Services.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace scrappers {
+
+void BoxHistoryKeeper::OnCreate() {
+  history::BoxHistoryRead read = history::LoadBoxHistory(*Engine().store);
+  if (!read.ok()) {
+    loadFault_ = read.error;
+    Engine().log->Error("the box history could not be read (" + read.error + "); it starts anew");
+  }
+  entries_ = std::move(read.entries);
+}
+
+void BoxHistoryKeeper::Record(history::BoxHistoryEntry entry) {
+  history::Append(entries_, std::move(entry));
+  ++version_;
+  unwritten_ = true;
+  WriteIfDue();
+}
+
+void BoxHistoryKeeper::OnFrame() { WriteIfDue(); }
+
+void BoxHistoryKeeper::OnAppPause(bool /*paused*/) {
+  if (unwritten_) Write();
+}
+
+void BoxHistoryKeeper::OnAppQuit() {
+  if (unwritten_) Write();
+}
+
+void BoxHistoryKeeper::WriteIfDue() {
+  const std::uint64_t frame = GetScene().Time().frame;
+  if (!unwritten_ || frame == writtenFrame_) return;
+  writtenFrame_ = frame;
+  Write();
+}
+
+// A failed write leaves the boxes to be written at the next chance; the save record's own
+// failure is what the player is told of.
+void BoxHistoryKeeper::Write() {
+  try {
+    history::SaveBoxHistory(*Engine().store, entries_);
+    unwritten_ = false;
+  } catch (const platform::StoreError& error) {
+    Engine().log->Error(std::string("the box history could not be stored: ") + error.what());
+  }
+}
+
+}  // namespace scrappers
