@@ -10,6 +10,7 @@
 #include "localisation/Coloured.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
+#include "localisation/ShowParagraph.h"
 #include "platform/Services.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -116,7 +117,7 @@ void OpenScript::GetNewScrapper() {
   FullScrapperImageBL->picture = s.FullySprite;
   FullScrapperImageCL->picture = s.FullySprite;
   GetedScrapperName->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
-  GetedScrapperDescription->SetText(ShapeForDisplay(store, Entry(lang.ScrappersDescriptions, id)));
+  ShowParagraph(store, *GetedScrapperDescription, Entry(lang.ScrappersDescriptions, id));
   // The rarity counters were last counted without this scrapper, hence the one more.
   const std::int32_t owned = SaturatingAdd(gm.qCurrentValue.at(Index(s.Rarity)), 1);
   RarityScrapText->SetText(ShapeForDisplay(store, std::to_string(owned) + " / " +
@@ -222,7 +223,7 @@ void OpenScript::GrantStarPower() {
   if (!gm.ScrapperStarPower.at(id)) opening.starPowers.push_back(static_cast<std::int32_t>(id));
   gm.ScrapperStarPower.at(id) = true;
   StarPowerScrapperImage->picture = gm.BSO.at(id).Icon;
-  StarPowerScrapperDesc->SetText(ShapeForDisplay(store, Entry(lang.ScrappersStarPowerDesc, id)));
+  ShowParagraph(store, *StarPowerScrapperDesc, Entry(lang.ScrappersStarPowerDesc, id));
   const bool arabic = IsArabic(store);
   StarPowerScrapperName->SetText(ShapeForDisplay(store, Coloured("white", Entry(lang.ScrappersNames, id), arabic) +
                                                             "\n" + lang.STAR_POWER + "\n" +

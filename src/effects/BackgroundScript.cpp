@@ -1,11 +1,11 @@
 #include "effects/BackgroundScript.h"
 
-#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scene.h"
 
 namespace scrappers {
 
 void BackgroundScript::OnFrame() {
-  Owner().Translate({0, Speed * DeltaTime(), 0});
+  if (!GetScene().Motion().Reduced()) Owner().Translate({0, Speed * DeltaTime(), 0});
   if (Owner().Position().y > kTopOfSight) Owner().Destroy();
 }
 

@@ -1,9 +1,11 @@
 #include "effects/RayAnim.h"
 
-#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scene.h"
 
 namespace scrappers {
 
-void RayAnim::OnFrame() { Owner().Rotate(Speed * DeltaTime()); }
+void RayAnim::OnFrame() {
+  if (!GetScene().Motion().Reduced()) Owner().Rotate(Speed * DeltaTime());
+}
 
 }  // namespace scrappers

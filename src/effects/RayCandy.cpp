@@ -1,11 +1,11 @@
 #include "effects/RayCandy.h"
 
-#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scene.h"
 
 namespace scrappers {
 
 void RayCandy::OnFrame() {
-  Owner().Rotate(-(Speed * DeltaTime()));
+  if (!GetScene().Motion().Reduced()) Owner().Rotate(-(Speed * DeltaTime()));
   StartRoutine(waitRay());
 }
 

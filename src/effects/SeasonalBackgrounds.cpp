@@ -39,11 +39,15 @@ void GameManager::RunSeasonalCountdowns(float delta) {
   if (SkullCandy) CountDown(TimeCandy, TimeCandyValue, delta);
 }
 
+// With motion turned down the layers lay nothing new: a skull that cannot rise would never leave,
+// and a candy burst that comes and goes is a flash. What is already there stands still.
+bool GameManager::LayersMove() const { return !GetScene().Motion().Reduced(); }
+
 platform::Routine GameManager::SpawnSkulls() {
   for (;;) {
     const bool first = SkullPos;
     SkullPos = !first;
-    GetScene().Copy(*SkullTemplate, first ? kSkullSpotA : kSkullSpotB, kSkullTilt, SkullParent);
+    if (LayersMove()) GetScene().Copy(*SkullTemplate, first ? kSkullSpotA : kSkullSpotB, kSkullTilt, SkullParent);
     co_await platform::WaitSeconds{kSkullEvery};
   }
 }
@@ -56,7 +60,7 @@ platform::Routine GameManager::SpawnSkullsPanel() {
     SkullPos2 = !was;
     if (!was) {
       co_await platform::WaitSeconds{TimerSkull};
-      GetScene().Copy(*SkullPanel, kSkullSpotB, kSkullTilt, BackgroundPanel);
+      if (LayersMove()) GetScene().Copy(*SkullPanel, kSkullSpotB, kSkullTilt, BackgroundPanel);
     }
     co_await platform::WaitNextFrame{};
   }
@@ -68,7 +72,7 @@ platform::Routine GameManager::CandyBackg() {
     SkullCandy = !was;
     if (!was) {
       co_await platform::WaitSeconds{TimeCandy};
-      GetScene().Copy(*CandyPanel, CandyBackgroudPanel);
+      if (LayersMove()) GetScene().Copy(*CandyPanel, CandyBackgroudPanel);
     }
     co_await platform::WaitNextFrame{};
   }

@@ -13,7 +13,7 @@ void TextTint::OnStart() {
 
 void TextTint::OnFrame() {
   if (!BTN || !Child) return;
-  Child->SetColor(BTN->Interactable() ? platform::Color::White() : platform::Color::Grey());
+  Child->SetColor(BTN->LooksOutOfUse() ? platform::Color::Grey() : platform::Color::White());
 }
 
 }  // namespace scrappers

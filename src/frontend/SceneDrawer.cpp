@@ -65,7 +65,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 // see-through); it changes the colour of the object's own image.
 Color LookOf(const Parts& p, bool pressed, Color color) {
   if (pressed) return {color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a};
-  const bool disabled = (p.button && !p.button->Interactable()) || (p.toggle && !p.toggle->interactable);
+  const bool disabled = (p.button && p.button->LooksOutOfUse()) || (p.toggle && !p.toggle->interactable);
   if (!disabled) return color;
   const float grey = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
   const auto dull = [grey](float c) { return (c + (grey - c) * 0.6f) * 0.7f; };
@@ -113,6 +113,7 @@ void SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const I
   platform::LayoutNow(scene);
   input_ = input;
   seconds_ = scene.Time().Seconds();
+  caretBlinks_ = !scene.Motion().Reduced();
   sliderFills_.clear();
   barHandles_.clear();
   focusedLabel_ = nullptr;
@@ -355,8 +356,8 @@ void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextSh
           static_cast<float>(picture.texture.width) * k, static_cast<float>(picture.texture.height) * k},
          state, {1, 1, 1, state.alpha});
   }
-  // The caret blinks at the end of the text, once a second.
-  if (focused && std::fmod(seconds_, 1.0) < 0.5 && !layout.lines.empty()) {
+  // The caret blinks at the end of the text, once a second; with motion turned down it stays.
+  if (focused && (!caretBlinks_ || std::fmod(seconds_, 1.0) < 0.5) && !layout.lines.empty()) {
     const PaintedLine& line = layout.lines.back();
     const float caretWidth = std::max(2 * k, label.DrawnSize() * 0.07f);
     Fill({left + static_cast<float>(line.x + line.width) * k + caretWidth, top - static_cast<float>(line.top) * k,

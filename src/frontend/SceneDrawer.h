@@ -86,6 +86,7 @@ class SceneDrawer {
   PictureCache& pictures_;
   InputLook input_;
   double seconds_ = 0;
+  bool caretBlinks_ = true;
   // Found before drawing, since they change how other objects are drawn. Kept across frames,
   // so that a frame like the one before allocates nothing; the fills are sorted for lookup.
   std::vector<SliderFill> sliderFills_;

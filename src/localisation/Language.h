@@ -53,7 +53,8 @@ namespace scrappers {
   X(CATCH_NEEDS_SCRAPPER)               \
   X(TERMS_HINT)                         \
   X(STORE_DAMAGED)                      \
-  X(CANNOT_SAVE)
+  X(CANNOT_SAVE)                        \
+  X(REDUCED_MOTION)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -7,6 +7,8 @@
 #include "localisation/Coloured.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
+#include "localisation/ShowParagraph.h"
+#include "localisation/TextFixer.h"
 #include "platform/Services.h"
 #include "platform/http/WebRequest.h"
 #include "platform/log/Log.h"
@@ -24,6 +26,15 @@ namespace {
 // An unbound label (of a screen the scene does not build) is not written.
 void Write(const platform::Ref<platform::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
+}
+
+// A long text whose label carries a fixer goes through it, and is shaped there rather than by
+// AllFixer_Text.
+void WriteSingle(platform::KeyValueStore& store, const platform::Ref<platform::Label>& label, const std::string& text) {
+  if (label && label->Owner().GetComponent<TextFixer>())
+    ShowParagraph(store, *label, text);
+  else
+    Write(label, text);
 }
 
 // The code's position in the cycle, -1 for a code outside it.
@@ -165,6 +176,7 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"SHOP_EMPTY", &SHOP_EMPTY, &lang.SHOP_EMPTY},
       {"QUESTS_EMPTY", &QUESTS_EMPTY, &lang.QUESTS_EMPTY},
       {"TERMS_HINT", &TERMS_HINT, &lang.TERMS_HINT},
+      {"REDUCED_MOTION", &REDUCED_MOTION, &lang.REDUCED_MOTION},
   };
 }
 
@@ -232,7 +244,7 @@ void LanguageController::WriteGroup(const LabelGroup& group) {
 
 void LanguageController::OnLanguageChanged() {
   const Language& lang = Lang();
-  for (const SingleLabel& single : Singles(lang)) Write(*single.label, *single.text);
+  for (const SingleLabel& single : Singles(lang)) WriteSingle(*Engine().store, *single.label, *single.text);
 
   const bool arabic = IsArabic(*Engine().store);
   // Arabic texts are reversed when shaped, so their tags are written mirrored and in reverse.
@@ -252,9 +264,11 @@ void LanguageController::AllFixer_Text() {
   const platform::Font& font = GM->LanguageFont(code, "CH");
   const platform::ShapeOptions options{.keepDiacritics = ShowTashkeel, .hinduDigits = UseHinduNumbers};
   for (platform::Label* label : GetScene().FindAll<platform::Label>()) {
+    label->SetFont(font);
+    // A working fixer shapes its label's text itself; shaped twice, it would read backwards.
+    if (const auto* fixer = label->Owner().GetComponent<TextFixer>(); fixer && fixer->Enabled()) continue;
     std::string text = label->Text();
     if (code == "AR") text = platform::ShapeArabic(text, options);
-    label->SetFont(font);
     label->SetText(std::move(text));
   }
 }

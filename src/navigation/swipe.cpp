@@ -5,7 +5,7 @@
 
 #include "platform/Services.h"
 #include "platform/input/Pointer.h"
-#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -15,6 +15,10 @@ namespace scrappers {
 namespace {
 
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+// The share of the way to its page that the bar glides in a frame; with motion turned down the
+// page is there at once.
+float Glide(const platform::Scene& scene, float share) { return scene.Motion().Reduced() ? 1.0f : share; }
 
 platform::ScrollBar& Bar(const platform::Ref<platform::SceneObject>& scrollbar) {
   return *scrollbar->GetComponent<platform::ScrollBar>();
@@ -57,7 +61,7 @@ void swipe::OnFrame() {
   if (Engine().pointer->held) {
     scroll_pos = bar.Value();
   } else if (current) {
-    bar.SetValue(Lerp(bar.Value(), pos[*current], 0.1f));
+    bar.SetValue(Lerp(bar.Value(), pos[*current], Glide(GetScene(), 0.1f)));
   }
 
   const std::optional<std::size_t> shown = CurrentPage();
@@ -73,7 +77,7 @@ void swipe::GecisiDuzenle([[maybe_unused]] float distance, const std::vector<flo
   platform::ScrollBar& bar = Bar(scrollbar);
   const auto target = static_cast<std::size_t>(btnNumber);
   if (CurrentPage() && target < positions.size())
-    bar.SetValue(Lerp(bar.Value(), positions[target], DeltaTime()));
+    bar.SetValue(Lerp(bar.Value(), positions[target], Glide(GetScene(), DeltaTime())));
   btn.Owner().SetName(".");
 }
 

@@ -4,6 +4,8 @@
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,6 +23,26 @@ void SettingsController::SfxButton() {
   GM->SaveProgress();
 }
 
+void SettingsController::MotionButton() {
+  platform::MotionSetting& motion = GetScene().Motion();
+  motion.SetReduced(!motion.Reduced());
+  try {
+    Engine().store->SetInt(kReducedMotionKey, motion.Reduced() ? 1 : 0);
+  } catch (const platform::StoreError& e) {
+    // It holds for this run; the player hears that it will not be kept.
+    Engine().log->Error(std::string("the reduced-motion setting could not be stored: ") + e.what());
+    GM->Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
+  }
+}
+
+void SettingsController::OnCreate() {
+  try {
+    GetScene().Motion().SetReduced(Engine().store->GetInt(kReducedMotionKey, 0) != 0);
+  } catch (const platform::StoreError& e) {
+    Engine().log->Error(std::string("the reduced-motion setting could not be read, motion stays on: ") + e.what());
+  }
+}
+
 void SettingsController::OnFrame() {
   for (auto& source : Music) source->SetMuted(!GM->Music);
   for (auto& source : Sfx) source->SetMuted(!GM->Sfx);
@@ -30,6 +52,9 @@ void SettingsController::OnFrame() {
   MusicText->SetText(ShapeForDisplay(store, Entry(onOff, GM->Music ? 0 : 1)));
   SfxImage->picture = GM->Sfx ? On : Off;
   SfxText->SetText(ShapeForDisplay(store, Entry(onOff, GM->Sfx ? 0 : 1)));
+  const bool reduced = GetScene().Motion().Reduced();
+  MotionImage->picture = reduced ? On : Off;
+  MotionText->SetText(ShapeForDisplay(store, Entry(onOff, reduced ? 0 : 1)));
 }
 
 void SettingsController::Reset() {

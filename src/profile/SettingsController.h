@@ -16,8 +16,13 @@ namespace scrappers {
 
 class GameManager;
 
+// The store key of the reduced-motion switch: a setting of this machine's player, kept beside the
+// save record rather than in it, so that the record keeps its format.
+inline constexpr const char* kReducedMotionKey = "ReducedMotion";
+
 // The settings panel: music and sound-effect switches that every audio source of the scene
-// follows, and the full reset of the player's progress.
+// follows, the reduced-motion switch that the scene's movers and animations ask, and the full
+// reset of the player's progress.
 class SettingsController final : public platform::ComponentOf<SettingsController> {
  public:
   platform::Ref<GameManager> GM;
@@ -25,6 +30,8 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   platform::Ref<platform::Image> SfxImage;
   platform::Ref<platform::Label> MusicText;
   platform::Ref<platform::Label> SfxText;
+  platform::Ref<platform::Image> MotionImage;
+  platform::Ref<platform::Label> MotionText;
   platform::Picture On;
   platform::Picture Off;
   std::vector<platform::Ref<platform::AudioSource>> Music;
@@ -32,7 +39,11 @@ class SettingsController final : public platform::ComponentOf<SettingsController
 
   void MusicButton();
   void SfxButton();
+  // Turns motion down or up again, for this run and the next ones.
+  void MotionButton();
   void Reset();
+  // Reads the stored reduced-motion switch, before anything moves.
+  void OnCreate() override;
   void OnFrame() override;
 };
 

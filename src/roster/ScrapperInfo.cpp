@@ -4,6 +4,7 @@
 #include "localisation/Coloured.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
+#include "localisation/ShowParagraph.h"
 #include "platform/Services.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -42,7 +43,10 @@ void ScrapperInfo::ChangeCurrentBSO(std::int32_t index) {
   ADVANTGE->picture = d.Advantge;
   // In the player's language when it has the text; the authored one until the texts arrive.
   const std::string& superAttack = Entry(lang.SUPERATTACK, id);
-  SUPERATTACK->SetText(superAttack.empty() ? d.SuperAttack : ShapeForDisplay(store, superAttack));
+  if (superAttack.empty())
+    SUPERATTACK->SetText(d.SuperAttack);
+  else
+    ShowParagraph(store, *SUPERATTACK, superAttack);
 
   Owner().SetActive(true);
   ScrappersPanel->SetActive(false);
@@ -76,7 +80,7 @@ void ScrapperInfo::OnFrame() {
   PriceText->SetText(std::to_string(d.Prices.at(Index(level - 1))));
   ShowTrophies(id);
   ShowSlots(d, level);
-  StarPowerText->SetText(ShapeForDisplay(*Engine().store, StarPowerLine(id, level)));
+  ShowParagraph(*Engine().store, *StarPowerText, StarPowerLine(id, level));
 }
 
 void ScrapperInfo::ShowLevel(const ScrapperSO& d, std::int32_t level) {

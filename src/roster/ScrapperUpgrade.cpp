@@ -3,6 +3,7 @@
 
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
+#include "localisation/ShowParagraph.h"
 #include "platform/Services.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -55,7 +56,7 @@ void ScrapperInfo::GetNewSkin() {
   FullScrapperSkinBl->picture = d.IDFullySprite.at(at);
   FullScrapperSkinCl->picture = d.IDFullySprite.at(at);
   GetedScrapperName->SetText(d.SkinName.at(at));
-  GetedScrapperDescription->SetText(ShapeForDisplay(store, Entry(lang.ScrappersStarPowerDesc, id)));
+  ShowParagraph(store, *GetedScrapperDescription, Entry(lang.ScrappersStarPowerDesc, id));
   RaritySkinText->SetText(ShapeForDisplay(store, std::to_string(gm.qCurrentValue.at(rarity)) + " / " +
                                                      std::to_string(maxScrapValue.at(rarity)) + "  " +
                                                      Entry(lang.RARITIES, rarity)));

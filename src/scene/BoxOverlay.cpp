@@ -122,7 +122,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.GetedScrapperName = &Caption(band.Owner(), "GetedScrapperName", {0, 0}, "", 80);
   os.RarityScrapText = &Caption(fresh, "RarityScrapText", {0, -330}, "", 50);
   os.ClassScrapText = &Caption(fresh, "ClassScrapText", {0, -420}, "", 44);
-  os.GetedScrapperDescription = &Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40);
+  os.GetedScrapperDescription = &Paragraph(Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40));
   platform::Button& freshTap = TapButton(fresh, "NewScrapperTap");
   // The new scrapper arrives with its rarity's jingle.
   fresh.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetNewScrapClip);
@@ -134,7 +134,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.StarPowerScrapperImage = &Picture(star, "StarPowerScrapperImage", {0, 280}, {420, 420}, {});
   os.StarPowerScrapperName = &Text(star, "StarPowerScrapperName", {0, -170}, {980, 330}, "", 56, palette::kCoins);
   os.StarPowerScrapperName->bold = true;
-  os.StarPowerScrapperDesc = &Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42);
+  os.StarPowerScrapperDesc = &Paragraph(Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42));
   platform::Button& starTap = TapButton(star, "StarPowerTap");
 
   platform::SceneObject& points = Node(overlay, "ScrapperPointsPanel", {0, 0}, {kWidth, kHeight});

@@ -5,6 +5,7 @@
 
 #include "effects/Destroy.h"
 #include "effects/TextTint.h"
+#include "localisation/TextFixer.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
@@ -155,6 +156,12 @@ platform::FadeOut& FadesAway(platform::SceneObject& object, float stay, float fa
   fadeOut.rise = rise;
   fadeOut.onFinished.Add(object.AddComponent<Destroy>(), &Destroy::Delete);
   return fadeOut;
+}
+
+platform::Label& Paragraph(platform::Label& label) {
+  // It rests until an Arabic text is given it.
+  label.Owner().AddComponent<TextFixer>().SetEnabled(false);
+  return label;
 }
 
 }  // namespace scrappers::build

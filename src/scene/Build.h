@@ -87,5 +87,8 @@ platform::AppearAnimation& PopsIn(platform::SceneObject& object, float startScal
 // Once shown for `stay` seconds, the object fades out over `fade` seconds, rising `rise`, and
 // then removes itself.
 platform::FadeOut& FadesAway(platform::SceneObject& object, float stay, float fade, float rise);
+// A label for a long text, shown through ShowParagraph: in Arabic its wrapped lines are put in
+// reading order.
+platform::Label& Paragraph(platform::Label& label);
 
 }  // namespace scrappers::build

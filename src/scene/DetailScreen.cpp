@@ -94,7 +94,7 @@ void BuildProgress(platform::SceneObject& screen, ScrapperInfo& info) {
     *slots[k] = &Picture(screen, names[k], {x, -410}, {126, 126}, {});
     info.Locked[k] = &Picture(screen, std::string("Locked") + names[k], {x + 48, -456}, {54, 54}, {"ui/lock"}).Owner();
   }
-  info.StarPowerText = &Text(screen, "StarPowerText", {0, -540}, {980, 90}, "", 36, palette::kTextDim);
+  info.StarPowerText = &Paragraph(Text(screen, "StarPowerText", {0, -540}, {980, 90}, "", 36, palette::kTextDim));
 }
 
 void BuildStats(platform::SceneObject& screen, ScrapperInfo& info) {
@@ -102,7 +102,7 @@ void BuildStats(platform::SceneObject& screen, ScrapperInfo& info) {
   const char* names[] = {"ATTACK", "HEALTH", "ADVANTGE"};
   for (int k = 0; k < 3; ++k)
     *stats[k] = &Picture(screen, names[k], {-460 + 100 * static_cast<float>(k), -665}, {90, 90}, {});
-  info.SUPERATTACK = &Text(screen, "SUPERATTACK", {140, -665}, {700, 130}, "", 32);
+  info.SUPERATTACK = &Paragraph(Text(screen, "SUPERATTACK", {140, -665}, {700, 130}, "", 32));
 }
 
 void BuildButtons(platform::SceneObject& screen, ScrapperInfo& info, LanguageController& language) {
@@ -145,7 +145,7 @@ void BuildNewSkinPanel(platform::SceneObject& screen, ScrapperInfo& info, OpenSc
   Panel(panel, "NewSkinInfoShade", {0, -500}, {1000, 480}, palette::kShade, 40).pressTarget = false;
   info.RaritySkinText = &Bold(Text(panel, "RaritySkinText", {0, -330}, {940, 80}, "", 50));
   info.ClassText = &Bold(Text(panel, "ClassText", {0, -420}, {980, 70}, "", 44));
-  info.GetedScrapperDescription = &Text(panel, "SkinDescription", {0, -610}, {940, 240}, "", 40);
+  info.GetedScrapperDescription = &Paragraph(Text(panel, "SkinDescription", {0, -610}, {940, 240}, "", 40));
 
   // Its button covers the panel; a tap after the guard closes it, the scrapper saying so.
   platform::Button& tap = Button(panel, "NewSkinTap", {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});

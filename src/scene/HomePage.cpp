@@ -1,5 +1,6 @@
 // The Home page: the player's progress at the top, the profile scrapper in the middle and the
 // box buttons below.
+#include "boxes/BoxPrefabData.h"
 #include "boxes/BoxPrice.h"
 #include "localisation/LanguageController.h"
 #include "platform/ui/TextMirror.h"
@@ -64,6 +65,23 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
   }
 }
 
+// The offer's label across the top of a free box: on a light plate, so that it reads both as
+// "FREE" in green and as "Claimed" in black.
+void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os) {
+  platform::Image& plate = Panel(button.Owner(), "OfferPlate", {0, 118}, {124, 44}, {0.93f, 0.95f, 1, 1}, 22);
+  plate.pressTarget = false;
+  platform::Label& text = Text(plate.Owner(), "OfferText", {0, 0}, {116, 40}, "FREE", 30);
+  text.bold = true;
+  auto& offer = plate.Owner().AddComponent<BoxPrefabData>();
+  offer.BoxImage = button.Owner().FindDescendant("BoxPicture")->GetComponent<platform::Image>();
+  offer.OS = &os;
+  offer.GetText = &text;
+  offer.GetTextShadow = &text.Owner().AddComponent<platform::TextShadow>();
+  offer.GetTextOutline = &text.Owner().AddComponent<platform::TextOutline>();
+  offer.GetTextOutline->color = {0.05f, 0.25f, 0.05f, 1};
+  offer.CurrentBox = box;
+}
+
 void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
                      const Content& content) {
   platform::SceneObject& row = Node(page, "BoxButtons", {0, -500}, {1060, 300});
@@ -81,6 +99,7 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
       caption.bold = true;
       if (freeCaption) caption.Owner().AddComponent<platform::TextMirror>().source = freeCaption;
       else freeCaption = language.FreeBox = &caption;
+      OfferLabel(button, content.Boxes[kind], os);
     } else {
       Text(button.Owner(), "Price", {22, -98}, {120, 84}, std::to_string(price.amount), 40).bold = true;
       Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, CurrencyIcon(price.currency));

@@ -1,5 +1,5 @@
-// The settings panel: music and sound effects, language, reset with a confirmation, and the
-// pages outside the game.
+// The settings panel: music and sound effects, language, reduced motion, reset with a
+// confirmation, and the pages outside the game.
 #include "localisation/LanguageButtonText.h"
 #include "localisation/LanguageController.h"
 #include "profile/ResetConfirmation.h"
@@ -18,17 +18,21 @@ using platform::HorizontalAlign;
 
 constexpr platform::Vec2 kRow{800, 120};
 
+struct SwitchRowParts {
+  platform::Label& caption;
+  platform::Button& button;
+};
+
 // A row: a caption on the left and a switch button on the right showing a picture and a word.
-platform::Button& SwitchRow(platform::SceneObject& card, const std::string& name, float y, const std::string& caption,
-                            platform::Ref<platform::Image>& image, platform::Ref<platform::Label>& text,
-                            LanguageController& language) {
+SwitchRowParts SwitchRow(platform::SceneObject& card, const std::string& name, float y, const std::string& caption,
+                         platform::Ref<platform::Image>& image, platform::Ref<platform::Label>& text) {
   platform::SceneObject& row = Row(card, name, {0, y}, kRow);
-  language.Settings.push_back(
-      &Text(row, name + "Caption", {-170, 0}, {480, 80}, caption, 46, palette::kText, HorizontalAlign::Left));
+  platform::Label& label =
+      Text(row, name + "Caption", {-170, 0}, {480, 80}, caption, 46, palette::kText, HorizontalAlign::Left);
   platform::Button& button = Button(row, name + "Button", {250, 0}, {300, 110}, palette::kPanelLight);
   image = &Picture(button.Owner(), name + "Image", {-80, 0}, {110, 64}, {"ui/toggle-on"});
   text = &Text(button.Owner(), name + "Text", {60, 0}, {150, 70}, "", 40);
-  return button;
+  return {label, button};
 }
 
 }  // namespace
@@ -50,10 +54,12 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   Closes(close, panel);
   Shortcut(close, {platform::Key::Escape});
 
-  SwitchRow(card, "Settings0", 420, "Music", settings.MusicImage, settings.MusicText, language)
-      .onPress.Add(settings, &SettingsController::MusicButton);
-  SwitchRow(card, "Settings1", 280, "Sound effects", settings.SfxImage, settings.SfxText, language)
-      .onPress.Add(settings, &SettingsController::SfxButton);
+  const SwitchRowParts music = SwitchRow(card, "Settings0", 420, "Music", settings.MusicImage, settings.MusicText);
+  language.Settings.push_back(&music.caption);
+  music.button.onPress.Add(settings, &SettingsController::MusicButton);
+  const SwitchRowParts sfx = SwitchRow(card, "Settings1", 280, "Sound effects", settings.SfxImage, settings.SfxText);
+  language.Settings.push_back(&sfx.caption);
+  sfx.button.onPress.Add(settings, &SettingsController::SfxButton);
 
   platform::SceneObject& languageRow = Row(card, "Settings2", {0, 140}, kRow);
   language.Settings.push_back(&Text(languageRow, "Settings2Caption", {-170, 20}, {480, 70}, "Language", 46,
@@ -67,13 +73,18 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   languageButton.onPress.Add(language,
                              [languageButtonText](LanguageController& c) { c.ChangeLanguage(*languageButtonText); });
 
+  const SwitchRowParts motion =
+      SwitchRow(card, "ReducedMotion", 0, "Reduce motion", settings.MotionImage, settings.MotionText);
+  language.REDUCED_MOTION = &motion.caption;
+  motion.button.onPress.Add(settings, &SettingsController::MotionButton);
+
   // Resetting is for good: it asks once more.
-  platform::Button& reset = Button(card, "RESET0", {0, -10}, {760, 120}, palette::kWarn, "Reset", 44);
+  platform::Button& reset = Button(card, "RESET0", {0, -150}, {760, 120}, palette::kWarn, "Reset", 44);
   language.RESET.push_back(&CaptionOf(reset));
   platform::SceneObject& confirm = Overlay(canvas, "ResetConfirm", {860, 620});
   platform::SceneObject& confirmCard = *confirm.FindDescendant("ResetConfirmCard");
-  language.RESET_WARNING = &Text(confirmCard, "RESET_WARNING", {0, 120}, {760, 300},
-                                 "All your scrappers, currencies and quests will be lost. Reset?", 44);
+  language.RESET_WARNING = &Paragraph(Text(confirmCard, "RESET_WARNING", {0, 120}, {760, 300},
+                                           "All your scrappers, currencies and quests will be lost. Reset?", 44));
   platform::Button& yes = Button(confirmCard, "RESET1", {-200, -200}, {320, 120}, palette::kWarn, "Reset", 44);
   language.RESET.push_back(&CaptionOf(yes));
   auto& confirmation = confirm.AddComponent<ResetConfirmation>();
@@ -88,15 +99,15 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   Shortcut(no, {platform::Key::Escape});
   Opens(reset, confirm);
 
-  language.Settings.push_back(&Text(card, "Settings3Caption", {0, -150}, {760, 70}, "About", 40, palette::kTextDim));
-  platform::Button& rate = Button(card, "RATE", {0, -250}, {760, 110}, palette::kAccept, "Rate us", 44);
+  language.Settings.push_back(&Text(card, "Settings3Caption", {0, -290}, {760, 70}, "About", 40, palette::kTextDim));
+  platform::Button& rate = Button(card, "RATE", {0, -390}, {760, 110}, palette::kAccept, "Rate us", 44);
   rate.onPress.Add(gm, &GameManager::Rate);
   language.RATE = &CaptionOf(rate);
   platform::Button& policy =
-      Button(card, "POLICY0", {-195, -400}, {370, 110}, palette::kPanelLight, "Privacy policy", 38);
+      Button(card, "POLICY0", {-195, -540}, {370, 110}, palette::kPanelLight, "Privacy policy", 38);
   policy.onPress.Add(gm, &GameManager::Policy);
   language.POLICY.push_back(&CaptionOf(policy));
-  platform::Button& terms = Button(card, "SettingsTerms", {195, -400}, {370, 110}, palette::kPanelLight, "Terms of use", 38);
+  platform::Button& terms = Button(card, "SettingsTerms", {195, -540}, {370, 110}, palette::kPanelLight, "Terms of use", 38);
   terms.onPress.Add(gm, &GameManager::Terms);
   termsMirror = &CaptionOf(terms).Owner().AddComponent<platform::TextMirror>();
 

@@ -220,6 +220,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void LoadData();
   void SaveData();
   void KeepUnreadableRecord(const std::string& text, const std::string& reason);
+  // effects/SeasonalBackgrounds.cpp.
+  bool LayersMove() const;
   void SaveIfRequested();
   void TrySave(const char* failure, bool tellPlayer);
   // localisation/NicknameFont.cpp.

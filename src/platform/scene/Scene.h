@@ -11,6 +11,7 @@
 #include "platform/loop/FrameTime.h"
 #include "platform/loop/Scheduler.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/MotionSetting.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ class Scene {
   const FrameTime& Time() const { return time_; }
   Scheduler& Routines() { return scheduler_; }
   Camera& MainCamera() { return camera_; }
+  MotionSetting& Motion() { return motion_; }
+  const MotionSetting& Motion() const { return motion_; }
 
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
@@ -113,6 +116,7 @@ class Scene {
   FrameTime time_;
   Scheduler scheduler_;
   Camera camera_;
+  MotionSetting motion_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> registry_;
   std::vector<Component*> frameSteppers_;

@@ -28,16 +28,21 @@ float EaseOutBack(float t) {
 
 }  // namespace
 
-float AppearAnimation::Scale() const {
-  return startScale + (1 - startScale) * EaseOutBack(Progress(shownMicros_, duration));
+// With motion turned down the object is there at once, at its full size.
+float AppearAnimation::Shown() const {
+  return GetScene().Motion().Reduced() ? 1.0f : Progress(shownMicros_, duration);
 }
 
+float AppearAnimation::Scale() const { return startScale + (1 - startScale) * EaseOutBack(Shown()); }
+
 float AppearAnimation::Alpha() const {
-  const float t = Progress(shownMicros_, duration);
+  const float t = Shown();
   return startAlpha + (1 - startAlpha) * (1 - (1 - t) * (1 - t));
 }
 
-bool AppearAnimation::Finished() const { return shownMicros_ >= FrameTime::ToMicros(duration); }
+bool AppearAnimation::Finished() const {
+  return GetScene().Motion().Reduced() || shownMicros_ >= FrameTime::ToMicros(duration);
+}
 
 void AppearAnimation::OnEnable() {
   shownMicros_ = 0;
@@ -52,8 +57,10 @@ void AppearAnimation::OnFrame() {
 
 float FadeOut::Alpha() const { return 1 - Progress(shownMicros_ - FrameTime::ToMicros(stay), fadeDuration); }
 
-// Fast at first and settling, so that the rise reads as a lift rather than a drift.
+// Fast at first and settling, so that the rise reads as a lift rather than a drift; with motion
+// turned down it only fades where it stands.
 float FadeOut::Risen() const {
+  if (GetScene().Motion().Reduced()) return 0;
   const float t = Progress(shownMicros_, stay + fadeDuration);
   return rise * (1 - (1 - t) * (1 - t));
 }

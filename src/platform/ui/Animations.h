@@ -24,6 +24,8 @@ class AppearAnimation final : public ComponentOf<AppearAnimation> {
   void OnFrame() override;
 
  private:
+  float Shown() const;  // 0 to 1 of the way in
+
   std::int64_t shownMicros_ = 0;  // game time of the last frame, counted from being shown
   std::int64_t lastMicros_ = 0;
 };
