@@ -68,9 +68,9 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
 // The offer's label across the top of a free box: on a light plate, so that it reads both as
 // "FREE" in green and as "Claimed" in black.
 void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os) {
-  platform::Image& plate = Panel(button.Owner(), "OfferPlate", {0, 118}, {124, 44}, {0.93f, 0.95f, 1, 1}, 22);
+  platform::Image& plate = Panel(button.Owner(), "OfferPlate", {0, 114}, {150, 54}, {0.93f, 0.95f, 1, 1}, 27);
   plate.pressTarget = false;
-  platform::Label& text = Text(plate.Owner(), "OfferText", {0, 0}, {116, 40}, "FREE", 30);
+  platform::Label& text = Text(plate.Owner(), "OfferText", {0, 0}, {140, 50}, "FREE", 38);
   text.bold = true;
   auto& offer = plate.Owner().AddComponent<BoxPrefabData>();
   offer.BoxImage = button.Owner().FindDescendant("BoxPicture")->GetComponent<platform::Image>();

@@ -60,6 +60,13 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Shoot("nickname");
   Close("NicknamePanel");
   Shoot("home");
+  // Some seconds on: two skulls on their way up, each with its turning ray, and a candy burst.
+  driver.RunFrames(480);
+  const platform::SceneObject& candy = *scene.Find("CandyBackgroudPanel");
+  for (int frame = 0; frame < 300 && candy.ChildCount() == 0; ++frame) driver.RunFrames(1);
+  driver.RunFrames(20);
+  EXPECT_EQ(candy.ChildCount(), 1u) << "a candy burst behind the profile scrapper";
+  Shoot("home-layers");
 
   Tap("MiniGamesButton");
   Shoot("minigames");
