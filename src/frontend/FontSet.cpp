@@ -1,6 +1,8 @@
 #include "frontend/FontSet.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "frontend/SdlHandles.h"
@@ -23,6 +25,29 @@ constexpr std::array kFamilies{
 
 // Metrics are read at this size; SDL_ttf gives whole pixels, so a large size keeps them exact.
 constexpr int kMeasurePx = 256;
+
+// Letters whose heights stand for a script's visible size: short ones without ascender or
+// descender (Latin x, Arabic seen, meem, heh...) and tall ones (Latin H, Arabic alef, lam...).
+struct ScriptLetters {
+  std::u32string_view shortLetters;
+  std::u32string_view tallLetters;
+  // Where the letters the game draws lie, when the font's own line metrics make room for far
+  // more than those (Noto Sans Arabic's leave room for marks stacked high above and below,
+  // which the shaped text, drawn without diacritics, never shows): its lines are then as tall
+  // as these letters reach. Empty: the font's own line metrics.
+  char32_t firstLetter = 0;
+  char32_t lastLetter = 0;
+};
+
+constexpr ScriptLetters kLatin{U"xzvwu", U"Hkldb"};
+// A face belongs to the first script whose letters it all has; Noto Sans CJK has Latin too.
+constexpr std::array kScripts{
+    // Arabic in the display forms the shaper gives: initial, medial and isolated letters.
+    ScriptLetters{U"\uFEB3\uFEB4\uFEBB\uFEBC\uFEE3\uFEE4\uFEEB\uFECB\uFECC\uFEA3\uFEA4",
+                  U"\uFE8D\uFEDF\uFEDB\uFEC3", U'\uFE80', U'\uFEFC'},
+    ScriptLetters{U"\u0915\u092E\u0928\u092A\u0935\u0932", U"\u0908\u0910"},
+    ScriptLetters{U"\u53E3\u65E5\u7530", U"\u56FD\u5706"},
+};
 
 std::uint64_t Key(FaceId face, char32_t cp) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(face)) << 32) | cp;
@@ -55,7 +80,7 @@ std::string_view FontSet::FamilyOf(const platform::Font& font) {
 
 FaceId FontSet::Intern(const FaceFile& file, bool bold) {
   const auto [it, added] = faceIds_.try_emplace({file.path, file.index, bold}, static_cast<FaceId>(faces_.size()));
-  if (added) faces_.push_back({file, bold});
+  if (added) faces_.push_back({file, bold, std::nullopt});
   return it->second;
 }
 
@@ -94,20 +119,73 @@ TTF_Font* FontSet::Open(FaceId face, int px, int outlinePx) {
   return font;
 }
 
+float FontSet::LetterHeight(FaceId face, std::u32string_view letters) {
+  TTF_Font* font = Open(face, kMeasurePx);
+  float sum = 0;
+  for (const char32_t cp : letters) {
+    int minY = 0;
+    int maxY = 0;
+    if (TTF_GlyphMetrics32(font, cp, nullptr, nullptr, &minY, &maxY, nullptr) == 0) sum += static_cast<float>(maxY - minY);
+  }
+  return sum / static_cast<float>(letters.size());
+}
+
+const FontSet::Metrics& FontSet::MetricsOf(FaceId face) {
+  if (const auto& known = faces_[static_cast<std::size_t>(face)].metrics) return *known;
+  TTF_Font* font = Open(face, kMeasurePx);
+  Metrics m;
+  float ascent = static_cast<float>(TTF_FontAscent(font));
+  float descent = static_cast<float>(-TTF_FontDescent(font));
+  for (const ScriptLetters& script : kScripts) {
+    const auto covered = [&](std::u32string_view letters) {
+      for (const char32_t cp : letters)
+        if (!Covers(face, cp)) return false;
+      return true;
+    };
+    if (!covered(script.shortLetters) || !covered(script.tallLetters)) continue;
+    const FaceId latin = Primary({"font/latin"}, faces_[static_cast<std::size_t>(face)].bold);
+    const float latinHeight = LetterHeight(latin, kLatin.shortLetters) + LetterHeight(latin, kLatin.tallLetters);
+    const float height = LetterHeight(face, script.shortLetters) + LetterHeight(face, script.tallLetters);
+    if (height > 0) m.scale = std::max(1.0f, latinHeight / height);
+    if (script.firstLetter != 0) {
+      int top = 0;
+      int bottom = 0;
+      for (char32_t cp = script.firstLetter; cp <= script.lastLetter; ++cp) {
+        int minY = 0;
+        int maxY = 0;
+        if (!TTF_GlyphIsProvided32(font, cp) || TTF_GlyphMetrics32(font, cp, nullptr, nullptr, &minY, &maxY, nullptr) != 0)
+          continue;
+        top = std::max(top, maxY);
+        bottom = std::min(bottom, minY);
+      }
+      ascent = static_cast<float>(top);
+      descent = static_cast<float>(-bottom);
+    }
+    break;
+  }
+  m.ascentEm = ascent / kMeasurePx * m.scale;
+  m.descentEm = descent / kMeasurePx * m.scale;
+  return faces_[static_cast<std::size_t>(face)].metrics.emplace(m);
+}
+
+float FontSet::Scale(FaceId face) { return MetricsOf(face).scale; }
+
+int FontSet::DrawnPx(FaceId face, float px) {
+  return std::max(1, static_cast<int>(std::lround(px * Scale(face))));
+}
+
 float FontSet::AdvanceEm(FaceId face, char32_t cp) {
   const std::uint64_t key = Key(face, cp);
   if (const auto it = advances_.find(key); it != advances_.end()) return it->second;
   int advance = 0;
   if (TTF_GlyphMetrics32(Open(face, kMeasurePx), cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
-  const float em = static_cast<float>(advance) / kMeasurePx;
+  const float em = static_cast<float>(advance) / kMeasurePx * Scale(face);
   advances_.emplace(key, em);
   return em;
 }
 
-float FontSet::LineHeightEm(FaceId face) {
-  return static_cast<float>(TTF_FontLineSkip(Open(face, kMeasurePx))) / kMeasurePx;
-}
-
-float FontSet::AscentEm(FaceId face) { return static_cast<float>(TTF_FontAscent(Open(face, kMeasurePx))) / kMeasurePx; }
+float FontSet::LineHeightEm(FaceId face) { return AscentEm(face) + DescentEm(face); }
+float FontSet::AscentEm(FaceId face) { return MetricsOf(face).ascentEm; }
+float FontSet::DescentEm(FaceId face) { return MetricsOf(face).descentEm; }
 
 }  // namespace frontend

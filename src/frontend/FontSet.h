@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -40,17 +42,37 @@ class FontSet {
   // The face at `px` pixels per em, its glyphs stroked `outlinePx` wide (0: not stroked).
   TTF_Font* Open(FaceId face, int px, int outlinePx = 0);
 
-  // Metrics in ems, measured once per face at a large size so that they scale to any size.
+  // How much larger than asked a face draws its letters, so that a script whose letters are
+  // small for their nominal size (Arabic) looks as tall as the Latin text it stands for. It is
+  // measured from the fonts: the mean height of the script's short and tall letters against the
+  // same for Latin. Never below 1: the detailed letters of Devanagari and Chinese, already as
+  // tall as Latin, keep their size. 1 for a face of no script in the table.
+  float Scale(FaceId face);
+  // The pixel size to open a face at for text asked at `px`.
+  int DrawnPx(FaceId face, float px);
+
+  // Metrics in ems of the size asked (the scale included), measured once per face at a large
+  // size so that they scale to any size.
   float AdvanceEm(FaceId face, char32_t cp);
   float LineHeightEm(FaceId face);
   float AscentEm(FaceId face);
+  float DescentEm(FaceId face);
 
  private:
+  struct Metrics {
+    float scale = 1;
+    float ascentEm = 0;
+    float descentEm = 0;
+  };
   struct Face {
     FaceFile file;
     bool bold = false;  // asked for bold; emboldened when the file is not a bold face
+    std::optional<Metrics> metrics;
   };
   FaceId Intern(const FaceFile& file, bool bold);
+  const Metrics& MetricsOf(FaceId face);
+  // The mean ink height of some letters at the measuring size, in pixels.
+  float LetterHeight(FaceId face, std::u32string_view letters);
 
   FontFinder finder_;
   std::vector<Face> faces_;

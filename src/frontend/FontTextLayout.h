@@ -15,7 +15,9 @@ class FontTextLayout final : public platform::TextLayout {
 
   // The measured width of a character at a size, in the block's units.
   float Advance(const platform::Font& font, char32_t cp, float size);
-  float LineHeight(const platform::Font& font, float size);
+  // A line's height: that of the tallest face that draws a character of the text (the font's
+  // own for a text of spaces), so that a Latin name in the Arabic font keeps the Latin line.
+  float LineHeight(const platform::Font& font, std::string_view text, float size);
 
  private:
   FontSet& fonts_;

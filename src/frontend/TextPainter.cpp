@@ -44,7 +44,8 @@ int Px(float designPixels, float scale) { return std::max(1, static_cast<int>(st
 struct Segment {
   std::string text;
   FaceId face = 0;
-  int px = 0;
+  float asked = 0;  // output pixels per em asked for
+  int px = 0;       // the size its face is opened at, larger for a script drawn larger
   const char* script = kCommon;
   platform::Color color;
   int x = 0;  // from the line's start
@@ -59,7 +60,7 @@ struct Line {
 };
 
 // Splits one styled piece of a line into segments of one face and one script.
-void AppendSegments(FontSet& fonts, std::string_view text, const platform::Font& font, bool bold, int px,
+void AppendSegments(FontSet& fonts, std::string_view text, const platform::Font& font, bool bold, float px,
                     platform::Color color, std::vector<Segment>& out) {
   const FaceId primary = fonts.Primary(font, bold);
   bool open = false;
@@ -76,7 +77,8 @@ void AppendSegments(FontSet& fonts, std::string_view text, const platform::Font&
     } else {
       out.push_back({});
       out.back().face = face;
-      out.back().px = px;
+      out.back().asked = px;
+      out.back().px = fonts.DrawnPx(face, px);
       out.back().script = script;
       out.back().color = color;
       open = true;
@@ -104,7 +106,7 @@ std::vector<Line> SplitLines(FontSet& fonts, const TextRequest& r) {
       if (piece.empty()) continue;
       platform::Color color = r.color;
       if (run.color) color = {run.color->r, run.color->g, run.color->b, run.color->a * r.color.a};
-      const int px = Px(run.size.value_or(r.size), r.scale);
+      const float px = run.size.value_or(r.size) * r.scale;
       AppendSegments(fonts, piece, r.font, r.bold || run.bold, px, color, lines[i].segments);
     }
   }
@@ -167,13 +169,13 @@ PaintedText TextPainter::Paint(const TextRequest& r) {
   }
   const FaceId regular = fonts_.Primary(r.font, false);
   const float em = r.size * r.scale;
-  const int nominalHeight = std::max(1, static_cast<int>(std::lround(fonts_.LineHeightEm(regular) * em)));
-  const int nominalAscent = static_cast<int>(std::lround(fonts_.AscentEm(regular) * em));
+  const auto pixels = [](float v) { return static_cast<int>(std::lround(v)); };
 
   PaintedText out;
   for (Line& line : lines) {
-    int ascent = nominalAscent;
-    int descent = nominalHeight - nominalAscent;
+    // A line is as tall as the faces that draw it need (the font's own when it is empty).
+    int ascent = line.segments.empty() ? pixels(fonts_.AscentEm(regular) * em) : 0;
+    int descent = line.segments.empty() ? pixels(fonts_.DescentEm(regular) * em) : 0;
     for (Segment& s : line.segments) {
       s.font = fonts_.Open(s.face, s.px);
       Shape(s.font, s.script);
@@ -181,12 +183,12 @@ PaintedText TextPainter::Paint(const TextRequest& r) {
       if (TTF_SizeUTF8(s.font, s.text.c_str(), &s.width, &h) != 0) throw SdlFailure("cannot measure text");
       s.x = line.box.width;
       line.box.width += s.width;
-      ascent = std::max(ascent, TTF_FontAscent(s.font));
-      descent = std::max(descent, -TTF_FontDescent(s.font));
+      ascent = std::max(ascent, pixels(fonts_.AscentEm(s.face) * s.asked));
+      descent = std::max(descent, pixels(fonts_.DescentEm(s.face) * s.asked));
     }
     line.ascent = ascent;
     line.box.top = out.height;
-    line.box.height = std::max(nominalHeight, ascent + descent);
+    line.box.height = std::max(1, ascent + descent);
     out.height += line.box.height;
     out.width = std::max(out.width, line.box.width);
   }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Headless.h"
 #include "Pixels.h"
+#include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
@@ -138,7 +140,7 @@ TEST(TextTest, TheDrawnLinesAreTheLayoutsLinesAndFitTheirBox) {
       {"Latin bold", "Open five boxes today and win a brand new scrapper", "font/latin", 40, 500, true, 3, 0.9f},
       {"Cyrillic", "Откройте пять коробок и получите нового скраппера", "font/cyrillic", 40, 500, false, 3, 0.9f},
       {"Arabic display form", "\uFEAA\uFEF3\uFEAA\uFE9F \uFED5\uFEED\uFEAA\uFEE8\uFEBB \uFEAA\uFEF3\uFEAA\uFE9F",
-       "font/arabic", 48, 300, false, 2, 0.9f},
+       "font/arabic", 48, 340, false, 2, 0.9f},
       {"Devanagari", "नया डिब्बा खोलें और नया स्क्रैपर पाएं", "font/devanagari", 40, 400, false, 2, 0.7f},
       {"Chinese", "打开五个箱子就能得到一个新的机器人", "font/chinese", 40, 400, false, 2, 0.9f},
       {"a line feed", "Level\n12", "font/latin", 40, 500, false, 2, 0.9f},
@@ -167,6 +169,84 @@ TEST(TextTest, TheDrawnLinesAreTheLayoutsLinesAndFitTheirBox) {
       EXPECT_LE(drawn, measured + 2) << c.what << " line " << i;
       EXPECT_GE(drawn, measured * c.narrowest) << c.what << " line " << i;
     }
+  }
+}
+
+// The rows of a label's drawn letters: from the highest to the lowest row with ink in it, and
+// the rows that hold at least a fifth of the fullest row's ink (the letters' body).
+struct Ink {
+  int height = 0;
+  int body = 0;
+};
+
+Ink InkOf(const SDL_Surface& pixels, Vec2 centre, Vec2 box) {
+  const int left = static_cast<int>(540 + centre.x - box.x / 2);
+  const int top = static_cast<int>(960 - centre.y - box.y);  // room above and below the box
+  std::vector<int> rows;
+  for (int y = top; y < top + 2 * static_cast<int>(box.y); ++y) {
+    int count = 0;
+    for (int x = left; x < left + static_cast<int>(box.x); ++x)
+      if (PixelAt(pixels, x, y).r > 0.5f) ++count;
+    rows.push_back(count);
+  }
+  Ink ink;
+  const int fullest = *std::max_element(rows.begin(), rows.end());
+  int first = -1;
+  int last = -1;
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    if (rows[static_cast<std::size_t>(i)] == 0) continue;
+    if (first < 0) first = i;
+    last = i;
+    if (rows[static_cast<std::size_t>(i)] * 5 >= fullest) ++ink.body;
+  }
+  ink.height = first < 0 ? 0 : last - first + 1;
+  return ink;
+}
+
+TEST(TextTest, ScriptsLookAsTallAsLatinInTheSameLabel) {
+  struct Script {
+    const char* code;
+    const char* font;
+    std::string shortLetters;  // neither rising nor descending
+    std::string tallLetters;
+    std::string music;  // the settings' first caption in that language
+  };
+  const Script scripts[] = {
+      {"EN", "font/latin", "mnxz", "Hhkf", "Music"},
+      {"AR", "font/arabic", "\uFEB4\uFEE4\uFEBC\uFECC\uFEA4", "\uFE8E\uFEE0",
+       platform::ShapeArabic("\u0627\u0644\u0645\u0648\u0633\u064a\u0642\u0649", {})},
+      {"HI", "font/devanagari", "\u0915\u092E\u0928", "\u0908", "\u0938\u0902\u0917\u0940\u0924"},
+      {"ZH", "font/chinese", "\u53E3\u65E5", "\u56FD", "\u97f3\u6a02"},
+  };
+  // Drawn in a label of the game's size and box, as the settings' captions and the nickname are.
+  const auto draw = [](const std::string& text, const char* font, Vec2 box, float* drawnSize = nullptr) {
+    Headless h(1080, 1920);
+    platform::Label& label = TextAt(h.Canvas(), {0, 0}, box, text, font, 46);
+    label.SetMinFontSize(46 * 0.55f);
+    h.driver.RunFrames(1);
+    if (drawnSize) *drawnSize = label.DrawnSize();
+    return InkOf(*h.front.ReadPixels(), {0, 0}, box).height;
+  };
+  const auto letters = [&](const Script& s) {
+    return (draw(s.shortLetters, s.font, {480, 80}) + draw(s.tallLetters, s.font, {480, 80})) / 2.0f;
+  };
+  const float latinLetters = letters(scripts[0]);
+  const int latinMusic = draw(scripts[0].music, scripts[0].font, {480, 80});
+  const int latinName = draw("Rookie", scripts[0].font, {340, 64});
+  for (const Script& s : scripts) {
+    // The script's letters, short and tall, stand as tall as Latin's; Arabic's are not much
+    // taller either, Devanagari's and Chinese's keep their own size.
+    const float ratio = letters(s) / latinLetters;
+    EXPECT_GE(ratio, 0.93f) << s.code;
+    if (s.code == std::string("AR")) {
+      EXPECT_LE(ratio, 1.1f) << s.code;
+    }
+    // The same label in that language: nothing shrinks Arabic to fit its line, and a Latin
+    // nickname keeps its size in every script's font.
+    float size = 0;
+    EXPECT_GE(draw(s.music, s.font, {480, 80}, &size), latinMusic * 0.95f) << s.code;
+    EXPECT_FLOAT_EQ(size, 46) << s.code;
+    EXPECT_GE(draw("Rookie", s.font, {340, 64}), latinName * 0.95f) << s.code;
   }
 }
 
