@@ -1,7 +1,14 @@
-// Boxes opened through the whole main scene, by its buttons with frames run between the taps
-// (each frame half a second, so every tap guard has passed); and the roster lists and screen.
-// The store is the one players have: SQLite, in a file of a temporary folder.
+// Boxes opened through the whole main scene, by its buttons; and the roster lists and screen.
+// The store is the one players have: SQLite, in a file of a temporary folder, where every save is
+// a durable commit (one fsync). The game saves at most once a frame, so boxes are timed two ways:
+// with frames run between the taps (each frame half a second, so every tap guard has passed),
+// which saves after each box as in play; and many boxes within one frame, which the frame loop
+// saves once, showing what opening a box costs beside its save.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 
 #include "ShippedContent.h"
 #include "boxes/OpenScript.h"
@@ -41,28 +48,72 @@ struct Game {
   platform::HeadlessRunner runner{scene, services.clock, 0.5};
 };
 
+// Boxes per second of processor time, and of the clock on the wall (which includes the waits for
+// the disk).
+void CountBoxes(benchmark::State& state, std::int64_t boxes, std::chrono::steady_clock::duration wall) {
+  state.counters["boxes_per_second"] = benchmark::Counter(static_cast<double>(boxes), benchmark::Counter::kIsRate);
+  state.counters["boxes_per_wall_second"] =
+      static_cast<double>(boxes) / std::chrono::duration<double>(wall).count();
+}
+
+// The buttons of a box's steps, the one of the panel drawn on top first.
+struct BoxButtons {
+  explicit BoxButtons(Game& game)
+      : box(game.ButtonNamed("Box0")),
+        taps{&game.ButtonNamed("ScrapperPointsTap"), &game.ButtonNamed("StarPowerTap"),
+             &game.ButtonNamed("NewScrapperTap"), &game.ButtonNamed("MoneyTap"), &game.ButtonNamed("BoxTap")},
+        overlay(*game.main.os->OpenPanel) {}
+  platform::Button& box;
+  platform::Button* taps[5];
+  platform::SceneObject& overlay;
+};
+
 void BM_OpenBoxThroughTheScene(benchmark::State& state) {
   Game game;
-  platform::Button& box = game.ButtonNamed("Box0");
-  platform::Button* taps[] = {&game.ButtonNamed("BoxTap"), &game.ButtonNamed("MoneyTap"),
-                              &game.ButtonNamed("ScrapperPointsTap"), &game.ButtonNamed("NewScrapperTap"),
-                              &game.ButtonNamed("StarPowerTap")};
-  platform::SceneObject& overlay = *game.main.os->OpenPanel;
+  BoxButtons b(game);
   std::int64_t boxes = 0;
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    box.Press();
+    b.box.Press();
     game.runner.RunFrames(1);
-    while (overlay.ActiveSelf()) {
+    while (b.overlay.ActiveSelf()) {
       // The panel on top is the one whose button is shown and free again.
-      for (platform::Button* tap : taps)
+      for (platform::Button* tap : b.taps)
         if (tap->Press()) break;
       game.runner.RunFrames(1);
     }
     ++boxes;
   }
-  state.counters["boxes_per_second"] = benchmark::Counter(static_cast<double>(boxes), benchmark::Counter::kIsRate);
+  CountBoxes(state, boxes, std::chrono::steady_clock::now() - started);
 }
 BENCHMARK(BM_OpenBoxThroughTheScene)->Unit(benchmark::kMicrosecond);
+
+// state.range(0) boxes are opened by their taps within a frame, and the frame is then run: the
+// first box's save is written at once, the rest in that frame, as one.
+void BM_OpenBoxesWithinAFrame(benchmark::State& state) {
+  Game game;
+  BoxButtons b(game);
+  std::int64_t boxes = 0;
+  const auto started = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+      if (!b.box.Press()) return state.SkipWithError("the box button took no press");
+      while (b.overlay.ActiveSelf()) {
+        // Each step's button waits half a second in play; here the one on top is free at once.
+        platform::Button* const* onTop = std::find_if(std::begin(b.taps), std::end(b.taps), [](platform::Button* tap) {
+          return tap->Owner().ActiveInHierarchy();
+        });
+        if (onTop == std::end(b.taps)) return state.SkipWithError("a step of the box shows no button");
+        (*onTop)->SetInteractable(true);
+        if (!(*onTop)->Press()) return state.SkipWithError("a step of the box took no press");
+      }
+      ++boxes;
+    }
+    game.runner.RunFrames(1);
+  }
+  CountBoxes(state, boxes, std::chrono::steady_clock::now() - started);
+}
+BENCHMARK(BM_OpenBoxesWithinAFrame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_SortScrappers(benchmark::State& state) {
   Game game;
