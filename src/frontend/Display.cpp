@@ -12,6 +12,15 @@ namespace {
 // SDL's stand-in video drivers draw nowhere; a window on one of them is no window at all.
 bool DrawsNowhere(std::string_view driver) { return driver.empty() || driver == "dummy" || driver == "offscreen"; }
 
+// Whether the machine has a graphics device that OpenGL could draw on (a DRM render node, or
+// NVIDIA's own driver).
+bool HasGraphicsDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* title) {
@@ -31,7 +40,16 @@ std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* 
   display->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!display->window_) throw NoDisplay(std::string("cannot open a window (") + SDL_GetError() + ")");
-  display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Without a graphics device OpenGL could only be Mesa's software rasteriser, which costs some
+  // 90 MB and a tenth of a second to load and draws no faster than SDL's own software renderer;
+  // that one then writes straight into the window (not through an OpenGL texture). A renderer
+  // asked for by name (SDL_RENDER_DRIVER) is left to SDL.
+  const bool software = SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !HasGraphicsDevice();
+  if (software) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!display->renderer_) throw SdlFailure("cannot draw into the window");
   SDL_RendererInfo info{};

@@ -39,19 +39,22 @@ struct Tinted {
   std::vector<Uint32> pixels;
 };
 
-Tinted Tint(const art::Pixels& pixels, platform::Color tint) {
-  Tinted out{pixels.width, pixels.height, std::vector<Uint32>(pixels.argb.size(), 0)};
+// In place: a second picture-sized buffer per worker would only raise the peak memory.
+Tinted Tint(art::Pixels&& pixels, platform::Color tint) {
+  Tinted out{pixels.width, pixels.height, std::move(pixels.argb)};
   const TintFactors t(tint);
-  for (std::size_t i = 0; i < pixels.argb.size(); ++i) {
-    const std::uint32_t p = pixels.argb[i];
+  for (Uint32& p : out.pixels) {
     const std::uint32_t a = p >> 24;
-    if (a == 0) continue;
+    if (a == 0) {
+      p = 0;
+      continue;
+    }
     // The art is premultiplied; SDL blends straight alpha.
     const auto straight = [&](int shift, std::uint32_t scale) {
       const std::uint32_t c = std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
       return ((c * scale) >> 8) << shift;
     };
-    out.pixels[i] = (((a * t.a) >> 8) << 24) | straight(16, t.r) | straight(8, t.g) | straight(0, t.b);
+    p = (((a * t.a) >> 8) << 24) | straight(16, t.r) | straight(8, t.g) | straight(0, t.b);
   }
   return out;
 }
