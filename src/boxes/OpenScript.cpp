@@ -97,6 +97,10 @@ void OpenScript::PlayOnce(const platform::Sound& clip) {
   if (auto* source = Owner().GetComponent<platform::AudioSource>()) source->PlayOneShot(clip);
 }
 
+void OpenScript::GetPointsClip() { PlayOnce(PointsClip); }
+
+void OpenScript::GetStarPowerClip() { PlayOnce(StarPowerClip); }
+
 void OpenScript::GetNewScrapClip() {
   if (!CurrentScrapper || CurrentScrapper->Rarity < 0 || CurrentScrapper->Rarity > 6) return;
   PlayOnce(NewScrapClip.at(Index(CurrentScrapper->Rarity)));

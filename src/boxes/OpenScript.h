@@ -82,6 +82,9 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   platform::Picture NemeBackground;
   std::vector<std::int32_t> maxScrapValue;
   std::vector<platform::Sound> NewScrapClip;
+  // Played as the points panel and the star power panel appear.
+  platform::Sound PointsClip;
+  platform::Sound StarPowerClip;
   platform::Ref<platform::SceneObject> StarPowerPanel;
   platform::Ref<platform::Image> StarPowerScrapperImage;
   platform::Ref<platform::Label> StarPowerScrapperName;
@@ -115,6 +118,8 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   void GetNewScrapper();
   const ScrapperSO& NewScrapper(const std::vector<const ScrapperSO*>& cScrapList);
   void GetNewScrapClip();
+  void GetPointsClip();
+  void GetStarPowerClip();
   // The voice lines of the scrapper that the detail screen shows: one at random, line 0, and
   // line 1 as the screen opens over the roster.
   void RandomScrapSound(ScrapperInfo& scrapperInfo);

@@ -58,6 +58,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.MoneyIconSprites = {{"currency/coins"}, {"currency/gems"}, {"currency/stars"}};
   os.givenMoneyClip = {{"sound/coins"}, {"sound/gems"}, {"sound/stars"}};
   for (int rarity = 0; rarity <= 6; ++rarity) os.NewScrapClip.push_back({"sound/jingle/" + std::to_string(rarity)});
+  os.PointsClip = {"sound/points"};
+  os.StarPowerClip = {"sound/star-power"};
   os.Chromatic = {"reveal/chromatic"};
   os.Newchrom = {"reveal/chromatic-band"};
   os.Mask = {"reveal/mask"};
@@ -136,6 +138,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.StarPowerScrapperName->bold = true;
   os.StarPowerScrapperDesc = &Paragraph(Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42));
   platform::Button& starTap = TapButton(star, "StarPowerTap");
+  star.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetStarPowerClip);
 
   platform::SceneObject& points = Node(overlay, "ScrapperPointsPanel", {0, 0}, {kWidth, kHeight});
   points.SetActive(false);
@@ -151,6 +154,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.GivenScrapperTrophys = &Text(points, "GivenScrapperTrophys", {60, -330}, {260, 110}, "", 70, palette::kCoins,
                                   platform::HorizontalAlign::Left);
   platform::Button& pointsTap = TapButton(points, "ScrapperPointsTap");
+  // Every points item shows the panel afresh, so each one is heard.
+  points.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetPointsClip);
 
   // The buttons go in the order of the steps they hold back.
   os.ButtonPanels = {&boxTap, &moneyTap, &pointsTap, &freshTap, &starTap};

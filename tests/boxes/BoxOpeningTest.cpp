@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "boxes/BoxPrefabData.h"
 #include "boxes/OpenScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/GameFixture.h"
+#include "support/Players.h"
 
 namespace scrappers {
 namespace {
@@ -149,6 +152,52 @@ TEST_F(BoxOpeningTest, TheOfferLabelShowsWhetherItWasBought) {
   EXPECT_EQ(label.Text(), "Claimed");
   EXPECT_EQ(label.GetColor(), platform::Color::Black());
   EXPECT_FALSE(widget.GetTextShadow->Enabled() || widget.GetTextOutline->Enabled());
+}
+
+TEST_F(BoxOpeningTest, EachRevealPanelIsHeardAsItAppears) {
+  game.Object("NicknamePanel").SetActive(false);  // as once a nickname is chosen
+  struct Case {
+    const char* what;
+    std::function<void()> collection;
+    const char* panel;  // the second tap's panel
+    std::string clip;
+  };
+  const Case cases[] = {
+      {"points", [&] { testing::OwnOnly(gm(), {0, 1, 2}); }, "ScrapperPointsPanel", "sound/points"},
+      {"a new scrapper", [&] { testing::OwnOnly(gm(), {}); }, "NewScrapperPanel", "sound/jingle/"},
+      {"a star power", [&] { testing::OwnAll(gm(), 11); }, "StarPowerPanel", "sound/star-power"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.collection();
+    for (auto& box : os().Boxes) box.NewScrapperChance.assign(box.NewScrapperChance.size(), 0);
+    ASSERT_TRUE(game.runner().Press("Box0"));
+    game.runner().RunFrames(31);
+    ASSERT_TRUE(game.runner().Press("BoxTap"));
+    game.runner().RunFrames(1);
+    const std::string currency = game.services.audio.played.back().clip;
+    EXPECT_TRUE(currency == "sound/coins" || currency == "sound/gems" || currency == "sound/stars") << currency;
+    game.runner().RunFrames(31);
+    ASSERT_TRUE(game.runner().Press("MoneyTap"));
+    game.runner().RunFrames(1);
+    EXPECT_TRUE(game.Object(c.panel).ActiveInHierarchy());
+    EXPECT_TRUE(game.services.audio.played.back().clip.starts_with(c.clip)) << game.services.audio.played.back().clip;
+    if (c.clip == "sound/points") {
+      // The next item shows the panel again, and is heard again.
+      const std::size_t before = game.services.audio.played.size();
+      game.runner().RunFrames(31);
+      ASSERT_TRUE(game.runner().Press("ScrapperPointsTap"));
+      game.runner().RunFrames(1);
+      ASSERT_GT(game.services.audio.played.size(), before);
+      EXPECT_EQ(game.services.audio.played.back().clip, "sound/points");
+    }
+    for (int step = 0; step < 40 && OverlayOpen(); ++step) {
+      game.runner().RunFrames(31);
+      game.runner().Tap({540, 960});
+    }
+    ASSERT_FALSE(OverlayOpen());
+    game.runner().RunFrames(31);
+  }
 }
 
 }  // namespace

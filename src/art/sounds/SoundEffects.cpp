@@ -75,6 +75,69 @@ Pcm StarPoints() {
   return Finish(b);
 }
 
+Pcm Points() {
+  // Two quick rising pulse blips and a soft ping: upgrade points charging into a scrapper.
+  Buffer b = Silence(0.45);
+  for (int i = 0; i < 2; ++i) {
+    Add(b, Tone{.wave = Wave::Pulse,
+                .freq = NoteHz(76 + 7 * i),
+                .glideTo = NoteHz(79 + 7 * i),
+                .start = i * 0.07,
+                .length = 0.06,
+                .attack = 0.002,
+                .decay = 0.05,
+                .sustain = 0.4,
+                .release = 0.04,
+                .gain = 0.3,
+                .duty = 0.3});
+  }
+  Add(b, Bell{.freq = NoteHz(95), .start = 0.14, .decay = 0.16, .gain = 0.28, .ratios = {1, 2.01}, .levels = {1, 0.2}});
+  return Finish(b, 0.75);
+}
+
+Pcm StarPower() {
+  // A long glittering sweep up to a held major chord under a ringing bell: a star power, rarer
+  // and grander than any currency.
+  Buffer b = Silence(1.15);
+  Seed noise("sound/star-power");
+  Add(b, Hiss{.length = 0.45, .fromHz = 400, .toHz = 6000, .q = 2.2, .attack = 0.3, .gain = 0.7}, noise);
+  Add(b, Tone{.wave = Wave::Saw,
+              .freq = NoteHz(60),
+              .glideTo = NoteHz(84),
+              .length = 0.4,
+              .attack = 0.05,
+              .decay = 0.2,
+              .sustain = 0.6,
+              .release = 0.05,
+              .gain = 0.12});
+  const double chord[] = {84, 88, 91, 96};
+  for (int i = 0; i < 4; ++i) {
+    Add(b, Tone{.wave = Wave::Triangle,
+                .freq = NoteHz(chord[i]),
+                .start = 0.4 + i * 0.025,
+                .length = 0.35,
+                .attack = 0.01,
+                .decay = 0.25,
+                .sustain = 0.55,
+                .release = 0.3,
+                .gain = 0.16,
+                .vibratoHz = 7,
+                .vibratoCents = 18});
+  }
+  Add(b, Bell{.freq = NoteHz(103), .start = 0.4, .decay = 0.35, .gain = 0.3});
+  for (int i = 0; i < 6; ++i) {
+    Add(b, Hiss{.start = 0.45 + i * 0.08 + noise.Range(0, 0.03),
+                .length = 0.025,
+                .fromHz = 8000,
+                .toHz = 9000,
+                .q = 3,
+                .attack = 0.001,
+                .gain = 0.15},
+        noise);
+  }
+  return Finish(b);
+}
+
 Pcm Click() {
   Buffer b = Silence(0.04);
   Seed noise("sound/click");

@@ -20,10 +20,12 @@ std::optional<std::function<Pcm()>> Recipe(std::string_view name, const LookBook
     std::string_view name;
     Pcm (*make)();
   };
-  static constexpr std::array<Fixed, 9> kFixed{{
+  static constexpr std::array<Fixed, 11> kFixed{{
       {"sound/coins", sounds::Coins},
       {"sound/gems", sounds::Gems},
       {"sound/stars", sounds::StarPoints},
+      {"sound/points", sounds::Points},
+      {"sound/star-power", sounds::StarPower},
       {"sound/click", sounds::Click},
       {"sound/refuse", sounds::Refuse},
       {"sound/unlock", sounds::Unlock},

@@ -11,6 +11,9 @@ namespace art::sounds {
 Pcm Coins();
 Pcm Gems();
 Pcm StarPoints();
+// The reveal of upgrade points, and of a star power.
+Pcm Points();
+Pcm StarPower();
 Pcm Click();
 Pcm Refuse();
 Pcm Unlock();
