@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "ShippedContent.h"
+#include "boxes/BoxOdds.h"
 #include "boxes/OpenScript.h"
 #include "localisation/Lang.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -143,5 +144,25 @@ void BM_FrameWithTheOverlayOpen(benchmark::State& state) {
   for (auto _ : state) game.runner.RunFrames(1);
 }
 BENCHMARK(BM_FrameWithTheOverlayOpen)->Unit(benchmark::kMicrosecond);
+
+// The odds shown before a box, for the start's collection and for one with every kind of list
+// filled (most owned, some at level 11): the walk over the missing scrappers and the rebuild.
+void BM_BoxOdds(benchmark::State& state) {
+  Game game;
+  GameManager& gm = *game.main.gm;
+  if (state.range(0) == 1) {
+    for (std::size_t i = 0; i < gm.ScrapperHave.size(); ++i) {
+      gm.ScrapperHave[i] = i % 3 != 0;
+      gm.ScrapperLevel[i] = i % 7 == 0 ? 11 : 1;
+    }
+    gm.SortScrappers();
+  }
+  const BoxesSO& box = game.main.os->Boxes.at(3);
+  for (auto _ : state) {
+    BoxOdds odds = ComputeBoxOdds(box, 3, DrawStateOf(gm));
+    benchmark::DoNotOptimize(odds.newScrapper);
+  }
+}
+BENCHMARK(BM_BoxOdds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
