@@ -357,10 +357,14 @@ void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextSh
          state, {1, 1, 1, state.alpha});
   }
   // The caret blinks at the end of the text, once a second; with motion turned down it stays.
+  // Right-to-left text ends at its left.
   if (focused && (!caretBlinks_ || std::fmod(seconds_, 1.0) < 0.5) && !layout.lines.empty()) {
     const PaintedLine& line = layout.lines.back();
     const float caretWidth = std::max(2 * k, label.DrawnSize() * 0.07f);
-    Fill({left + static_cast<float>(line.x + line.width) * k + caretWidth, top - static_cast<float>(line.top) * k,
+    const float caretLeft = platform::IsRightToLeft(label.Text())
+                                ? left + static_cast<float>(line.x) * k - 2 * caretWidth
+                                : left + static_cast<float>(line.x + line.width) * k + caretWidth;
+    Fill({caretLeft, top - static_cast<float>(line.top) * k,
           caretWidth, static_cast<float>(line.height) * k},
          state, {request.color.r, request.color.g, request.color.b, request.color.a * state.alpha});
   }

@@ -14,4 +14,6 @@ std::string ShapeForDisplay(platform::KeyValueStore& store, std::string_view tex
   return platform::ShapeArabic(text, {.keepDiacritics = false, .hinduDigits = true});
 }
 
+std::string ShapeTyped(std::string_view text) { return platform::ShapeArabic(text, {.keepDiacritics = true}); }
+
 }  // namespace scrappers

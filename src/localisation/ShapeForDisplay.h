@@ -14,6 +14,10 @@ namespace scrappers {
 // read every time, never cached.
 std::string ShapeForDisplay(platform::KeyValueStore& store, std::string_view text);
 
+// Text the player typed (their nickname), as a label draws it: right-to-left letters joined and in
+// display order, in every language, since a name may be written in any script.
+std::string ShapeTyped(std::string_view text);
+
 // The store key of the current language code.
 inline constexpr const char* kLanguageKey = "Language";
 

@@ -18,7 +18,7 @@ void GameManager::SetName(platform::InputField& NameField) {
     return;
   }
   PlayerName = text;
-  NickNameText->SetText(text);
+  NickNameText->SetText(ShapeTyped(text));
   NicknamePanel->SetActive(false);
   Blue->SetActive(false);
   for (auto& element : MainPanelElements) element->SetActive(true);

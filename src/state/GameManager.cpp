@@ -53,7 +53,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
   MainPanelElements_ON();
   StartSeasonalLayers();
-  NickNameText->SetText(PlayerName);
+  NickNameText->SetText(ShapeTyped(PlayerName));
   ChooseNicknameFont();
   StartRoutine("InternetVerification", InternetVerification());
   SortScrappers();

@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Utf8.h"
 
@@ -32,7 +33,9 @@ void InputField::DeleteBackward() {
 }
 
 void InputField::Show() {
-  if (textLabel) textLabel->SetText(text_);
+  // Typed text is kept in reading order; its label draws left to right, so right-to-left
+  // letters are shown joined and in display order.
+  if (textLabel) textLabel->SetText(ShapeArabic(text_, {.keepDiacritics = true}));
   if (placeholder) placeholder->SetActive(text_.empty());
 }
 

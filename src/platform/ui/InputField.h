@@ -11,8 +11,8 @@ namespace platform {
 class Label;
 class SceneObject;
 
-// A one-line text entry. The front end feeds it typed text; its label shows the text, and the
-// placeholder is shown while the text is empty.
+// A one-line text entry. The front end feeds it typed text; its label shows the text (right-to-left
+// letters in display order), and the placeholder is shown while the text is empty.
 class InputField final : public ComponentOf<InputField> {
  public:
   const std::string& Text() const { return text_; }

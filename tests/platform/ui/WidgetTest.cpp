@@ -92,6 +92,16 @@ TEST_F(WidgetTest, InputFieldShowsItsTextAndKeepsToItsLimit) {
   EXPECT_EQ(field.Text(), "Жёлт");
 }
 
+TEST_F(WidgetTest, InputFieldKeepsArabicInReadingOrderAndShowsItJoinedInDisplayOrder) {
+  auto& object = scene.CreateObject("name");
+  auto& field = object.AddComponent<InputField>();
+  field.textLabel = &object.AddChild("text").AddComponent<Label>();
+  field.Insert("صقور");
+  EXPECT_EQ(field.Text(), "صقور");
+  // Drawn from the left: reh alone, waw final, qaf medial, sad initial.
+  EXPECT_EQ(field.textLabel->Text(), "\uFEAD\uFEEE\uFED8\uFEBB");
+}
+
 TEST_F(WidgetTest, ScrollViewPlacesItsContentFromTheScrollBar) {
   auto& view = scene.CreateObject("view");
   view.SetSize({1000, 500});
