@@ -38,12 +38,16 @@ std::string Usage() {
          "  --type TEXT        with --headless: type into the field that has the keyboard\n"
          "                     (repeatable; presses and typing run in the order given)\n"
          "  --screenshot PATH  with --headless: write a picture of the last frame\n"
+         "  --config-url URL   fetch the advert configuration from there\n"
+         "                     (default: $SCRAPPERS_CONFIG_URL, or the one packaged with the game)\n"
          "  --version          show the game's version\n"
          "  --verbose          the log on the error output shows its information lines too\n"
          "  --help             show this\n"
          "The addresses the game uses come from the environment when set there:\n"
          "  SCRAPPERS_PROBE_URL (checked for a connection), SCRAPPERS_RATE_URL,\n"
-         "  SCRAPPERS_POLICY_URL and SCRAPPERS_TERMS_URL (opened by the settings).\n";
+         "  SCRAPPERS_POLICY_URL and SCRAPPERS_TERMS_URL (opened by the settings),\n"
+         "  SCRAPPERS_CONFIG_URL (the advert configuration) and SCRAPPERS_STORE_PAGE_URL\n"
+         "  (the maker's other games, opened from the bonus menu).\n";
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -57,6 +61,8 @@ Options ParseOptions(int argc, char** argv) {
   options.rateAddress = setting("SCRAPPERS_RATE_URL");
   options.policyAddress = setting("SCRAPPERS_POLICY_URL");
   options.termsAddress = setting("SCRAPPERS_TERMS_URL");
+  options.configAddress = setting("SCRAPPERS_CONFIG_URL");
+  options.storePageAddress = setting("SCRAPPERS_STORE_PAGE_URL");
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const auto value = [&]() -> std::string_view {
@@ -75,6 +81,8 @@ Options ParseOptions(int argc, char** argv) {
       options.dataFolder = value();
     } else if (flag == "--seed") {
       options.seed = Number<std::uint64_t>(flag, value());
+    } else if (flag == "--config-url") {
+      options.configAddress = value();
     } else if (flag == "--language") {
       options.language = value();
     } else if (flag == "--verbose") {

@@ -34,6 +34,10 @@ struct Options {
   std::string rateAddress;
   std::string policyAddress;
   std::string termsAddress;
+  // Where the advert configuration comes from (empty: the packaged default), and the maker's
+  // page in the app store.
+  std::string configAddress;
+  std::string storePageAddress;
 };
 
 // Throws std::invalid_argument with a message for the player on a bad command line.

@@ -9,6 +9,7 @@
 #include "app/InstalledData.h"
 #include "app/Options.h"
 #include "app/TextReport.h"
+#include "economy/AdManager.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "frontend/Lifecycle.h"
@@ -20,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/random/Random.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/system/Browser.h"
@@ -166,7 +168,9 @@ int main(int argc, char** argv) {
     for (auto [address, setting] : {std::pair{&main.gm->url, &options.probeAddress},
                                     std::pair{&main.gm->RateAddress, &options.rateAddress},
                                     std::pair{&main.gm->PolicyAddress, &options.policyAddress},
-                                    std::pair{&main.gm->TermsAddress, &options.termsAddress}})
+                                    std::pair{&main.gm->TermsAddress, &options.termsAddress},
+                                    std::pair{&main.config->address, &options.configAddress},
+                                    std::pair{&main.adManager->StorePageAddress, &options.storePageAddress}})
       if (!setting->empty()) *address = *setting;
     int code = 0;
     if (options.headless) {

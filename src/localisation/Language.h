@@ -43,7 +43,8 @@ namespace scrappers {
 // to come, the alert when the browser cannot be started, the refusal of a payout that a balance
 // cannot hold, why the catch game cannot start, and the hint under the nickname's confirm button
 // until the terms are accepted, and what the player is told of a damaged store and of a failed
-// save. One a line, so that texts added by different screens do not collide.
+// save; our own adverts' texts, and the bonus menu's buttons. One a line, so that texts added
+// by different screens do not collide.
 #define SCRAPPERS_LANGUAGE_OWN_TEXTS(X) \
   X(SHOP_EMPTY)                         \
   X(QUESTS_EMPTY)                       \
@@ -54,7 +55,14 @@ namespace scrappers {
   X(TERMS_HINT)                         \
   X(STORE_DAMAGED)                      \
   X(CANNOT_SAVE)                        \
-  X(REDUCED_MOTION)
+  X(REDUCED_MOTION)                     \
+  X(HOUSE_BOX)                          \
+  X(HOUSE_RARE)                         \
+  X(HOUSE_TIP)                          \
+  X(HOUSE_LINE)                         \
+  X(AD_WATCHED)                         \
+  X(MORE_GAMES)                         \
+  X(FREE_STAR_BOX)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -177,6 +177,8 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"QUESTS_EMPTY", &QUESTS_EMPTY, &lang.QUESTS_EMPTY},
       {"TERMS_HINT", &TERMS_HINT, &lang.TERMS_HINT},
       {"REDUCED_MOTION", &REDUCED_MOTION, &lang.REDUCED_MOTION},
+      {"MORE_GAMES", &MORE_GAMES, &lang.MORE_GAMES},
+      {"FREE_STAR_BOX", &FREE_STAR_BOX, &lang.FREE_STAR_BOX},
   };
 }
 

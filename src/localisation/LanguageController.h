@@ -51,9 +51,9 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   // unbound and is not written.
   Refs<platform::Label> NavigationText, Settings, FREE_LINK_AD, MiniGamesNames, MINIGAME, PLAY_GAME, COINS,
       FREE_VIDEO_AD, POLICY, RESET, DAILY_BONUS, BONUSES, GEMS_PACK, COINS_PACK, BLINGS_PACK;
-  // Our own texts: the empty pages' notes, the terms hint, the reduced-motion switch and the
-  // mini-games still to come.
-  LabelRef SHOP_EMPTY, QUESTS_EMPTY, TERMS_HINT, REDUCED_MOTION;
+  // Our own texts: the empty pages' notes, the terms hint, the reduced-motion switch, the bonus
+  // menu's buttons and the mini-games still to come.
+  LabelRef SHOP_EMPTY, QUESTS_EMPTY, TERMS_HINT, REDUCED_MOTION, MORE_GAMES, FREE_STAR_BOX;
   Refs<platform::Label> COMING_SOON;
 
   void OnCreate() override;

@@ -1,6 +1,7 @@
 // The Home page: the player's progress at the top, the profile scrapper in the middle and the
 // box buttons below.
 #include "boxes/BoxPrefabData.h"
+#include "boxes/AdBoxOffer.h"
 #include "boxes/BoxPrice.h"
 #include "localisation/LanguageController.h"
 #include "platform/ui/TextMirror.h"
@@ -82,8 +83,18 @@ void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os) {
   offer.CurrentBox = box;
 }
 
-void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, LanguageController& language,
-                     const Content& content) {
+// On the star-point box's button while an advert opens it: the sign of a video.
+void AdBoxBadge(platform::Button& button, AdBoxOffer& adBox) {
+  platform::Image& badge = Panel(button.Owner(), "AdBoxBadge", {62, 106}, {76, 76}, palette::kAccept, 38);
+  Picture(badge.Owner(), "AdBoxBadgeIcon", {0, 0}, {52, 52}, {"ui/video"});
+  badge.pressTarget = false;
+  badge.Owner().SetActive(false);
+  adBox.badge = &badge.Owner();
+  button.onPress.Add(adBox, &AdBoxOffer::Press);
+}
+
+void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, AdBoxOffer& adBox,
+                     LanguageController& language, const Content& content) {
   platform::SceneObject& row = Node(page, "BoxButtons", {0, -500}, {1060, 300});
   platform::Label* freeCaption = nullptr;
   for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
@@ -104,7 +115,8 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
       Text(button.Owner(), "Price", {22, -98}, {120, 84}, std::to_string(price.amount), 40).bold = true;
       Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, CurrencyIcon(price.currency));
     }
-    BindBoxButton(button, static_cast<std::int32_t>(kind), gm, os);
+    if (kind == AdBoxOffer::kKind) AdBoxBadge(button, adBox);
+    else BindBoxButton(button, static_cast<std::int32_t>(kind), gm, os);
   }
 }
 
@@ -119,12 +131,12 @@ platform::Button& BuildMiniGamesButton(platform::SceneObject& page) {
 
 }  // namespace
 
-platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os,
+platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, AdBoxOffer& adBox,
                                 LanguageController& language, const Content& content) {
   BuildTopBar(page, gm);
   BuildCurrencyLines(page, gm, {0, 690});
   BuildProfileBlock(page, gm);
-  BuildBoxButtons(page, gm, os, language, content);
+  BuildBoxButtons(page, gm, os, adBox, language, content);
   platform::Button& miniGames = BuildMiniGamesButton(page);
 
   platform::Image& notice = Panel(page, "Disconnection", {110, 575}, {680, 70}, palette::kWarn, 35);

@@ -15,7 +15,7 @@ namespace {
 // these screens hands the controller its labels and takes their names off this list.
 constexpr std::string_view kNotShownYet[] = {
     // the shop page
-    "GEMS", "BLING", "STARS", "COINS", "EXTRA", "DAILY_BONUS", "BONUSES", "FREE_VIDEO_AD", "FREE_LINK_AD",
+    "GEMS", "BLING", "STARS", "COINS", "EXTRA",
     // the scrapper detail screen
     "DescInfo", "UPGRADEINFO", "ADS", "TRY_YOUR_LUCK",
     // the box overlay's star points and the connection notice

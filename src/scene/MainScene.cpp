@@ -1,12 +1,15 @@
 #include "scene/MainScene.h"
 
+#include "boxes/AdBoxOffer.h"
 #include "boxes/OpenScript.h"
+#include "economy/BannerOnPage.h"
 #include "economy/ShopManager.h"
 #include "history/BoxHistoryKeeper.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ScriptAlphabets.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/ColumnStack.h"
 #include "platform/ui/Slider.h"
 #include "profile/PageFailureAlert.h"
@@ -92,6 +95,8 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
 
   platform::SceneObject& canvas = CanvasRoot(scene, "Canvas");
   out.canvas = &canvas;
+  // Over everything: a full-screen advert covers even the alerts.
+  platform::SceneObject& advertCanvas = CanvasRoot(scene, "AdvertCanvas");
   platform::SceneObject& gmObject = scene.CreateObject("GameManager");
   auto& gm = gmObject.AddComponent<GameManager>();
   auto& voice = gmObject.AddComponent<platform::AudioSource>();
@@ -131,15 +136,29 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   platform::SceneObject& main = Node(canvas, "MainPanel", {0, 0}, {kWidth, kHeight});
   gm.MainPanelElements = {&main};
   const screens::Pages pages = screens::BuildPages(main, language);
+  const screens::Adverts adverts = screens::BuildAdverts(scene, advertCanvas, main, gm);
+  out.config = adverts.config;
+  out.adManager = adverts.manager;
+  auto& banner = main.AddComponent<BannerOnPage>();
+  banner.adverts = adverts.remote;
+  banner.ads = adverts.layer;
+  banner.pages = pages.bar;
+  banner.pageValue = 0;  // the Shop page
   platform::SceneObject& boxes = scene.CreateObject("BoxController");
   OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, language, content);
   out.os = &os;
   out.history = os.History = &boxes.AddComponent<BoxHistoryKeeper>();
-  platform::Button& miniGames = screens::BuildHomePage(*pages.home, gm, os, language, content);
+  auto& adBox = boxes.AddComponent<AdBoxOffer>();
+  adBox.GM = &gm;
+  adBox.OS = &os;
+  adBox.ads = adverts.layer;
+  adBox.reveals = os.OpenPanel->GetComponent<platform::PanelSet>();
+  platform::Button& miniGames = screens::BuildHomePage(*pages.home, gm, os, adBox, language, content);
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
   os.OtherElements = {pages.home->FindDescendant("BoxButtons")};
-  ShopManager& shop = screens::BuildShopPage(*pages.shop, *pages.shopList, gm, language, content);
+  ShopManager& shop =
+      screens::BuildShopPage(*pages.shop, *pages.shopList, canvas, gm, adverts, adBox, language, content);
   screens::BuildQuestsPage(*pages.questsList, scene.CreateObject("QuestManager"), gm, content);
   screens::BuildRosterPage(*pages.scrappers, *pages.bar, gm, content);
   platform::Button& catchEntry = screens::BuildMiniGamesPanel(canvas, miniGames, language);

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace platform {
+class RemoteConfig;
 class Scene;
 class SceneObject;
 }  // namespace platform
@@ -14,6 +15,7 @@ class Delete;
 class LanguageController;
 class OpenScript;
 class BoxHistoryKeeper;
+class AdManager;
 
 // The main scene as an editor would have authored it: every screen's objects, the components'
 // references and the buttons' bindings. It holds no game rules.
@@ -25,6 +27,9 @@ struct MainScene {
   BoxHistoryKeeper* history = nullptr;
   LanguageController* language = nullptr;
   platform::SceneObject* canvas = nullptr;
+  // Their addresses are settings.
+  platform::RemoteConfig* config = nullptr;
+  AdManager* adManager = nullptr;
 };
 
 MainScene BuildMainScene(platform::Scene& scene, const Content& content);

@@ -11,6 +11,11 @@
 #include "platform/ui/TextMirror.h"
 #include "state/Content.h"
 
+namespace platform {
+class AdvertisingLayer;
+class RemoteConfig;
+}  // namespace platform
+
 namespace scrappers {
 
 class GameManager;
@@ -18,6 +23,9 @@ class LanguageController;
 class OpenScript;
 class ScrapperScript;
 class ShopManager;
+class AdBoxOffer;
+class AdMAnagerRemote;
+class AdManager;
 class SettingsController;
 class swipe;
 
@@ -27,6 +35,9 @@ namespace screens {
 
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
+// The banner strip lies on the navigation bar, at the bottom of the screen.
+constexpr float kBannerHeight = 120;
+constexpr float kBannerCentre = -kHeight / 2 + 150 + kBannerHeight / 2;
 
 // First, so that every screen can hand it its labels.
 LanguageController& BuildLanguageController(platform::Scene& scene, GameManager& gm);
@@ -52,15 +63,32 @@ struct Pages {
 };
 Pages BuildPages(platform::SceneObject& main, LanguageController& language);
 
-// Returns the mini-games button.
-platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os,
+// The advertising layer: its full-screen advert into `screenRoot`, drawn over everything, its
+// banner into `bannerParent`; the remote configuration and the two advert managers.
+struct Adverts {
+  platform::AdvertisingLayer* layer = nullptr;
+  platform::RemoteConfig* config = nullptr;
+  AdMAnagerRemote* remote = nullptr;
+  AdManager* manager = nullptr;
+};
+Adverts BuildAdverts(platform::Scene& scene, platform::SceneObject& screenRoot, platform::SceneObject& bannerParent,
+                     GameManager& gm);
+
+// Returns the mini-games button. The star-point box's button goes through the advert box offer.
+platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, OpenScript& os, AdBoxOffer& adBox,
                                 LanguageController& language, const Content& content);
 // The panel goes into the canvas and `opener` shows it; returns the first entry's play button.
 platform::Button& BuildMiniGamesPanel(platform::SceneObject& canvas, platform::Button& opener,
                                       LanguageController& language);
-// The shop onto its page, its offers into the page's list.
-ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& list, GameManager& gm,
-                           LanguageController& language, const Content& content);
+// The shop onto its page, the free rewards and then its offers into the page's list; the bonus
+// menu goes into the canvas.
+ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& list, platform::SceneObject& canvas,
+                           GameManager& gm, const Adverts& adverts, AdBoxOffer& adBox, LanguageController& language,
+                           const Content& content);
+// The free rewards into `section`, `FreeRewardsHeight()` tall; the bonus menu into the canvas.
+float FreeRewardsHeight();
+void BuildFreeRewards(platform::SceneObject& section, platform::SceneObject& canvas, GameManager& gm,
+                      const Adverts& adverts, AdBoxOffer& adBox, LanguageController& language);
 // The quests into their page's list; the quest manager goes onto `manager`, an object always shown.
 void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager, GameManager& gm,
                      const Content& content);

@@ -2,6 +2,7 @@
 // exchange: a pack's title, and cards that show the payout and a button with the price.
 #include "economy/ShopManager.h"
 #include "localisation/LanguageController.h"
+#include "platform/ads/BannerRoom.h"
 #include "platform/audio/Audio.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -72,8 +73,9 @@ void BuildCard(platform::SceneObject& row, ShopManager& shop, const ShopSO& cont
 
 }  // namespace
 
-ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& list, GameManager& gm,
-                           LanguageController& language, const Content& content) {
+ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& list, platform::SceneObject& canvas,
+                           GameManager& gm, const Adverts& adverts, AdBoxOffer& adBox, LanguageController& language,
+                           const Content& content) {
   auto& shop = page.AddComponent<ShopManager>();
   page.AddComponent<platform::AudioSource>();
   shop.GM = &gm;
@@ -89,12 +91,19 @@ ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& l
   const float top = list.Size().y / 2;
   BuildCurrencyLines(list, gm, {0, top - 55});
   const platform::Vec2 view{kWidth, list.Size().y - 120};
-  const float height = static_cast<float>(offers.Rows.size()) * kRowHeight + kGap;
+  const float free = FreeRewardsHeight();
+  const float height = free + static_cast<float>(offers.Rows.size()) * kRowHeight + kGap;
   platform::SceneObject& rows = ScrollingList(list, "ShopView", {0, -60}, view, height);
+  // While the banner shows, the list ends above it.
+  auto& room = rows.Parent()->AddComponent<platform::BannerRoom>();
+  room.layer = adverts.layer;
+  room.room = (kBannerCentre + kBannerHeight / 2) - (list.LocalPosition().y - 60 - view.y / 2) + 10;
+  platform::SceneObject& freeRewards = Node(rows, "FreeRewards", {0, height / 2 - kGap - free / 2}, {view.x, free});
+  BuildFreeRewards(freeRewards, canvas, gm, adverts, adBox, language);
   for (std::size_t r = 0; r < offers.Rows.size(); ++r) {
     const ShopRow& row = offers.Rows[r];
     const ExchangeCurrencies currencies = CurrenciesOf(row.operation);
-    const float y = height / 2 - kGap - kRowHeight / 2 + kGap / 2 - static_cast<float>(r) * kRowHeight;
+    const float y = height / 2 - kGap - free - kRowHeight / 2 + kGap / 2 - static_cast<float>(r) * kRowHeight;
     // Offers, like the title's icons and words, run from the right in a right-to-left language.
     platform::SceneObject& line = Row(rows, "Row" + std::to_string(r), {0, y}, {view.x, kRowHeight - kGap});
     platform::SceneObject& title = MirrorsInRightToLeft(

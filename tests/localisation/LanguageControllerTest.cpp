@@ -20,7 +20,12 @@ constexpr const char* kBom = "\xEF\xBB\xBF";
 // A data folder with language files of our own making.
 class LanguageFolder {
  public:
-  LanguageFolder() { std::filesystem::create_directories(folder / "Languages"); }
+  // With the packaged advert configuration, which the game reads beside its language.
+  LanguageFolder() {
+    std::filesystem::create_directories(folder / "Languages");
+    std::filesystem::create_directories(folder / "config");
+    std::filesystem::copy_file(SCRAPPERS_DATA_DIR "/config/remote.json", folder / "config" / "remote.json");
+  }
   void Write(const std::string& code, const Language& table, bool bom = true) {
     std::ofstream out(folder / "Languages" / (code + ".json"), std::ios::binary);
     out << (bom ? kBom : "") << LanguageToJson(table).dump();
@@ -44,6 +49,13 @@ class LanguageControllerTest : public ::testing::Test {
   void Load() {
     game.services.http.ServeAllFiles();
     game.runner().RunFrames(1);
+  }
+  // The language files read, oldest first.
+  std::vector<std::shared_ptr<platform::WebRequest>> LanguageReads() {
+    std::vector<std::shared_ptr<platform::WebRequest>> reads;
+    for (const auto& request : game.services.http.FileRequests())
+      if (request->Url().find("/Languages/") != std::string::npos) reads.push_back(request);
+    return reads;
   }
   std::string Text(std::string_view label) { return game.Object(label).GetComponent<platform::Label>()->Text(); }
   LanguageController& controller() { return *game.main().language; }
@@ -86,7 +98,9 @@ TEST_F(LanguageControllerTest, AFirstStartTakesTheSystemLanguage) {
     fresh.Start();
     EXPECT_EQ(fresh.services.store.GetString("Language"), code);
     EXPECT_TRUE(fresh.services.log.Has(std::string("Default language set to: ") + code));
-    EXPECT_EQ(fresh.services.http.FileRequests().back()->Url(), (files.folder / ("Languages/" + std::string(code) + ".json")).string());
+    const auto reads = fresh.services.http.FileRequests();
+    ASSERT_EQ(reads.size(), 2u) << "the language file and the advert configuration";
+    EXPECT_EQ(reads.front()->Url(), (files.folder / ("Languages/" + std::string(code) + ".json")).string());
   }
   // A stored language is kept whatever the system says.
   Game returning(files.folder.Path());
@@ -164,7 +178,7 @@ TEST_F(LanguageControllerTest, OfTwoOverlappingLoadsTheOneFinishingLastWins) {
   platform::Label& button = *game.Object("LanguageButtonText").GetComponent<platform::Label>();
   controller().ChangeLanguage(button);  // FR
   controller().ChangeLanguage(button);  // ES
-  const auto pending = game.services.http.FileRequests();
+  const auto pending = LanguageReads();
   ASSERT_EQ(pending.size(), 3u);  // the first start's, then French, then Spanish
   game.services.http.ServeFile(pending[2]);
   game.runner().RunFrames(1);
@@ -180,7 +194,7 @@ TEST_F(LanguageControllerTest, AStoredCodeCannotNameAFileOutsideTheLanguages) {
   store().SetString("Language", "../x");
   game.Start();
   Load();
-  EXPECT_TRUE(game.services.http.FileRequests().empty());
+  EXPECT_TRUE(LanguageReads().empty());
   EXPECT_NE(Lang().LANGUE, "evil");
   EXPECT_TRUE(controller().Debug0->Text().starts_with("../x"));
   EXPECT_EQ(LanguageController::LanguageFile("../../x"), "");

@@ -161,6 +161,16 @@ void Close(cairo_t* cr) {
   InkedLine(cr, 9, palette::kWhite, 3.5);
 }
 
+// The sign of a video: a play triangle in a rounded screen.
+void Video(cairo_t* cr) {
+  RoundRect(cr, 8, 20, 84, 60, 14);
+  FillVertical(cr, Hex(0xff6b5e), Hex(0xc92d3c));
+  Ink(cr, 4);
+  Polygon(cr, {{40, 34}, {66, 50}, {40, 66}});
+  FillVertical(cr, palette::kWhite, Hex(0xe4e8f4));
+  Ink(cr, 3);
+}
+
 void Arrow(cairo_t* cr) {
   Polygon(cr, {{12, 38}, {50, 38}, {50, 18}, {90, 50}, {50, 82}, {50, 62}, {12, 62}});
   FillVertical(cr, palette::kWhite, Hex(0xc6d0e6));
@@ -209,6 +219,8 @@ void PaintInterface(Canvas& canvas, UiPiece piece) {
       return DrawSymbol(cr, Symbol::Star, 50, 50, 44, palette::kGold, 4);
     case UiPiece::Close:
       return Close(cr);
+    case UiPiece::Video:
+      return Video(cr);
     case UiPiece::StarEmpty:
       return DrawSymbol(cr, Symbol::Star, 50, 50, 44, Hex(0x59618a), 4);
     case UiPiece::StarLocked:

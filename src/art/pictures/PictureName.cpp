@@ -9,10 +9,10 @@ namespace art {
 
 namespace {
 
-constexpr std::array<std::string_view, 19> kUiNames{
+constexpr std::array<std::string_view, 20> kUiNames{
     "panel", "button", "button-wide", "bar",        "bar-fill",    "check",     "toggle-on",
     "toggle-off", "lock", "gear", "trophy", "star", "close", "arrow", "button-blue", "star-empty",
-    "star-locked", "platform-silver", "platform-gold"};
+    "star-locked", "platform-silver", "platform-gold", "video"};
 constexpr std::array<std::string_view, 3> kCurrencyNames{"coins", "gems", "stars"};
 
 std::optional<PictureRequest> Scrapper(const std::vector<std::string_view>& p) {

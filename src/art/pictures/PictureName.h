@@ -58,7 +58,8 @@ enum class UiPiece {
   StarEmpty,
   StarLocked,
   PlatformSilver,
-  PlatformGold
+  PlatformGold,
+  Video
 };
 
 inline constexpr int kAdvertBox = 5;

@@ -1,0 +1,159 @@
+// The Shop page's free rewards: three cards that pay a little of a currency for a rewarded
+// advert, and the daily bonus button that opens the bonus menu: the 400-coin bonus, and the
+// group of three that a 60-second countdown brings into view.
+#include "boxes/AdBoxOffer.h"
+#include "economy/AdManager.h"
+#include "economy/WaitTimer.h"
+#include "localisation/LanguageController.h"
+#include "platform/ads/AdvertisingLayer.h"
+#include "platform/ui/ShownEvent.h"
+#include "scene/Build.h"
+#include "scene/Screens.h"
+#include "state/GameManager.h"
+
+namespace scrappers::screens {
+
+namespace {
+
+using namespace build;
+using platform::HorizontalAlign;
+
+constexpr platform::Vec2 kCard{320, 330};
+constexpr float kTitle = 76;
+constexpr float kGap = 18;
+
+const char* const kPiles[] = {"currency/coins/pile", "currency/gems/pile", "currency/stars/pile"};
+
+platform::Picture PileOf(Currency currency) { return {kPiles[static_cast<std::size_t>(currency)]}; }
+
+// A "Free" button with the sign of a video on it.
+platform::Button& VideoButton(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
+                              platform::Vec2 size, LanguageController& language) {
+  platform::Button& button = Button(parent, name, at, size, palette::kAccept);
+  Picture(button.Owner(), name + "Icon", {-size.x / 2 + 50, 0}, {60, 60}, {"ui/video"});
+  platform::Label& caption = Text(button.Owner(), name + "Text", {30, 0}, {size.x - 110, size.y - 20}, "", 44);
+  caption.bold = true;
+  language.FREE_LINK_AD.push_back(&caption);
+  return button;
+}
+
+void RewardCard(platform::SceneObject& row, std::size_t position, const WaitTimer::Reward& reward, WaitTimer& timer,
+                void (WaitTimer::*claim)(), LanguageController& language) {
+  const float x = (static_cast<float>(position) - 1) * (kCard.x + kGap);
+  static const char* const kNames[] = {"FreeCoins", "FreeGems", "FreeStars"};
+  const std::string name = kNames[position];
+  platform::SceneObject& card = Panel(row, name + "Card", {x, -kTitle / 2 - kGap / 2}, kCard, palette::kPanelLight, 30).Owner();
+  Picture(card, name + "Pile", {0, 82}, {130, 130}, PileOf(reward.currency));
+  Text(card, name + "Payout", {0, -20}, {290, 70}, "+" + std::to_string(reward.payout), 54,
+       CurrencyColor(reward.currency))
+      .bold = true;
+  platform::Button& button = VideoButton(card, name, {0, -105}, {290, 120}, language);
+  button.onPress.Add(timer, claim);
+  timer.*reward.button = &button;
+}
+
+// A button of the group: a picture, a caption, and what it does before the group locks.
+platform::Button& GroupButton(platform::SceneObject& parent, const std::string& name, float x, platform::Picture picture,
+                              platform::Ref<platform::Label>& caption) {
+  platform::Button& button = Button(parent, name, {x, -300}, {280, 330}, palette::kPanelLight);
+  Picture(button.Owner(), name + "Picture", {0, 50}, {170, 170}, std::move(picture));
+  caption = &Text(button.Owner(), name + "Text", {0, -105}, {260, 100}, "", 36);
+  caption->bold = true;
+  button.Owner().SetActive(false);
+  return button;
+}
+
+void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& adverts, AdBoxOffer& adBox,
+                    LanguageController& language) {
+  platform::SceneObject& menu = Overlay(canvas, "ShopMenu", {960, 1250});
+  platform::SceneObject& card = *menu.FindDescendant("ShopMenuCard");
+  timer.shopMenu = &menu;
+  timer.shopContent = &card;
+
+  platform::Label& title = Text(card, "DailyBonusTitle", {-60, 550}, {760, 90}, "", 56);
+  title.bold = true;
+  language.DAILY_BONUS.push_back(&title);
+  platform::Button& close = Button(card, "ShopMenuClose", {405, 550}, {120, 120}, palette::kPanelLight);
+  Picture(close.Owner(), "ShopMenuCloseIcon", {0, 0}, {80, 80}, {"ui/close"});
+  Shortcut(close, {platform::Key::Escape});
+  close.onPress.Add(timer, &WaitTimer::scalechanger);
+
+  platform::SceneObject& bonus = Panel(card, "ShopBonus", {0, 250}, {900, 430}, palette::kPanelLight, 30).Owner();
+  Picture(bonus, "ShopBonusPile", {-270, 30}, {300, 300}, PileOf(Currency::Coins));
+  const WaitTimer::Reward& shopBonus = WaitTimer::Rewards()[3];
+  Text(bonus, "ShopBonusPayout", {-270, -150}, {320, 80}, "+" + std::to_string(shopBonus.payout), 60, palette::kCoins)
+      .bold = true;
+  platform::Label& watch = Text(bonus, "ShopBonusWatch", {170, 80}, {500, 110}, "", 44);
+  language.FREE_VIDEO_AD.push_back(&watch);
+  platform::Button& free = VideoButton(bonus, "FreeShop", {170, -90}, {460, 130}, language);
+  free.onPress.Add(timer, &WaitTimer::addshop);
+  timer.btnshop = &free;
+
+  platform::Label& heading = Text(card, "BonusesTitle", {0, -30}, {860, 80}, "", 50);
+  heading.bold = true;
+  language.BONUSES.push_back(&heading);
+  // The countdown's round face is on the label's own object, so that it shows and hides with it.
+  timer.txt2 = &Text(card, "BonusCountdown", {0, -300}, {220, 220}, "60", 84, palette::kCoins);
+  timer.txt2->bold = true;
+  auto& face = timer.txt2->Owner().AddComponent<platform::Image>();
+  face.color = palette::kPanelLight;
+  face.cornerRadius = 110;
+  timer.txt2->Owner().SetActive(false);
+
+  platform::Ref<platform::Label> watchCaption, moreCaption, boxCaption;
+  platform::Button& gems = GroupButton(card, "BonusGems", -300, PileOf(Currency::Gems), watchCaption);
+  platform::Button& more = GroupButton(card, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption);
+  platform::Button& box = GroupButton(card, "BonusStarBox", 300, {"box/advert"}, boxCaption);
+  language.FREE_VIDEO_AD.push_back(watchCaption);
+  language.MORE_GAMES = moreCaption;
+  language.FREE_STAR_BOX = boxCaption;
+  gems.onPress.Add(adverts, &AdManager::ShowRewardedvideoAd);
+  more.onPress.Add(adverts, &AdManager::OpenStorePage);
+  // The box opens over the pages, so the menu makes way first.
+  box.onPress.Add(timer, &WaitTimer::scalechanger);
+  box.onPress.Add(adBox, &AdBoxOffer::WatchForBox);
+  for (platform::Button* button : {&gems, &more, &box}) button->onPress.Add(timer, &WaitTimer::BtnClick);
+  timer.btnn = &gems;
+  timer.btnnn = &more;
+  timer.scrap = &box;
+}
+
+}  // namespace
+
+float FreeRewardsHeight() { return kTitle + kCard.y + kGap + 140 + kGap; }
+
+void BuildFreeRewards(platform::SceneObject& section, platform::SceneObject& canvas, GameManager& gm,
+                      const Adverts& adverts, AdBoxOffer& adBox, LanguageController& language) {
+  auto& timer = section.AddComponent<WaitTimer>();
+  timer.GM = &gm;
+  timer.ads = adverts.layer;
+
+  const float top = section.Size().y / 2;
+  platform::SceneObject& row = Node(section, "FreeRow", {0, top - (kTitle + kCard.y) / 2}, {kWidth, kTitle + kCard.y});
+  platform::SceneObject& title =
+      Panel(row, "FreeRowTitle", {0, (kTitle + kCard.y) / 2 - kTitle / 2}, {1000, kTitle - 8}, palette::kPanel, 24)
+          .Owner();
+  Picture(title, "FreeRowIcon", {-455, 0}, {56, 56}, {"ui/video"});
+  platform::Label& bonuses = Text(title, "FreeRowText", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);
+  bonuses.bold = true;
+  language.BONUSES.push_back(&bonuses);
+  void (WaitTimer::*claims[])() = {&WaitTimer::addcoins, &WaitTimer::addgems, &WaitTimer::addstars};
+  for (std::size_t i = 0; i < 3; ++i) RewardCard(row, i, WaitTimer::Rewards()[i], timer, claims[i], language);
+
+  platform::Button& daily = Button(section, "DailyBonus", {0, top - kTitle - kCard.y - kGap - 70}, {1000, 130}, palette::kButton);
+  Picture(daily.Owner(), "DailyBonusIcon", {-430, 0}, {96, 96}, PileOf(Currency::Coins));
+  platform::Label& caption = Text(daily.Owner(), "DailyBonusText", {40, 0}, {780, 100}, "", 48);
+  caption.bold = true;
+  language.DAILY_BONUS.push_back(&caption);
+  daily.onPress.Add(timer, &WaitTimer::scaleNormal);
+  daily.onPress.Add(timer, &WaitTimer::showInter);
+
+  BuildBonusMenu(canvas, timer, *adverts.manager, adBox, language);
+  // The countdown starts the first time the menu opens, and runs from then on.
+  auto& shown = timer.shopMenu->AddComponent<platform::ShownEvent>();
+  shown.onShown.Add(timer, [](WaitTimer& t) {
+    if (!t.chekeer) t.chrono();
+  });
+}
+
+}  // namespace scrappers::screens
