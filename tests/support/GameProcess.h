@@ -34,7 +34,10 @@ class GameProcess {
       for (const char* name : scrappers::app::kAddressSettings) address = address || entry.rfind(std::string(name) + "=", 0) == 0;
       if (!address) environment.push_back(entry);
     }
-    for (const char* name : scrappers::app::kAddressSettings) environment.push_back(std::string(name) + "=" + server_.Url("/"));
+    for (const char* name : scrappers::app::kAddressSettings) {
+      const bool config = std::string_view(name) == "SCRAPPERS_CONFIG_URL";
+      environment.push_back(std::string(name) + "=" + server_.Url(config ? "/config" : "/"));
+    }
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -84,7 +87,12 @@ class GameProcess {
   }
 
  private:
-  LocalHttpServer server_{{{"/", {200, "up\n", "", {}}}}};
+  // The advert configuration is the packaged one, served from here.
+  static std::string PackagedConfig() {
+    std::ifstream file(SCRAPPERS_DATA_DIR "/config/remote.json", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  LocalHttpServer server_{{{"/", {200, "up\n", "", {}}}, {"/config", {200, PackagedConfig(), "", {}}}}};
   std::filesystem::path errors_;
   pid_t pid_ = 0;
   std::optional<int> status_;

@@ -26,6 +26,7 @@ struct CannedReply {
   std::string location;                // sent as Location when not empty
   std::chrono::milliseconds delay{0};  // waited before answering
   bool endless = false;                // the body repeats until the client hangs up
+  bool cut = false;                    // the connection closes half way through the body
 };
 
 // A file descriptor closed with its owner.
@@ -174,6 +175,12 @@ class LocalHttpServer {
     const auto route = routes_.find(path);
     const CannedReply reply = route != routes_.end() ? route->second : CannedReply{404, "", "", {}};
     if (reply.delay.count() > 0 && WaitFor(-1, static_cast<int>(reply.delay.count())) == Wake::Stop) return;
+    if (reply.cut) {
+      // Promises the whole body and sends half of it.
+      const std::string whole = Format(reply);
+      Send(connection, std::string_view(whole).substr(0, whole.size() - reply.body.size() / 2));
+      return;
+    }
     if (!reply.endless) {
       Send(connection, Format(reply));
       return;
