@@ -55,7 +55,7 @@ void RewardCard(platform::SceneObject& row, std::size_t position, const WaitTime
 // A button of the group: a picture, a caption, and what it does before the group locks.
 platform::Button& GroupButton(platform::SceneObject& parent, const std::string& name, float x, platform::Picture picture,
                               platform::Ref<platform::Label>& caption) {
-  platform::Button& button = Button(parent, name, {x, -300}, {280, 330}, palette::kPanelLight);
+  platform::Button& button = Button(parent, name, {x, 0}, {280, 330}, palette::kPanelLight);
   Picture(button.Owner(), name + "Picture", {0, 50}, {170, 170}, std::move(picture));
   caption = &Text(button.Owner(), name + "Text", {0, -105}, {260, 100}, "", 36);
   caption->bold = true;
@@ -78,7 +78,8 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   Shortcut(close, {platform::Key::Escape});
   close.onPress.Add(timer, &WaitTimer::scalechanger);
 
-  platform::SceneObject& bonus = Panel(card, "ShopBonus", {0, 250}, {900, 430}, palette::kPanelLight, 30).Owner();
+  platform::SceneObject& bonus =
+      MirrorsInRightToLeft(Panel(card, "ShopBonus", {0, 250}, {900, 430}, palette::kPanelLight, 30).Owner());
   Picture(bonus, "ShopBonusPile", {-270, 30}, {300, 300}, PileOf(Currency::Coins));
   const WaitTimer::Reward& shopBonus = WaitTimer::Rewards()[3];
   Text(bonus, "ShopBonusPayout", {-270, -150}, {320, 80}, "+" + std::to_string(shopBonus.payout), 60, palette::kCoins)
@@ -101,9 +102,10 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   timer.txt2->Owner().SetActive(false);
 
   platform::Ref<platform::Label> watchCaption, moreCaption, boxCaption;
-  platform::Button& gems = GroupButton(card, "BonusGems", -300, PileOf(Currency::Gems), watchCaption);
-  platform::Button& more = GroupButton(card, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption);
-  platform::Button& box = GroupButton(card, "BonusStarBox", 300, {"box/advert"}, boxCaption);
+  platform::SceneObject& group = Row(card, "BonusGroup", {0, -300}, {900, 330});
+  platform::Button& gems = GroupButton(group, "BonusGems", -300, PileOf(Currency::Gems), watchCaption);
+  platform::Button& more = GroupButton(group, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption);
+  platform::Button& box = GroupButton(group, "BonusStarBox", 300, {"box/advert"}, boxCaption);
   language.FREE_VIDEO_AD.push_back(watchCaption);
   language.MORE_GAMES = moreCaption;
   language.FREE_STAR_BOX = boxCaption;
@@ -129,10 +131,12 @@ void BuildFreeRewards(platform::SceneObject& section, platform::SceneObject& can
   timer.ads = adverts.layer;
 
   const float top = section.Size().y / 2;
-  platform::SceneObject& row = Node(section, "FreeRow", {0, top - (kTitle + kCard.y) / 2}, {kWidth, kTitle + kCard.y});
-  platform::SceneObject& title =
+  // Like the exchange rows, the cards and the title's icon and words run from the right in a
+  // right-to-left language.
+  platform::SceneObject& row = Row(section, "FreeRow", {0, top - (kTitle + kCard.y) / 2}, {kWidth, kTitle + kCard.y});
+  platform::SceneObject& title = MirrorsInRightToLeft(
       Panel(row, "FreeRowTitle", {0, (kTitle + kCard.y) / 2 - kTitle / 2}, {1000, kTitle - 8}, palette::kPanel, 24)
-          .Owner();
+          .Owner());
   Picture(title, "FreeRowIcon", {-455, 0}, {56, 56}, {"ui/video"});
   platform::Label& bonuses = Text(title, "FreeRowText", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);
   bonuses.bold = true;
@@ -141,6 +145,7 @@ void BuildFreeRewards(platform::SceneObject& section, platform::SceneObject& can
   for (std::size_t i = 0; i < 3; ++i) RewardCard(row, i, WaitTimer::Rewards()[i], timer, claims[i], language);
 
   platform::Button& daily = Button(section, "DailyBonus", {0, top - kTitle - kCard.y - kGap - 70}, {1000, 130}, palette::kButton);
+  MirrorsInRightToLeft(daily.Owner());
   Picture(daily.Owner(), "DailyBonusIcon", {-430, 0}, {96, 96}, PileOf(Currency::Coins));
   platform::Label& caption = Text(daily.Owner(), "DailyBonusText", {40, 0}, {780, 100}, "", 48);
   caption.bold = true;
