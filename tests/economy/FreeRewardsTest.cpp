@@ -1,0 +1,154 @@
+// The free rewards of the Shop page and its bonus menu, played through the game's buttons with
+// the frames driven here: a rewarded video watched to the end pays, one closed early does not,
+// and each button stays locked for its cool-down.
+#include <gtest/gtest.h>
+
+#include "economy/WaitTimer.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "state/Currency.h"
+#include "support/Adverts.h"
+
+namespace scrappers {
+namespace {
+
+using testing::Game;
+using testing::Layer;
+using testing::StartWithConfig;
+using testing::WatchAndClose;
+
+class FreeRewardsTest : public ::testing::Test {
+ protected:
+  FreeRewardsTest() {
+    StartWithConfig(game, "{}");
+    EXPECT_TRUE(game.runner().Press("Nav0"));
+    game.runner().RunFrames(60);
+  }
+  WaitTimer& timer() { return *game.Object("FreeRewards").GetComponent<WaitTimer>(); }
+  platform::Button& Button(const char* name) { return *game.Object(name).GetComponent<platform::Button>(); }
+  std::string ShopCoinsLabel() {
+    return game.Object("ShopPage").FindDescendant("CoinsText")->GetComponent<platform::Label>()->Text();
+  }
+  // The bonus menu, whose first opening shows an interstitial: it is closed again.
+  void OpenMenu() {
+    ASSERT_TRUE(game.runner().Press("DailyBonus"));
+    if (Layer(game).Showing()) {
+      ASSERT_TRUE(WatchAndClose(game, 5.1));
+    }
+  }
+
+  Game game;
+};
+
+struct RewardCase {
+  const char* button;
+  Currency currency;
+  std::int32_t payout;
+  double coolDown;
+};
+const RewardCase kRewards[] = {
+    {"FreeCoins", Currency::Coins, 30, 60},
+    {"FreeGems", Currency::Gems, 30, 60},
+    {"FreeStars", Currency::Stars, 30, 60},
+    {"FreeShop", Currency::Coins, 400, 300},
+};
+
+TEST_F(FreeRewardsTest, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNotAndTheButtonWaitsItsCoolDown) {
+  OpenMenu();
+  for (const bool watched : {true, false}) {
+    for (const RewardCase& c : kRewards) {
+      SCOPED_TRACE(std::string(c.button) + (watched ? " watched" : " closed early"));
+      std::int32_t& balance = Balance(game.gm(), c.currency);
+      const std::int32_t before = balance;
+      const auto started = game.services.clock.NowMicros();
+      ASSERT_TRUE(game.runner().Press(c.button));
+      EXPECT_TRUE(Layer(game).Showing());
+      EXPECT_FALSE(Button(c.button).Interactable());
+      EXPECT_TRUE(WatchAndClose(game, watched ? 15.1 : 3));
+      EXPECT_EQ(balance, before + (watched ? c.payout : 0));
+      EXPECT_TRUE(game.services.log.Has(std::string("Closed rewarded from: House -> Completed ") +
+                                        (watched ? "True" : "False")));
+      // Locked for the whole cool-down from the press, whatever became of the video.
+      const double waited = static_cast<double>(game.services.clock.NowMicros() - started) / 1e6;
+      game.runner().RunSeconds(c.coolDown - waited - 0.1);
+      EXPECT_FALSE(Button(c.button).Interactable());
+      game.runner().RunSeconds(0.2);
+      EXPECT_TRUE(Button(c.button).Interactable());
+    }
+  }
+}
+
+TEST_F(FreeRewardsTest, ThePlayerSeesTheNewBalanceWhenTheAdvertClosesAndItIsStored) {
+  const std::int32_t before = game.gm().Coins;
+  ASSERT_TRUE(game.runner().Press("FreeCoins"));
+  EXPECT_EQ(ShopCoinsLabel(), std::to_string(before)) << "the payout is not in while the video runs";
+  EXPECT_TRUE(WatchAndClose(game, 15.1));
+  EXPECT_EQ(ShopCoinsLabel(), std::to_string(before + 30));
+  const PlayerData stored = platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA"));
+  EXPECT_EQ(stored.Coins, before + 30);
+}
+
+TEST_F(FreeRewardsTest, ARestartEndsEveryCoolDown) {
+  OpenMenu();
+  for (const RewardCase& c : kRewards) {
+    ASSERT_TRUE(game.runner().Press(c.button));
+    EXPECT_TRUE(WatchAndClose(game, 0));
+  }
+  game.Restart();
+  for (const RewardCase& c : kRewards) EXPECT_TRUE(Button(c.button).Interactable()) << c.button;
+  EXPECT_EQ(timer().clickNbr, 0);
+  EXPECT_FALSE(timer().chekeer);
+}
+
+TEST_F(FreeRewardsTest, ThePressCounterShowsAnInterstitialOnTheFirstPressAndEverySixthAfter) {
+  std::vector<int> shown;
+  for (int press = 1; press <= 13; ++press) {
+    timer().showInter();
+    if (!Layer(game).Showing()) continue;
+    shown.push_back(press);
+    EXPECT_TRUE(WatchAndClose(game, 5.1));
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 7, 13}));
+}
+
+TEST_F(FreeRewardsTest, TheCountdownBringsTheGroupIntoViewAndAPressLocksItForAMinute) {
+  OpenMenu();
+  platform::SceneObject& label = game.Object("BonusCountdown");
+  EXPECT_TRUE(label.ActiveInHierarchy());
+  EXPECT_FALSE(game.Object("BonusGems").ActiveSelf());
+  // Started again at 60 (the menu's opening started it while its interstitial showed), it
+  // counts whole seconds, truncated.
+  timer().chrono();
+  game.runner().RunSeconds(0.5);
+  EXPECT_EQ(label.GetComponent<platform::Label>()->Text(), "59");
+  game.runner().RunSeconds(1);
+  EXPECT_EQ(label.GetComponent<platform::Label>()->Text(), "58");
+  EXPECT_FALSE(game.Object("BonusGems").ActiveSelf());
+  game.runner().RunSeconds(58.6);
+  EXPECT_FALSE(label.ActiveSelf());
+  for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) EXPECT_TRUE(game.Object(name).ActiveSelf());
+
+  ASSERT_TRUE(game.runner().Press("BonusMoreGames"));
+  EXPECT_EQ(game.services.browser.opened.back(), "https://scrappers.example.org/more-games");
+  EXPECT_TRUE(Layer(game).Showing()) << "the group's press shows an interstitial";
+  for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) EXPECT_FALSE(Button(name).Interactable());
+  game.runner().RunSeconds(59.8);
+  EXPECT_FALSE(Button("BonusGems").Interactable());
+  game.runner().RunSeconds(0.3);
+  for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) EXPECT_TRUE(Button(name).Interactable());
+}
+
+TEST_F(FreeRewardsTest, TheMenuOpensWholeAndClosesToNothing) {
+  OpenMenu();
+  platform::SceneObject& menu = game.Object("ShopMenu");
+  EXPECT_TRUE(menu.ActiveSelf());
+  EXPECT_FLOAT_EQ(menu.LocalScale().x, 1.00008f);
+  EXPECT_FLOAT_EQ(game.Object("ShopMenuCard").Position().y, 0);
+  ASSERT_TRUE(game.runner().Press("ShopMenuClose"));
+  EXPECT_EQ(menu.LocalScale().x, 0);
+  EXPECT_EQ(menu.LocalScale().y, 0);
+}
+
+}  // namespace
+}  // namespace scrappers
