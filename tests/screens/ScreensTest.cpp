@@ -3,21 +3,59 @@
 // the fonts it is drawn with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "minigame/CatchScrapper.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
+#include "platform/http/WebRequest.h"
 #include "roster/ScrapperInfo.h"
+#include "state/GameManager.h"
 #include "support/GameFixture.h"
 #include "support/OnScreen.h"
 
 namespace scrappers {
 namespace {
+
+// An object's rectangle on the screen.
+struct Area {
+  platform::Vec2 min;
+  platform::Vec2 max;
+  bool Overlaps(const Area& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+};
+
+Area AreaOf(const platform::SceneObject& object) {
+  const platform::Affine world = object.LocalToWorld();
+  const platform::Vec2 half{object.Size().x / 2, object.Size().y / 2};
+  Area area{world.Apply({-half.x, -half.y}), world.Apply({-half.x, -half.y})};
+  for (const platform::Vec2 corner : {platform::Vec2{half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}}) {
+    const platform::Vec2 p = world.Apply(corner);
+    area.min = {std::min(area.min.x, p.x), std::min(area.min.y, p.y)};
+    area.max = {std::max(area.max.x, p.x), std::max(area.max.y, p.y)};
+  }
+  return area;
+}
+
+bool Presses(const platform::SceneObject& object) {
+  return object.GetComponent<platform::Button>() || object.GetComponent<platform::Toggle>() ||
+         object.GetComponent<platform::InputField>();
+}
+
+// The shown objects in drawing order: the tree's order, later siblings on top.
+void InDrawingOrder(const platform::SceneObject& object, std::vector<const platform::SceneObject*>& out) {
+  if (!object.ActiveInHierarchy()) return;
+  out.push_back(&object);
+  for (const auto& child : object.Children()) InDrawingOrder(*child, out);
+}
 
 class ScreensTest : public ::testing::TestWithParam<const char*>, public testing::OnScreen {
  protected:
@@ -29,6 +67,7 @@ class ScreensTest : public ::testing::TestWithParam<const char*>, public testing
     const auto folder = std::filesystem::path(SCRAPPERS_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     driver.Screenshot(folder / (std::string(GetParam()) + "-" + screen + ".png"));
+    ExpectTheNoticeCoversNothing(screen);
     for (const platform::Label* label : scene.FindAll<platform::Label>()) {
       if (!label->Owner().ActiveInHierarchy() || label->Text().empty()) continue;
       const std::string where = screen + ": " + label->Owner().Name() + " \"" + label->Text() + "\"";
@@ -42,6 +81,26 @@ class ScreensTest : public ::testing::TestWithParam<const char*>, public testing
       }
     }
   }
+  // While it shows, the no-connection notice lies over no text and no button drawn beneath it.
+  void ExpectTheNoticeCoversNothing(const std::string& screen) {
+    const platform::SceneObject* notice = main.gm->Disconnection.get();
+    if (!notice->ActiveInHierarchy()) return;
+    std::vector<const platform::SceneObject*> order;
+    for (const auto& root : scene.Roots()) InDrawingOrder(*root, order);
+    const Area covered = AreaOf(*notice);
+    for (const platform::SceneObject* object : order) {
+      if (object == notice) break;  // what comes after is drawn over it
+      const platform::Label* label = object->GetComponent<platform::Label>();
+      if (!Presses(*object) && !(label && !label->Text().empty())) continue;
+      const bool encloses = [&] {
+        for (const platform::SceneObject* up = notice->Parent(); up; up = up->Parent())
+          if (up == object) return true;
+        return false;
+      }();
+      if (encloses) continue;
+      EXPECT_FALSE(AreaOf(*object).Overlaps(covered)) << screen << ": the notice covers " << object->Name();
+    }
+  }
   // Presses a navigation button and lets the pages settle.
   void GoToPage(const char* button) {
     Tap(button);
@@ -53,7 +112,11 @@ class ScreensTest : public ::testing::TestWithParam<const char*>, public testing
 TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   driver.RunFrames(1);
   test.http.ServeAllFiles();  // the language file
+  // Offline: the connection probe finds nothing there, so the no-connection notice shows.
+  for (const auto& request : test.http.Pending())
+    if (request->Url() == main.gm->url) request->Finish(0, "", "Could not connect to server");
   driver.RunFrames(2);
+  EXPECT_TRUE(main.gm->Disconnection->ActiveInHierarchy());
   driver.RunFrames(35);
   driver.Press("TermsToggle");  // a toggle, not a button: its mark shows the confirm button
   EXPECT_TRUE(scene.Find("SET_NICKNAME")) << "accepting the terms shows the confirm button";
