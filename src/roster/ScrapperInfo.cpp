@@ -80,7 +80,7 @@ void ScrapperInfo::OnFrame() {
   PriceText->SetText(std::to_string(d.Prices.at(Index(level - 1))));
   ShowTrophies(id);
   ShowSlots(d, level);
-  ShowParagraph(*Engine().store, *StarPowerText, StarPowerLine(id, level));
+  StarPowerText->SetText(ShapeForDisplay(*Engine().store, StarPowerLine(id, level)));
 }
 
 void ScrapperInfo::ShowLevel(const ScrapperSO& d, std::int32_t level) {

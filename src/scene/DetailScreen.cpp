@@ -94,7 +94,7 @@ void BuildProgress(platform::SceneObject& screen, ScrapperInfo& info) {
     *slots[k] = &Picture(screen, names[k], {x, -410}, {126, 126}, {});
     info.Locked[k] = &Picture(screen, std::string("Locked") + names[k], {x + 48, -456}, {54, 54}, {"ui/lock"}).Owner();
   }
-  info.StarPowerText = &Paragraph(Text(screen, "StarPowerText", {0, -540}, {980, 90}, "", 36, palette::kTextDim));
+  info.StarPowerText = &Text(screen, "StarPowerText", {0, -540}, {980, 90}, "", 36, palette::kTextDim);
 }
 
 void BuildStats(platform::SceneObject& screen, ScrapperInfo& info) {

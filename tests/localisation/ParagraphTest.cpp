@@ -103,10 +103,11 @@ TEST_F(ParagraphTest, TheSameTextFrameAfterFrameIsLaidOutOnce) {
   ScrapperInfo& info = *game.Object("ScrapperInfo").GetComponent<ScrapperInfo>();
   info.ChangeCurrentBSO(0);
   game.runner().RunFrames(2);
-  const std::string once = info.StarPowerText->Text();
+  const std::string once = info.SUPERATTACK->Text();
   const std::size_t logged = game.services.log.lines.size();
-  game.runner().RunFrames(5);  // the screen writes its star-power line every frame
-  EXPECT_EQ(info.StarPowerText->Text(), once);
+  info.ChangeCurrentBSO(0);  // the same scrapper shown again
+  game.runner().RunFrames(5);
+  EXPECT_EQ(info.SUPERATTACK->Text(), once);
   EXPECT_EQ(game.services.log.lines.size(), logged) << "no line was cut again";
 }
 
