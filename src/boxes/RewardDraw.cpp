@@ -225,9 +225,10 @@ void OpenScript::GrantStarPower() {
   StarPowerScrapperImage->picture = gm.BSO.at(id).Icon;
   ShowParagraph(store, *StarPowerScrapperDesc, Entry(lang.ScrappersStarPowerDesc, id));
   const bool arabic = IsArabic(store);
-  StarPowerScrapperName->SetText(ShapeForDisplay(store, Coloured("white", Entry(lang.ScrappersNames, id), arabic) +
-                                                            "\n" + lang.STAR_POWER + "\n" +
-                                                            Coloured("white", Entry(lang.ScrappersStarPowers, id), arabic)));
+  // Three lines, each shaped on its own so that they keep their order.
+  ShowParagraph(store, *StarPowerScrapperName,
+                Coloured("white", Entry(lang.ScrappersNames, id), arabic) + "\n" + lang.STAR_POWER + "\n" +
+                    Coloured("white", Entry(lang.ScrappersStarPowers, id), arabic));
 }
 
 }  // namespace scrappers

@@ -11,6 +11,7 @@
 #include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/TextLayout.h"
 #include "roster/ScrapperInfo.h"
 #include "support/GameFixture.h"
 
@@ -25,17 +26,29 @@ Language ShippedTable(const std::string& code) {
   return ParseLanguage(std::string_view(bytes).substr(3)).table;
 }
 
-// The label's lines as it draws them, top first.
+// Whatever stands between angle brackets: a line's tags, also one whose partner opened the line
+// before.
+std::string WithoutTags(const std::string& text) {
+  std::string out;
+  bool inTag = false;
+  for (const char c : text) {
+    if (c == '<') inTag = true;
+    if (!inTag && c != '\n') out += c;
+    if (c == '>') inTag = false;
+  }
+  return out;
+}
+
+// The label's lines as it draws them, top first, without their tags.
 std::vector<std::string> DrawnLines(platform::Scene& scene, const platform::Label& label) {
   platform::LayoutNow(scene);
   const std::string& text = label.Text();
   const std::vector<int>& starts = label.LineStarts();
   std::vector<std::string> lines;
-  for (std::size_t k = 0; k < starts.size(); ++k) {
+  for (const std::size_t k : platform::DrawingOrder(text, starts)) {
     const auto from = static_cast<std::size_t>(starts[k]);
     const std::size_t to = k + 1 < starts.size() ? static_cast<std::size_t>(starts[k + 1]) : text.size();
-    std::string line = text.substr(from, to - from);
-    if (!line.empty() && line.back() == '\n') line.pop_back();
+    const std::string line = WithoutTags(text.substr(from, to - from));
     if (!line.empty()) lines.push_back(line);
   }
   return lines;
@@ -77,6 +90,23 @@ TEST_F(ParagraphTest, ANewScrappersDescriptionReadsInOrderOverSeveralLines) {
   const platform::Label& description = *os().GetedScrapperDescription;
   ExpectReadsInOrder(description, Entry(arabic.ScrappersDescriptions, id));
   EXPECT_GE(DrawnLines(game.scene(), description).size(), 3u);
+}
+
+TEST_F(ParagraphTest, TheStarPowerPanelsThreeLinesKeepTheirOrder) {
+  GameManager& gm = game.gm();
+  gm.ScrapperHave.assign(gm.ScrapperHave.size(), true);
+  gm.ScrapperLevel.assign(gm.ScrapperLevel.size(), 11);  // a box can give only star powers now
+  gm.SortScrappers();
+  os().OpenPanel->SetActive(true);
+  os().ScrapperPage();
+  game.runner().RunFrames(1);
+  const platform::Label& title = *os().StarPowerScrapperName;
+  const auto id = static_cast<std::size_t>(std::find(gm.ScrapperStarPower.begin(), gm.ScrapperStarPower.end(), true) -
+                                           gm.ScrapperStarPower.begin());
+  const auto shaped = [](const std::string& text) { return platform::ShapeArabic(text, {}); };
+  EXPECT_EQ(DrawnLines(game.scene(), title),
+            (std::vector<std::string>{shaped(Entry(arabic.ScrappersNames, id)), shaped(arabic.STAR_POWER),
+                                      shaped(Entry(arabic.ScrappersStarPowers, id))}));
 }
 
 TEST_F(ParagraphTest, TheResetWarningReadsInOrderOnceTheLanguageArrives) {

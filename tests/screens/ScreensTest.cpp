@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "boxes/OpenScript.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "minigame/CatchScrapper.h"
@@ -169,6 +170,21 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Shoot("new-scrapper");
   Tap("NewScrapperTap");
   Shoot("points");
+  // A star power, as a box gives one once every scrapper is at the highest upgrade level.
+  {
+    GameManager& gm = *main.gm;
+    const auto have = gm.ScrapperHave;
+    const auto levels = gm.ScrapperLevel;
+    gm.ScrapperHave.assign(have.size(), true);
+    gm.ScrapperLevel.assign(levels.size(), 11);
+    gm.SortScrappers();
+    main.os->ScrapperPage();
+    Shoot("star-power");
+    gm.ScrapperHave = have;
+    gm.ScrapperLevel = levels;
+    gm.ScrapperStarPower.assign(have.size(), false);
+    gm.SortScrappers();
+  }
 
   // A collection under way, on the roster page.
   Close("OpenPanel");

@@ -133,7 +133,9 @@ std::vector<std::size_t> DrawingOrder(std::string_view text, std::span<const int
     const std::size_t end = i + 1 < lineStarts.size() ? static_cast<std::size_t>(lineStarts[i + 1]) : text.size();
     const std::string_view line = text.substr(begin, end - begin);
     for (std::size_t pos = 0; pos < line.size() && !rightToLeft;) rightToLeft = IsArabicScript(utf8::Next(line, pos));
-    if (i + 1 < lineStarts.size() && !line.ends_with('\n')) continue;
+    // A line that ends its paragraph holds the line feed; tags that open the next line may
+    // follow it before the next line's first letter.
+    if (i + 1 < lineStarts.size() && line.find('\n') == std::string_view::npos) continue;
     for (std::size_t k = paragraphFirst; k <= i; ++k) order.push_back(rightToLeft ? i - (k - paragraphFirst) : k);
     paragraphFirst = i + 1;
     rightToLeft = false;

@@ -88,6 +88,14 @@ TEST(TextLayoutTest, ARightToLeftParagraphFillsItsLinesFromItsEndAndIsDrawnLastL
   EXPECT_EQ(DrawingOrder(text, lines.starts), (std::vector<std::size_t>{1, 0, 2, 3}));
 }
 
+TEST(TextLayoutTest, RightToLeftParagraphsKeepTheirOrderWhenALineBeginsWithATag) {
+  FixedMetricLayout layout(1.0f);
+  const std::string text = "<color=white>\uFE8F\uFE8F</color>\n\uFE8F \uFE8F\n<color=white>\uFE8F</color>";
+  const auto lines = layout.Lay({text, {}, 1, {50, 100}, true, 0});
+  ASSERT_EQ(lines.starts.size(), 3u);
+  EXPECT_EQ(DrawingOrder(text, lines.starts), (std::vector<std::size_t>{0, 1, 2}));
+}
+
 TEST(Utf8Test, WalksAnyBytesAndCountsUtf16Units) {
   EXPECT_EQ(utf8::Decode("a\xFF" "b"), U"a\uFFFDb");
   EXPECT_FALSE(utf8::Valid("\xC3"));
