@@ -225,10 +225,9 @@ void OpenScript::GrantStarPower() {
   StarPowerScrapperImage->picture = gm.BSO.at(id).Icon;
   ShowParagraph(store, *StarPowerScrapperDesc, Entry(lang.ScrappersStarPowerDesc, id));
   const bool arabic = IsArabic(store);
-  // Three lines, each shaped on its own so that they keep their order.
-  ShowParagraph(store, *StarPowerScrapperName,
-                Coloured("white", Entry(lang.ScrappersNames, id), arabic) + "\n" + lang.STAR_POWER + "\n" +
-                    Coloured("white", Entry(lang.ScrappersStarPowers, id), arabic));
+  StarPowerScrapperName->SetText(ShapeForDisplay(store, Coloured("white", Entry(lang.ScrappersNames, id), arabic) +
+                                                            "\n" + lang.STAR_POWER + "\n" +
+                                                            Coloured("white", Entry(lang.ScrappersStarPowers, id), arabic)));
 }
 
 }  // namespace scrappers

@@ -134,8 +134,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.StarPowerPanel = &star;
   Panel(star, "StarPowerGlow", {0, 280}, {620, 620}, {1.0f, 0.85f, 0.3f, 0.25f}, 310).pressTarget = false;
   os.StarPowerScrapperImage = &Picture(star, "StarPowerScrapperImage", {0, 280}, {420, 420}, {});
-  os.StarPowerScrapperName =
-      &Paragraph(Text(star, "StarPowerScrapperName", {0, -170}, {980, 330}, "", 56, palette::kCoins));
+  os.StarPowerScrapperName = &Text(star, "StarPowerScrapperName", {0, -170}, {980, 330}, "", 56, palette::kCoins);
   os.StarPowerScrapperName->bold = true;
   os.StarPowerScrapperDesc = &Paragraph(Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42));
   platform::Button& starTap = TapButton(star, "StarPowerTap");
