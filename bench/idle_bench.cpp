@@ -1,5 +1,5 @@
 // Allocations in an idle frame: the main screen shown, nothing changing, every frame stepped and
-// drawn offscreen as the window would. Every operator new of the program is counted, so this
+// drawn offscreen as the window would; and the same with the seasonal layers going on. Every operator new of the program is counted, so this
 // benchmark has a program of its own.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "SeasonalLayers.h"
 #include "ShippedContent.h"
 #include "app/ArtContent.h"
 #include "frontend/Frontend.h"
@@ -52,7 +53,9 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 namespace {
 
-void BM_IdleFrameAllocations(benchmark::State& state) {
+// With `layers`, the seasonal layers go on behind the main screen as the game runs them (skulls
+// and candy bursts come and go, which is not idle); without, nothing moves at all.
+void CountFrameAllocations(benchmark::State& state, bool layers) {
   platform::TestServices test(SCRAPPERS_DATA_DIR);
   test.store.SetInt("FIRST", 1);  // a returning player: the main screen, no nickname panel
   frontend::Frontend front(
@@ -60,11 +63,13 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
   platform::Services services = test.Get();
   front.Provide(services);
   platform::Scene scene(services);
-  scrappers::BuildMainScene(scene, ShippedContent());
+  const scrappers::MainScene main = scrappers::BuildMainScene(scene, ShippedContent());
   frontend::HeadlessDriver driver(front, scene, test.clock);
   driver.RunFrames(1);
   test.http.ServeAllFiles();  // the language file
   driver.RunFrames(120);      // texts and pictures made, the opening animations over
+  if (!layers) StopSeasonalLayers(*main.gm);
+  driver.RunFrames(1);
 
   // Counted around each frame only, so that the benchmark's own bookkeeping is left out.
   std::int64_t frames = 0;
@@ -81,6 +86,10 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
   state.counters["allocations_per_frame"] = static_cast<double>(count) / static_cast<double>(frames);
   state.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frames);
 }
-BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMillisecond);
+void BM_IdleFrameAllocations(benchmark::State& state) { CountFrameAllocations(state, false); }
+BENCHMARK(BM_IdleFrameAllocations)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_FrameAllocationsWithSeasonalLayers(benchmark::State& state) { CountFrameAllocations(state, true); }
+BENCHMARK(BM_FrameAllocationsWithSeasonalLayers)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

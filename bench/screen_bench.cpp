@@ -1,12 +1,16 @@
 // Drawing every screen and panel of the game at the design size, 1080x1920, with the software
 // renderer offscreen: the per-frame cost once the pictures and texts are made (they are made once
 // and kept), with the game's frames going on between the draws. Each screen is reached as a
-// player does, by taps from a first start.
+// player does, by taps from a first start, and drawn three ways: with one seasonal layer moving
+// beneath it (a rising skull with its turning ray, as mostly in play), with all of them (that
+// skull, a rising skull panel and a turning candy burst), and with the layers off.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "SeasonalLayers.h"
 #include "ShippedContent.h"
 #include "app/ArtContent.h"
 #include "frontend/Frontend.h"
@@ -15,6 +19,7 @@
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
 #include "scene/MainScene.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -59,7 +64,7 @@ struct Game {
       : front(frontend::FrontendOptions::Offscreen(width, height, scrappers::app::ArtContentOf(ShippedContent()))),
         services(Provided(test, front)),
         scene(services) {
-    scrappers::BuildMainScene(scene, ShippedContent());
+    main = scrappers::BuildMainScene(scene, ShippedContent());
     driver.RunFrames(1);
     test.http.ServeAllFiles();  // the language file
     driver.RunFrames(40);
@@ -92,12 +97,33 @@ struct Game {
   frontend::Frontend front;
   platform::Services services;
   platform::Scene scene;
+  scrappers::MainScene main;
   frontend::HeadlessDriver driver{front, scene, test.clock};
 };
 
-void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height) {
+enum class Layers { Skull, All, Off };
+
+// Exactly the layers asked for, in view for the whole run as they rise; tilted as the game tilts
+// them. The game's own routines that lay more are stopped, so that every run draws the same.
+void ShowSeasonalLayers(Game& game, Layers layers) {
+  scrappers::GameManager& gm = *game.main.gm;
+  StopSeasonalLayers(gm);
+  if (layers == Layers::Off) return;
+  constexpr float kTilt = -12.39f;
+  game.scene.Copy(*gm.SkullTemplate, {1, -4, 0}, kTilt, gm.SkullParent.get());
+  if (layers == Layers::Skull) return;
+  game.scene.Copy(*gm.SkullPanel, {0, -6, 0}, kTilt, gm.BackgroundPanel.get());
+  game.scene.Copy(*gm.CandyPanel, gm.CandyBackgroudPanel.get());
+}
+
+// Frames drawn for each screen: 4 s of play, which the layers stay in view for.
+constexpr int kDraws = 240;
+
+void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height, Layers layers) {
   Game game(width, height);
   if (!game.Reach(screen.steps)) return state.SkipWithError((std::string("cannot reach ") + screen.name).c_str());
+  ShowSeasonalLayers(game, layers);
+  game.driver.RunFrames(1);  // the copies start, and what was there is gone
   game.front.Draw(game.scene);  // makes every picture and text once
   // The game goes on between the draws, so that what moves is drawn anew as in play.
   platform::HeadlessRunner frames(game.scene, game.test.clock);
@@ -110,13 +136,20 @@ void DrawScreen(benchmark::State& state, const Screen& screen, int width, int he
 }
 
 const int kRegistered = [] {
-  for (const Screen& screen : kScreens)
-    benchmark::RegisterBenchmark((std::string("BM_Draw1080x1920/") + screen.name).c_str(),
-                                 [&screen](benchmark::State& state) { DrawScreen(state, screen, 1080, 1920); })
+  for (const auto& [layers, suffix] : {std::pair{Layers::Skull, "/skull"}, std::pair{Layers::All, "/all-layers"},
+                                       std::pair{Layers::Off, "/layers-off"}}) {
+    for (const Screen& screen : kScreens)
+      benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + suffix).c_str(),
+                                   [&screen, layers](benchmark::State& state) {
+                                     DrawScreen(state, screen, 1080, 1920, layers);
+                                   })
+          ->Iterations(kDraws)
+          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_Draw540x960/home") + suffix).c_str(),
+                                 [layers](benchmark::State& state) { DrawScreen(state, kScreens[1], 540, 960, layers); })
+        ->Iterations(kDraws)
         ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_Draw540x960/home",
-                               [](benchmark::State& state) { DrawScreen(state, kScreens[1], 540, 960); })
-      ->Unit(benchmark::kMillisecond);
+  }
   return 0;
 }();
 

@@ -1,6 +1,7 @@
 #include "frontend/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace frontend {
@@ -10,7 +11,7 @@ namespace {
 // FNV-1a over the bytes of plain values, one field at a time so that padding never counts.
 class Hash {
  public:
-  explicit Hash(std::uint64_t start) : value_(start) {}
+  Hash() = default;
   template <class T>
   Hash& Add(const T& v) {
     unsigned char bytes[sizeof(T)];
@@ -21,13 +22,11 @@ class Hash {
   std::uint64_t Value() const { return value_; }
 
  private:
-  std::uint64_t value_;
+  std::uint64_t value_ = 14695981039346656037ull;
 };
 
-constexpr std::uint64_t kHashStart = 14695981039346656037ull;
-
-std::uint64_t HashOf(std::uint64_t before, const DrawCommand& c) {
-  Hash h(before);
+std::uint64_t HashOf(const DrawCommand& c) {
+  Hash h;
   h.Add(c.textureSerial).Add(c.hasSource).Add(c.destination.x).Add(c.destination.y).Add(c.destination.w);
   h.Add(c.destination.h).Add(c.angle).Add(c.flip).Add(c.color.r).Add(c.color.g).Add(c.color.b).Add(c.color.a);
   h.Add(c.clip.x).Add(c.clip.y).Add(c.clip.w).Add(c.clip.h);
@@ -39,6 +38,34 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
          outer.y + outer.h >= inner.y + inner.h;
 }
+
+// Filtering and turning can reach a pixel or so past the exact rectangle.
+constexpr float kMargin = 2;
+
+// The output pixels a drawing can touch, within its clip.
+SDL_Rect BoundsOf(const DrawCommand& c) {
+  const SDL_FRect& d = c.destination;
+  float halfWidth = d.w / 2;
+  float halfHeight = d.h / 2;
+  if (c.angle != 0) {  // SDL turns a copy about its middle
+    const double radians = c.angle * 3.14159265358979323846 / 180;
+    const auto cosine = static_cast<float>(std::fabs(std::cos(radians)));
+    const auto sine = static_cast<float>(std::fabs(std::sin(radians)));
+    halfWidth = (d.w * cosine + d.h * sine) / 2;
+    halfHeight = (d.w * sine + d.h * cosine) / 2;
+  }
+  const float middleX = d.x + d.w / 2;
+  const float middleY = d.y + d.h / 2;
+  const int left = static_cast<int>(std::floor(middleX - halfWidth - kMargin));
+  const int top = static_cast<int>(std::floor(middleY - halfHeight - kMargin));
+  const SDL_Rect around{left, top, static_cast<int>(std::ceil(middleX + halfWidth + kMargin)) - left,
+                        static_cast<int>(std::ceil(middleY + halfHeight + kMargin)) - top};
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&around, &c.clip, &inside) ? inside : SDL_Rect{};
+}
+
+// More places than this are drawn as the one rectangle around them all.
+constexpr std::size_t kMostPlaces = 4;
 
 }  // namespace
 
@@ -59,88 +86,118 @@ bool DrawList::CoversScreen(const DrawCommand& c) const {
 }
 
 void DrawList::Submit() {
-  const std::size_t count = commands_.size();
-  std::size_t first = 0;
-  for (std::size_t i = count; i-- > 0;) {
+  first_ = 0;
+  for (std::size_t i = commands_.size(); i-- > 0;) {
     if (CoversScreen(commands_[i]) && Opaque(commands_[i])) {
-      first = i;
+      first_ = i;
       break;
     }
   }
-  hashes_.assign(count, 0);
-  std::uint64_t hash = kHashStart;
-  for (std::size_t i = first; i < count; ++i) hashes_[i] = hash = HashOf(hash, commands_[i]);
+  drawn_.clear();
+  for (std::size_t i = first_; i < commands_.size(); ++i) drawn_.push_back({HashOf(commands_[i]), BoundsOf(commands_[i])});
 
-  bool useKept = keptValid_ && keptFirst_ == first && keptLast_ < count && hashes_[keptLast_] == keptHash_;
-  // The longest start that is as it was in the frame before is kept drawn when it goes further
-  // than what is kept, and holds a drawing over the whole screen (or keeping saves little).
-  std::size_t same = first;
-  if (previousFirst_ == first)
-    while (same < count && same < previousHashes_.size() && hashes_[same] == previousHashes_[same]) ++same;
-  const bool further = same > first && (!useKept || same - 1 > keptLast_);
-  if (further && std::any_of(commands_.begin() + static_cast<std::ptrdiff_t>(first),
-                             commands_.begin() + static_cast<std::ptrdiff_t>(same),
-                             [this](const DrawCommand& c) { return CoversScreen(c); }))
-    useKept = KeepDrawn(first, same - 1);
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  currentClip_ = {};
-  std::size_t from = first;
-  if (useKept) {
-    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
-    from = keptLast_ + 1;
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  Replay(from, count);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  std::swap(hashes_, previousHashes_);
-  previousFirst_ = first;
-}
-
-bool DrawList::KeepDrawn(std::size_t first, std::size_t last) {
   SDL_Point size{};
-  if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) return false;
-  if (!kept_ || size.x != keptSize_.x || size.y != keptSize_.y) {
-    kept_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    keptSize_ = size;
+  if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
+  output_ = {0, 0, size.x, size.y};
+  changed_.clear();
+  const bool kept = KeptFrame(size);
+  if (kept && frameDrawn_)
+    FindChanges();
+  else
+    changed_.push_back(output_);
+  if (kept) SDL_SetRenderTarget(renderer_, frame_.get());
+  for (const SDL_Rect& area : changed_) Redraw(area);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (kept) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
   }
-  keptValid_ = kept_ && SDL_SetRenderTarget(renderer_, kept_.get()) == 0;
-  if (!keptValid_) return false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  currentClip_ = {};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  Replay(first, last + 1);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  keptFirst_ = first;
-  keptLast_ = last;
-  keptHash_ = hashes_[last];
-  return true;
+  frameDrawn_ = kept;
+  std::swap(drawn_, previous_);
 }
 
-void DrawList::Replay(std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    const DrawCommand& c = commands_[i];
-    if (!SDL_RectEquals(&c.clip, &currentClip_)) {
-      currentClip_ = c.clip;
-      SDL_RenderSetClipRect(renderer_, &c.clip);
+// The drawings of both frames are compared from the start and from the end: what lies between
+// differs. When both frames have as many drawings, only the pairs that differ count.
+void DrawList::FindChanges() {
+  const std::size_t before = previous_.size();
+  const std::size_t now = drawn_.size();
+  const std::size_t shorter = std::min(before, now);
+  std::size_t start = 0;
+  while (start < shorter && previous_[start].hash == drawn_[start].hash) ++start;
+  std::size_t end = 0;
+  while (end < shorter - start && previous_[before - 1 - end].hash == drawn_[now - 1 - end].hash) ++end;
+  if (before == now) {
+    for (std::size_t i = start; i < now - end; ++i) {
+      if (previous_[i].hash == drawn_[i].hash) continue;
+      Changed(previous_[i].bounds);
+      Changed(drawn_[i].bounds);
     }
-    if (c.texture == nullptr) {
-      SDL_SetRenderDrawBlendMode(renderer_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-      SDL_RenderFillRectF(renderer_, &c.destination);
-      continue;
-    }
-    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(c.texture, c.color.a);
-    SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr,
-                      c.flip);
+    return;
   }
+  for (std::size_t i = start; i < before - end; ++i) Changed(previous_[i].bounds);
+  for (std::size_t i = start; i < now - end; ++i) Changed(drawn_[i].bounds);
+}
+
+void DrawList::Changed(SDL_Rect bounds) {
+  if (SDL_RectEmpty(&bounds)) return;
+  // Places that overlap are drawn as one, so that no pixel is drawn twice.
+  for (std::size_t i = 0; i < changed_.size();) {
+    if (SDL_HasIntersection(&changed_[i], &bounds)) {
+      SDL_UnionRect(&changed_[i], &bounds, &bounds);
+      changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  changed_.push_back(bounds);
+  if (changed_.size() > kMostPlaces) {
+    for (const SDL_Rect& place : changed_) SDL_UnionRect(&place, &bounds, &bounds);
+    changed_.assign(1, bounds);
+  }
+}
+
+void DrawList::Redraw(const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer_, &area);
+  currentClip_ = area;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &area);
+  for (std::size_t i = first_; i < commands_.size(); ++i) {
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&drawn_[i - first_].bounds, &area, &clip)) continue;
+    // Within its own clip and the area: the bounds already lie within the clip.
+    SDL_IntersectRect(&commands_[i].clip, &area, &clip);
+    DrawOne(commands_[i], clip);
+  }
+}
+
+bool DrawList::KeptFrame(SDL_Point size) {
+  if (!frame_ || size.x != frameSize_.x || size.y != frameSize_.y) {
+    frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    frameSize_ = size;
+    frameDrawn_ = false;
+  }
+  return frame_ && SDL_SetRenderTarget(renderer_, frame_.get()) == 0 && SDL_SetRenderTarget(renderer_, nullptr) == 0;
+}
+
+void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
+  if (!SDL_RectEquals(&clip, &currentClip_)) {
+    currentClip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  if (c.texture == nullptr) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+    SDL_RenderFillRectF(renderer_, &c.destination);
+    return;
+  }
+  SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(c.texture, c.color.a);
+  SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
 }
 
 }  // namespace frontend

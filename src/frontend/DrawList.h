@@ -26,9 +26,10 @@ struct DrawCommand {
 };
 
 // The drawings of a frame, collected first and drawn together, so that what the player cannot
-// see costs nothing: whatever lies beneath the last opaque drawing over the whole screen is left
-// out, and the start of the frame that is the same as in the frame before (the screen beneath a
-// panel and its shade, say) is copied from a texture drawn once, as long as it stays the same.
+// see or has seen already costs nothing: whatever lies beneath the last opaque drawing over the
+// whole screen is left out, and the frame is kept drawn in a texture, where only the places
+// that changed since the frame before are drawn anew (where a drawing was and where it is now,
+// with everything else that shows there), before the texture is copied to the output.
 class DrawList {
  public:
   explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,34 +37,40 @@ class DrawList {
   // Starts a frame whose design area is `screen`, in output pixels.
   void Begin(const SDL_Rect& screen);
   void Add(const DrawCommand& command) { commands_.push_back(command); }
-  // Clears the output and draws the frame.
+  // Draws the frame onto the output.
   void Submit();
 
  private:
+  // A drawing as the frame drew it: what it looked like, and the output pixels it touched.
+  struct Drawn {
+    std::uint64_t hash;
+    SDL_Rect bounds;
+  };
+
   bool Opaque(const DrawCommand& c) const;
   bool CoversScreen(const DrawCommand& c) const;
-  void Replay(std::size_t from, std::size_t to);
-  // Draws the commands from `first` to `last` into the kept texture; false when the renderer
-  // cannot draw into textures.
-  bool KeepDrawn(std::size_t first, std::size_t last);
+  // The places that differ from the frame before, from the drawings of both.
+  void FindChanges();
+  void Changed(SDL_Rect bounds);
+  // Draws the frame within `area` only, over whatever was there.
+  void Redraw(const SDL_Rect& area);
+  void DrawOne(const DrawCommand& c, const SDL_Rect& clip);
+  // The kept frame at the output's size; false when the renderer cannot draw into textures.
+  bool KeptFrame(SDL_Point size);
 
   SDL_Renderer* renderer_;
   SDL_Rect screen_{};
+  SDL_Rect output_{};
   std::vector<DrawCommand> commands_;
-  // For each command from the first shown one: a hash of every command from there to it.
-  std::vector<std::uint64_t> hashes_;
-  std::vector<std::uint64_t> previousHashes_;
-  std::size_t previousFirst_ = 0;
+  std::size_t first_ = 0;  // the first drawing that shows
+  std::vector<Drawn> drawn_;
+  std::vector<Drawn> previous_;
+  std::vector<SDL_Rect> changed_;
   SDL_Rect currentClip_{};
 
-  // The texture holding commands `keptFirst_` to `keptLast_` as drawn, when `keptHash_` is
-  // their hash.
-  TexturePtr kept_;
-  SDL_Point keptSize_{};
-  bool keptValid_ = false;
-  std::size_t keptFirst_ = 0;
-  std::size_t keptLast_ = 0;
-  std::uint64_t keptHash_ = 0;
+  TexturePtr frame_;
+  SDL_Point frameSize_{};
+  bool frameDrawn_ = false;  // the kept frame holds the frame before
 };
 
 }  // namespace frontend

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "Headless.h"
@@ -167,6 +169,55 @@ TEST(DrawTest, EveryChangeShowsInTheNextFrameBeneathAShadeOrOverIt) {
   expect("the shade gone", kBlue, kGreen);
   Box(canvas, {0, 0}, {1080, 1920}, kGrey);
   expect("an opaque screen over everything", kGrey, kGrey);
+}
+
+// Only the places that changed are drawn anew: after a mover has gone its way (turned too) while
+// something far from it changed colour, beneath a shade and over it, the frame is pixel for pixel
+// the one drawn whole.
+TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
+  struct Step {
+    Vec2 mover;
+    float turn;
+    Color far;
+  };
+  const Step steps[] = {{{-300, 0}, 0, kBlue}, {{-280, 30}, 0, kBlue}, {{0, 400}, 30, kBlue}, {{10, 420}, 35, kGreen}};
+  const auto build = [](Headless& h) {
+    SceneObject& canvas = h.Canvas();
+    Box(canvas, {0, 0}, {1080, 1920}, kRed);
+    platform::Image& mover = Box(canvas, {0, 0}, {160, 90}, kWhite);
+    Box(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
+    platform::Image& far = Box(canvas, {-400, -800}, {120, 120}, kBlue);
+    return std::pair{&mover, &far};
+  };
+  const auto place = [](std::pair<platform::Image*, platform::Image*> parts, const Step& step) {
+    parts.first->Owner().SetLocalPosition({step.mover.x, step.mover.y, 0});
+    parts.first->Owner().SetLocalRotation(step.turn);
+    parts.second->color = step.far;
+  };
+  Headless inPlaces;
+  const auto parts = build(inPlaces);
+  for (const Step& step : steps) {
+    place(parts, step);
+    inPlaces.driver.RunFrames(2);
+  }
+  Headless whole;
+  place(build(whole), steps[std::size(steps) - 1]);
+  whole.driver.RunFrames(1);
+
+  const SurfacePtr a = inPlaces.front.ReadPixels();
+  const SurfacePtr b = whole.front.ReadPixels();
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) {
+      const Color p = PixelAt(*a, x, y);
+      const Color q = PixelAt(*b, x, y);
+      if (std::fabs(p.r - q.r) > 0.02f || std::fabs(p.g - q.g) > 0.02f || std::fabs(p.b - q.b) > 0.02f) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+  // And the frame is what it should be: no trace of where the mover was.
+  ExpectNear(PixelAt(*a, (540 - 300) / 2, 480), {0.5f, 0, 0, 1}, "where the mover was", {-300, 0});
+  ExpectNear(PixelAt(*a, (540 + 10) / 2, (960 - 420) / 2), {0.5f, 0.5f, 0.5f, 1}, "where it is", {10, 420});
+  ExpectNear(PixelAt(*a, (540 - 400) / 2, (960 + 800) / 2), kGreen, "the far box", {-400, -800});
 }
 
 }  // namespace
