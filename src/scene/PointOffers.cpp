@@ -33,7 +33,7 @@ void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float
   for (const Offer& offer : kOffers) {
     const std::string n = std::to_string(offer.scrapper);
     platform::Button& button = Button(row, "PointsOffer" + n, {x, 0}, cardSize, {0.16f, 0.24f, 0.44f, 1});
-    platform::SceneObject& card = button.Owner();
+    platform::SceneObject& card = MirrorsInRightToLeft(button.Owner());
     auto& entry = card.AddComponent<ScrapperPrefabData>();
     entry.GM = &gm;
     entry.CurrentBSO.ID = offer.scrapper;
