@@ -12,13 +12,16 @@
 
 #include "ShippedContent.h"
 #include "boxes/BoxOdds.h"
+#include "boxes/OpenMany.h"
 #include "boxes/OpenScript.h"
+#include "boxes/RecapPanel.h"
 #include "localisation/Lang.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Button.h"
+#include "profile/SettingsController.h"
 #include "roster/ScrapperScript.h"
 #include "scene/MainScene.h"
 #include "state/GameManager.h"
@@ -115,6 +118,32 @@ void BM_OpenBoxesWithinAFrame(benchmark::State& state) {
   CountBoxes(state, boxes, std::chrono::steady_clock::now() - started);
 }
 BENCHMARK(BM_OpenBoxesWithinAFrame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Ten thousand boxes opened at once through the same steps as tap by tap, and their recap shown,
+// from the starting collection each time; the one save at the end goes to SQLite too.
+void BM_OpenTenThousandAtOnce(benchmark::State& state) {
+  Game game;
+  GameManager& gm = *game.main.gm;
+  OpenScript& os = *game.main.os;
+  OpenMany& many = *game.scene.FindAll<OpenMany>().front();
+  RecapPanel& recap = *game.scene.FindAll<RecapPanel>().front();
+  std::size_t gains = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.main.settings->Reset();
+    for (const std::int32_t id : ShippedContent().Start.OwnedScrappers) gm.ScrapperHave.at(static_cast<std::size_t>(id)) = true;
+    gm.SortScrappers();
+    gm.Coins = 0;
+    os.OpenBox(4);
+    state.ResumeTiming();
+    recap.Show(many.Open(10000));
+    gains += recap.Shown().gains.size();
+  }
+  benchmark::DoNotOptimize(gains);
+  state.counters["boxes_per_second"] =
+      benchmark::Counter(10000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OpenTenThousandAtOnce)->Unit(benchmark::kMillisecond);
 
 void BM_SortScrappers(benchmark::State& state) {
   Game game;

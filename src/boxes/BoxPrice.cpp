@@ -1,5 +1,6 @@
 #include "boxes/BoxPrice.h"
 
+#include "localisation/Lang.h"
 #include "progress/QuestCounters.h"
 
 namespace scrappers {
@@ -22,5 +23,19 @@ BoxPrice PriceOf(const BoxesSO& box) {
 }
 
 BoxPrice FreeOfCharge() { return {.questCounter = quest_counters::kFreeBoxes}; }
+
+bool CanPay(GameManager& gm, const BoxPrice& price) { return price.free || Balance(gm, price.currency) >= price.amount; }
+
+const std::string& ShortfallText(Currency currency) {
+  switch (currency) {
+    case Currency::Gems:
+      return Lang().NOT_ENOUGH_GEMS;
+    case Currency::Stars:
+      return Lang().NOT_ENOUGH_BLINGS;
+    case Currency::Coins:
+      break;
+  }
+  return Lang().NOT_ENOUGH_COINS;
+}
 
 }  // namespace scrappers

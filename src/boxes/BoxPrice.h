@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "state/BoxesSO.h"
 #include "state/Currency.h"
@@ -20,5 +21,9 @@ struct BoxPrice {
 BoxPrice PriceOf(const BoxesSO& box);
 // A box opened without paying, as the advert box is.
 BoxPrice FreeOfCharge();
+// Whether the player holds enough to pay the price now.
+bool CanPay(GameManager& gm, const BoxPrice& price);
+// What a refused purchase tells the player: which currency is short.
+const std::string& ShortfallText(Currency currency);
 
 }  // namespace scrappers

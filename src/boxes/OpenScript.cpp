@@ -21,29 +21,14 @@ namespace {
 // The star point box is the one an advert opens free.
 constexpr std::int32_t kAdvertBoxKind = 2;
 
-const std::string& ShortfallText(Currency currency) {
-  switch (currency) {
-    case Currency::Gems:
-      return Lang().NOT_ENOUGH_GEMS;
-    case Currency::Stars:
-      return Lang().NOT_ENOUGH_BLINGS;
-    case Currency::Coins:
-      break;
-  }
-  return Lang().NOT_ENOUGH_COINS;
-}
-
 }  // namespace
 
 void OpenScript::OpenBox(std::int32_t index) {
   if (index < 0 || index > 4) return;
   GameManager& gm = *GM;
-  const BoxPrice price = index == kAdvertBoxKind && isAdChest ? FreeOfCharge() : PriceOf(Boxes.at(Index(index)));
-  if (!price.free) {
-    std::int32_t& balance = Balance(gm, price.currency);
-    if (balance < price.amount) return gm.Alert(ShapeForDisplay(*Engine().store, ShortfallText(price.currency)));
-    balance -= price.amount;
-  }
+  const BoxPrice price = PriceNow(index);
+  if (!CanPay(gm, price)) return gm.Alert(ShapeForDisplay(*Engine().store, ShortfallText(price.currency)));
+  if (!price.free) Balance(gm, price.currency) -= price.amount;
   opening = {};
   opening.kind = index;
   opening.expected = ExpectationOf(ComputeBoxOdds(Boxes.at(Index(index)), index, DrawStateOf(gm)));
@@ -55,6 +40,10 @@ void OpenScript::OpenBox(std::int32_t index) {
   BoxImage->picture = isAdChest ? AdBoxSprite : Boxes.at(Index(index)).MainSprite;
   for (auto& element : OtherElements) element->SetActive(false);
   HoldButton(0);
+}
+
+BoxPrice OpenScript::PriceNow(std::int32_t index) const {
+  return index == kAdvertBoxKind && isAdChest ? FreeOfCharge() : PriceOf(Boxes.at(Index(index)));
 }
 
 void OpenScript::ChangeBgState(std::int32_t index) { bgState = index; }
@@ -82,8 +71,10 @@ void OpenScript::OnFrame() {
   BG->picture = BGSprites.at(bgState >= 0 && bgState <= 5 ? Index(bgState) : 6);
 }
 
-// A panel's button takes no tap for half a second after the step that showed the panel.
+// A panel's button takes no tap for half a second after the step that showed the panel. Boxes
+// opened many at once take no taps, so nothing is held back for them.
 void OpenScript::HoldButton(std::int32_t index) {
+  if (openingMany) return;
   ButtonPanels.at(Index(index))->SetInteractable(false);
   StartRoutine("Pause", Pause(index));
 }

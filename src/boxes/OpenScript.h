@@ -6,6 +6,7 @@
 
 #include "boxes/BoxRanges.h"
 #include "history/BoxHistory.h"
+#include "boxes/BoxPrice.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Component.h"
@@ -106,8 +107,14 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   const ScrapperSO* CurrentScrapper = nullptr;
   // The box being opened: its odds when it was bought and what it has given so far.
   history::BoxHistoryEntry opening;
+  // The scrapper the last points item went to.
+  const ScrapperSO* givenScrapper = nullptr;
+  // Set while boxes are opened many at once: no tap guard, and one save at the end.
+  bool openingMany = false;
 
   void OpenBox(std::int32_t index);
+  // What a box of this kind costs now: the advert box is free while it is offered.
+  BoxPrice PriceNow(std::int32_t index) const;
   void ChangeBgState(std::int32_t index);
   void BackGroundController();
   void OnFrame() override;

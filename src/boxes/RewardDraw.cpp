@@ -175,6 +175,7 @@ void OpenScript::GetScrapperPoint() {
   const int pick = Engine().random->Int(0, static_cast<int>(gm.AbleScrapalList.size()));
   const ScrapperSO& s = *gm.AbleScrapalList.at(Index(pick));
   const std::size_t id = Index(s.Id);
+  givenScrapper = &s;
   givenPoints = Draw(pointsRange);
   givenTrophys = Draw(TrophysRange);
   IconScrapperImage->picture = s.Icon;
@@ -202,7 +203,8 @@ void OpenScript::CloseBox() {
   for (auto& element : OtherElements) element->SetActive(true);
   gm.UpdateScrapPanel();
   gm.MoneyLine();
-  gm.SaveProgress();
+  // Boxes opened many at once are stored together once the last one is open.
+  if (!openingMany) gm.SaveProgress();
   if (History) {
     opening.time = platform::FormatDateTime(Engine().dateTime->Now());
     History->Record(std::move(opening));

@@ -62,7 +62,23 @@ namespace scrappers {
   X(HOUSE_LINE)                         \
   X(AD_WATCHED)                         \
   X(MORE_GAMES)                         \
-  X(FREE_STAR_BOX)
+  X(FREE_STAR_BOX)                      \
+  X(OPEN_TEN)                           \
+  X(OPEN_ALL)                           \
+  X(SKIP_REVEALS)                       \
+  X(RECAP_TITLE)                        \
+  X(RECAP_BOXES)                        \
+  X(RECAP_NEW)                          \
+  X(RECAP_POINTS)                       \
+  X(RECAP_QUESTS)                       \
+  X(PROGRESS_FILE)                      \
+  X(EXPORT_PROGRESS)                    \
+  X(IMPORT_PROGRESS)                    \
+  X(EXPORT_DONE)                        \
+  X(EXPORT_FAILED)                      \
+  X(IMPORT_WARNING)                     \
+  X(IMPORT_DONE)                        \
+  X(IMPORT_FAILED)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

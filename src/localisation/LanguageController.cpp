@@ -179,6 +179,17 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"REDUCED_MOTION", &REDUCED_MOTION, &lang.REDUCED_MOTION},
       {"MORE_GAMES", &MORE_GAMES, &lang.MORE_GAMES},
       {"FREE_STAR_BOX", &FREE_STAR_BOX, &lang.FREE_STAR_BOX},
+      {"OPEN_TEN", &OPEN_TEN, &lang.OPEN_TEN},
+      {"OPEN_ALL", &OPEN_ALL, &lang.OPEN_ALL},
+      {"RECAP_TITLE", &RECAP_TITLE, &lang.RECAP_TITLE},
+      {"RECAP_NEW", &RECAP_NEW, &lang.RECAP_NEW},
+      {"RECAP_POINTS", &RECAP_POINTS, &lang.RECAP_POINTS},
+      {"RECAP_QUESTS", &RECAP_QUESTS, &lang.RECAP_QUESTS},
+      {"SKIP_REVEALS", &SKIP_REVEALS, &lang.SKIP_REVEALS},
+      {"EXPORT_PROGRESS", &EXPORT_PROGRESS, &lang.EXPORT_PROGRESS},
+      {"IMPORT_PROGRESS", &IMPORT_PROGRESS, &lang.IMPORT_PROGRESS},
+      {"PROGRESS_FILE", &PROGRESS_FILE, &lang.PROGRESS_FILE},
+      {"IMPORT_WARNING", &IMPORT_WARNING, &lang.IMPORT_WARNING},
   };
 }
 

@@ -54,6 +54,9 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   // Our own texts: the empty pages' notes, the terms hint, the reduced-motion switch, the bonus
   // menu's buttons and the mini-games still to come.
   LabelRef SHOP_EMPTY, QUESTS_EMPTY, TERMS_HINT, REDUCED_MOTION, MORE_GAMES, FREE_STAR_BOX;
+  // Opening many boxes and its recap; the settings' own rows and the progress file.
+  LabelRef OPEN_TEN, OPEN_ALL, RECAP_TITLE, RECAP_NEW, RECAP_POINTS, RECAP_QUESTS;
+  LabelRef SKIP_REVEALS, EXPORT_PROGRESS, IMPORT_PROGRESS, PROGRESS_FILE, IMPORT_WARNING;
   Refs<platform::Label> COMING_SOON;
 
   void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "profile/SettingsController.h"
 
+#include "boxes/SkipReveals.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
@@ -43,6 +44,16 @@ void SettingsController::OnCreate() {
   }
 }
 
+void SettingsController::SkipRevealsButton() {
+  platform::KeyValueStore& store = *Engine().store;
+  try {
+    SetSkipReveals(store, !SkipReveals(store));
+  } catch (const platform::StoreError& e) {
+    Engine().log->Error(std::string("the skip-reveals setting could not be stored: ") + e.what());
+    GM->Alert(ShapeForDisplay(store, Lang().CANNOT_SAVE));
+  }
+}
+
 void SettingsController::OnFrame() {
   for (auto& source : Music) source->SetMuted(!GM->Music);
   for (auto& source : Sfx) source->SetMuted(!GM->Sfx);
@@ -55,6 +66,9 @@ void SettingsController::OnFrame() {
   const bool reduced = GetScene().Motion().Reduced();
   MotionImage->picture = reduced ? On : Off;
   MotionText->SetText(ShapeForDisplay(store, Entry(onOff, reduced ? 0 : 1)));
+  const bool skip = SkipReveals(store);
+  SkipImage->picture = skip ? On : Off;
+  SkipText->SetText(ShapeForDisplay(store, Entry(onOff, skip ? 0 : 1)));
 }
 
 void SettingsController::Reset() {

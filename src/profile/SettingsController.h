@@ -21,8 +21,8 @@ class GameManager;
 inline constexpr const char* kReducedMotionKey = "ReducedMotion";
 
 // The settings panel: music and sound-effect switches that every audio source of the scene
-// follows, the reduced-motion switch that the scene's movers and animations ask, and the full
-// reset of the player's progress.
+// follows, the reduced-motion switch that the scene's movers and animations ask, the switch that
+// skips the reveals of a box, and the full reset of the player's progress.
 class SettingsController final : public platform::ComponentOf<SettingsController> {
  public:
   platform::Ref<GameManager> GM;
@@ -32,6 +32,8 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   platform::Ref<platform::Label> SfxText;
   platform::Ref<platform::Image> MotionImage;
   platform::Ref<platform::Label> MotionText;
+  platform::Ref<platform::Image> SkipImage;
+  platform::Ref<platform::Label> SkipText;
   platform::Picture On;
   platform::Picture Off;
   std::vector<platform::Ref<platform::AudioSource>> Music;
@@ -41,6 +43,8 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   void SfxButton();
   // Turns motion down or up again, for this run and the next ones.
   void MotionButton();
+  // Switches the "skip reveals" setting, which the store keeps beside the save record.
+  void SkipRevealsButton();
   void Reset();
   // Reads the stored reduced-motion switch, before anything moves.
   void OnCreate() override;

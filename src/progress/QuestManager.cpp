@@ -24,12 +24,17 @@ void QuestManager::OnStart() {
   entered_ = *entered;
 }
 
-void QuestManager::OnFrame() {
+void QuestManager::RecountOwned() {
   GameManager& gm = *GM;
   for (std::size_t rarity = 0; rarity < quest_counters::kRarities; ++rarity) {
     gm.qCurrentValue.at(quest_counters::kOwnedOfRarity + rarity) =
         CountScrapper(kRarityBounds.at(rarity), kRarityBounds.at(rarity + 1));
   }
+}
+
+void QuestManager::OnFrame() {
+  GameManager& gm = *GM;
+  RecountOwned();
   CurrentTime = platform::SecondsBetween(entered_, Engine().dateTime->Now());
   for (const std::size_t counter : quest_counters::kPlayMinutes)
     gm.qCurrentValue.at(counter) = platform::MinutesPart(CurrentTime);

@@ -25,6 +25,10 @@ class QuestManager final : public platform::ComponentOf<QuestManager> {
   // The number of owned scrappers at positions StartPos up to EndPos, excluded.
   std::int32_t CountScrapper(std::int32_t StartPos, std::int32_t EndPos) const;
 
+  // The owned scrappers of each rarity into their counters, as every frame does; a step that
+  // gives many scrappers within one frame calls it to read the counters at once.
+  void RecountOwned();
+
   void OnStart() override;
   void OnFrame() override;
 

@@ -37,10 +37,15 @@ void GameManager::UpdateScrapPanel() {
     CurrentIcon->picture = Icons.at(Index(IconIndex))->picture;
   }
 
-  for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
-    const ScrapperSO& scrapper = BSO.at(i);
-    const platform::Picture& icon = ScrapperHave.at(Index(scrapper.Id)) ? scrapper.Icon : scrapper.IconUnb;
-    if (platform::Picture& shown = Icons.at(i)->picture; shown != icon) shown = icon;
+  // The icon grid is written only when what is owned changed: boxes opened many at once refresh
+  // this panel at every step.
+  if (iconsShowHave_ != ScrapperHave) {
+    for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
+      const ScrapperSO& scrapper = BSO.at(i);
+      const platform::Picture& icon = ScrapperHave.at(Index(scrapper.Id)) ? scrapper.Icon : scrapper.IconUnb;
+      if (platform::Picture& shown = Icons.at(i)->picture; shown != icon) shown = icon;
+    }
+    iconsShowHave_ = ScrapperHave;
   }
 
   for (std::size_t i = 0; i < ScrapperStarPower.size(); ++i)

@@ -1,5 +1,6 @@
 // The box overlay: the box, then one reveal panel per tap. Later panels lie above earlier ones,
 // so that whichever the last step showed is the one on top.
+#include "boxes/OpenMany.h"
 #include "boxes/OpenScript.h"
 #include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
@@ -95,6 +96,17 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.BoxImage = &Picture(box, "BoxImage", {0, 80}, {640, 640}, {});
   language.CLIC = &Caption(box, "CLIC", {0, -420}, "Tap to open", 52, palette::kTextDim);
   platform::Button& boxTap = TapButton(box, "BoxTap");
+  // Over the tap button, so that a press on them opens many rather than one.
+  auto& many = controller.AddComponent<OpenMany>();
+  many.GM = &gm;
+  many.OS = &os;
+  platform::Button& ten = Button(box, "OpenTen", {0, -600}, {640, 120}, palette::kButton, "Open 10", 46);
+  language.OPEN_TEN = &CaptionOf(ten);
+  ten.onPress.Add(many, &OpenMany::OpenTen);
+  platform::Button& all = Button(box, "OpenAll", {0, -750}, {640, 120}, palette::kAccept, "Open all I can pay for", 42);
+  language.OPEN_ALL = &CaptionOf(all);
+  all.onPress.Add(many, &OpenMany::OpenAll);
+  many.OpenAllButton = &all.Owner();
 
   platform::SceneObject& money = Node(overlay, "MoneyPanel", {0, 0}, {kWidth, kHeight});
   money.SetActive(false);
@@ -166,7 +178,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   for (auto& panel : reveals.panels) panel->AddComponent<platform::ExclusivePanel>().set = &reveals;
 
   // The taps, in the order the steps are built for.
-  os.ButtonPanels[0]->onPress.Add(os, &OpenScript::MoneyPage);
+  os.ButtonPanels[0]->onPress.Add(many, &OpenMany::TapBox);
   os.ButtonPanels[0]->onPress.Add(reveals, [](platform::PanelSet& set) { set.panels[1]->SetActive(true); });
   os.ButtonPanels[1]->onPress.Add(os, &OpenScript::ScrapperPage);
   for (std::size_t i = 2; i < 5; ++i) os.ButtonPanels[i]->onPress.Add(os, &OpenScript::GetScrapperPoint);

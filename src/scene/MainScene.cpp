@@ -1,6 +1,7 @@
 #include "scene/MainScene.h"
 
 #include "boxes/AdBoxOffer.h"
+#include "boxes/OpenMany.h"
 #include "boxes/OpenScript.h"
 #include "economy/BannerOnPage.h"
 #include "economy/ShopManager.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "profile/PageFailureAlert.h"
 #include "profile/SettingsController.h"
+#include "progress/QuestManager.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -159,12 +161,15 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   os.OtherElements = {pages.home->FindDescendant("BoxButtons")};
   ShopManager& shop =
       screens::BuildShopPage(*pages.shop, *pages.shopList, canvas, gm, adverts, adBox, language, content);
-  screens::BuildQuestsPage(*pages.questsList, scene.CreateObject("QuestManager"), gm, content);
+  platform::SceneObject& questManager = scene.CreateObject("QuestManager");
+  screens::BuildQuestsPage(*pages.questsList, questManager, gm, content);
   screens::BuildRosterPage(*pages.scrappers, *pages.bar, gm, content);
   platform::Button& catchEntry = screens::BuildMiniGamesPanel(canvas, miniGames, language);
   platform::AudioSource& catchSounds = screens::BuildCatchGame(canvas, catchEntry, gm, language);
   screens::BuildIconPanel(canvas, gm, language, content);
   screens::BuildDetailScreen(canvas, *pages.scrappers, gm, os, language, content);
+  screens::BuildRecapPanel(canvas, *boxes.GetComponent<OpenMany>(), *questManager.GetComponent<QuestManager>(), gm,
+                           language);
 
   platform::Ref<platform::TextMirror> settingsTerms;
   out.settings = &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm, language, settingsTerms);

@@ -20,7 +20,9 @@ namespace scrappers {
 
 class GameManager;
 class LanguageController;
+class OpenMany;
 class OpenScript;
+class QuestManager;
 class ScrapperScript;
 class ShopManager;
 class AdBoxOffer;
@@ -103,6 +105,10 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
 OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,
                             LanguageController& language, const Content& content);
 void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm, OpenScript& os);
+// The recap of boxes opened at once goes into the canvas; `many` shows it and recounts the
+// quests through `quests`.
+void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager& quests, GameManager& gm,
+                     LanguageController& language);
 // Three offers of upgrade points side by side in `row`, for scrappers whose roster entries are
 // already built: each shows its scrapper's name as the entry does.
 void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float gap, GameManager& gm,

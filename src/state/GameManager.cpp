@@ -118,9 +118,11 @@ void GameManager::ChestPanelElements_ON(std::int32_t index) {
   StopRoutines("CandyBackg");
 }
 
+// One candy routine at most: each box closed would otherwise add one more that runs for good.
 void GameManager::ChestPanelElements_OFF() {
   Candy->SetActive(true);
   SkullCandy = true;
+  StopRoutines("CandyBackg");
   StartRoutine("CandyBackg", CandyBackg());
 }
 

@@ -227,6 +227,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // localisation/NicknameFont.cpp.
   void ChooseNicknameFont();
 
+  // What the icon grid shows as owned, as the progress panel last wrote it.
+  std::vector<bool> iconsShowHave_;
   bool saveRequested_ = false;
   bool lastSaveFailed_ = false;
   std::uint64_t savedFrame_ = ~std::uint64_t{0};

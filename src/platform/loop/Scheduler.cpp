@@ -19,6 +19,7 @@ RoutineHandle Scheduler::Start(Component& owner, std::string name, Routine routi
     onError_("routine '" + name + "' was not started: its object '" + owner.Owner().Name() + "' is hidden");
     return {};
   }
+  if (passes_ == 0 && ended_ >= 32 && ended_ * 2 >= routines_.size()) Compact();
   auto state = std::make_unique<RoutineState>();
   state->id = nextId_++;
   state->owner = &owner;
@@ -57,7 +58,10 @@ void Scheduler::Finish(RoutineState& s) {
   if (!s.stopped) --s.owner->runningRoutines_;
   s.stopped = true;
   if (s.running) return;  // ends when it next suspends
-  if (s.handle) s.handle.destroy();
+  if (s.handle) {
+    s.handle.destroy();
+    ++ended_;
+  }
   s.handle = {};
   s.request.reset();
 }
@@ -68,11 +72,13 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopByName(const Component& owner, std::string_view name) {
+  if (owner.runningRoutines_ == 0) return;
   for (auto& s : routines_)
-    if (s->owner == &owner && s->name == name && s->handle) Finish(*s);
+    if (s->handle && s->owner == &owner && s->name == name) Finish(*s);
 }
 
 void Scheduler::StopOwner(const Component& owner) {
+  if (owner.runningRoutines_ == 0) return;
   for (auto& s : routines_)
     if (s->owner == &owner && s->handle) Finish(*s);
 }
@@ -101,10 +107,12 @@ template <class Ready>
 void Scheduler::ResumeWhere(Ready ready) {
   // Routines started or suspended again during this pass wait for the next one.
   const std::size_t count = routines_.size();
+  ++passes_;
   for (std::size_t i = 0; i < count; ++i) {
     RoutineState& s = *routines_[i];
     if (s.handle && !s.running && !s.stopped && ready(s)) Resume(s);
   }
+  --passes_;
   Compact();
 }
 
@@ -147,7 +155,9 @@ void Scheduler::ResumeEndOfFrame() {
 }
 
 void Scheduler::Compact() {
+  if (passes_ > 0) return;
   std::erase_if(routines_, [](const auto& s) { return !s->handle && !s->running; });
+  ended_ = static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->handle; }));
 }
 
 void Scheduler::CallLater(Component& owner, std::string name, double seconds) {

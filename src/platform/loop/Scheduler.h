@@ -81,6 +81,11 @@ class Scheduler {
   FrameTime& time_;
   ErrorSink onError_;
   std::vector<std::unique_ptr<RoutineState>> routines_;
+  // Ended routines still in the list, and whether a pass over the list is under way: the list
+  // is compacted between passes too, once ended ones make up half of it, so that a frame that
+  // starts and stops many routines does not scan ever more of them.
+  std::size_t ended_ = 0;
+  int passes_ = 0;
   std::vector<DelayedCall> calls_;
   std::uint64_t nextId_ = 1;
 };
