@@ -185,6 +185,14 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
     gm.ScrapperStarPower.assign(have.size(), false);
     gm.SortScrappers();
   }
+  // The rest of that box, then ten coin boxes at once and their recap.
+  main.os->itemsRemain = 0;
+  Tap("StarPowerTap");
+  main.gm->Coins = 5000;
+  Tap("Box1");
+  Tap("OpenTen");
+  Shoot("recap");
+  Close("RecapPanel");
 
   // A collection under way, on the roster page.
   Close("OpenPanel");
