@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "boxes/BoxPrice.h"
 #include "boxes/BoxRanges.h"
 #include "history/BoxHistory.h"
-#include "boxes/BoxPrice.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Component.h"
