@@ -84,6 +84,40 @@ struct SeedCase {
   Purse purse;
 };
 
+// What a game holds once its boxes are open: the player's state, what it stored, and the next
+// draw it would make.
+struct Outcome {
+  std::int32_t coins, gems, stars, trophies, level;
+  std::vector<bool> have, starPowers, done;
+  std::vector<std::int32_t> points, scrapperTrophies, levels, counters;
+  std::string stored;
+  int nextDraw;
+  std::size_t candyRoutines;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+// A few frames for the quests to latch, then the game stores what it holds.
+Outcome OutcomeOf(Game& game) {
+  game.runner().RunFrames(2);
+  game.runner().Pause();
+  const GameManager& gm = game.gm();
+  return {gm.Coins,
+          gm.Gems,
+          gm.Stars,
+          gm.CurrentTrophys,
+          gm.Level,
+          gm.ScrapperHave,
+          gm.ScrapperStarPower,
+          gm.qDone,
+          gm.ScrapperPoints,
+          gm.ScrapperTrophys,
+          gm.ScrapperLevel,
+          gm.qCurrentValue,
+          game.services.store.GetString("SAVEDATA"),
+          game.services.random.Int(0, 1 << 30),
+          game.scene().Routines().CountRunning(gm, "CandyBackg")};
+}
+
 TEST(OpenManyTest, TenAtOnceAndTenTapByTapEndInTheSameState) {
   const SeedCase cases[] = {
       {"coin boxes", 1, {.coins = 5000}},
@@ -93,45 +127,32 @@ TEST(OpenManyTest, TenAtOnceAndTenTapByTapEndInTheSameState) {
   };
   for (const SeedCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Game atOnce;
-    Prepare(atOnce, c.purse);
-    PressAfterTheGuard(atOnce, "Box" + std::to_string(c.kind));
-    PressAfterTheGuard(atOnce, "OpenTen");
-    EXPECT_FALSE(OverlayOpen(atOnce));
-    EXPECT_TRUE(atOnce.Object("RecapPanel").ActiveSelf());
-    EXPECT_EQ(LastRecap(atOnce).opened, 10);
-
+    Outcome atOnce{};
+    {
+      Game game;
+      Prepare(game, c.purse);
+      PressAfterTheGuard(game, "Box" + std::to_string(c.kind));
+      PressAfterTheGuard(game, "OpenTen");
+      EXPECT_FALSE(OverlayOpen(game));
+      EXPECT_TRUE(game.Object("RecapPanel").ActiveSelf());
+      EXPECT_EQ(LastRecap(game).opened, 10);
+      atOnce = OutcomeOf(game);
+      EXPECT_TRUE(game.services.log.Errors().empty());
+    }
     Game byTaps;
     Prepare(byTaps, c.purse);
     for (int box = 0; box < 10; ++box) OpenByTaps(byTaps, c.kind);
-
-    // A few frames for the quests to latch, then both store what they hold.
-    for (Game* game : {&atOnce, &byTaps}) {
-      game->runner().RunFrames(2);
-      game->runner().Pause();
-    }
-    const GameManager& a = atOnce.gm();
-    const GameManager& b = byTaps.gm();
-    EXPECT_EQ(a.Coins, b.Coins);
-    EXPECT_EQ(a.Gems, b.Gems);
-    EXPECT_EQ(a.Stars, b.Stars);
-    EXPECT_EQ(a.CurrentTrophys, b.CurrentTrophys);
-    EXPECT_EQ(a.ScrapperHave, b.ScrapperHave);
-    EXPECT_EQ(a.ScrapperStarPower, b.ScrapperStarPower);
-    EXPECT_EQ(a.ScrapperPoints, b.ScrapperPoints);
-    EXPECT_EQ(a.ScrapperTrophys, b.ScrapperTrophys);
-    EXPECT_EQ(a.ScrapperLevel, b.ScrapperLevel);
-    EXPECT_EQ(a.qCurrentValue, b.qCurrentValue);
-    EXPECT_EQ(a.qDone, b.qDone);
-    EXPECT_EQ(a.Level, b.Level);
-    EXPECT_EQ(atOnce.services.store.GetString("SAVEDATA"), byTaps.services.store.GetString("SAVEDATA"));
-    // Both made the same number of draws: the next one is the same too.
-    EXPECT_EQ(atOnce.services.random.Int(0, 1 << 30), byTaps.services.random.Int(0, 1 << 30));
-    EXPECT_TRUE(atOnce.services.log.Errors().empty());
+    const Outcome tapped = OutcomeOf(byTaps);
+    EXPECT_EQ(atOnce.coins, tapped.coins);
+    EXPECT_EQ(atOnce.have, tapped.have);
+    EXPECT_EQ(atOnce.points, tapped.points);
+    EXPECT_EQ(atOnce.counters, tapped.counters);
+    EXPECT_EQ(atOnce.stored, tapped.stored);
+    // The same number of draws were made: the next one is the same too.
+    EXPECT_EQ(atOnce.nextDraw, tapped.nextDraw);
     // However many boxes closed, one candy routine runs.
-    EXPECT_LE(atOnce.scene().Routines().CountRunning(a, "CandyBackg"), 1u);
-    EXPECT_EQ(atOnce.scene().Routines().CountRunning(a, "CandyBackg"),
-              byTaps.scene().Routines().CountRunning(b, "CandyBackg"));
+    EXPECT_LE(atOnce.candyRoutines, 1u);
+    EXPECT_TRUE(atOnce == tapped);
   }
 }
 
