@@ -6,6 +6,7 @@
 #include "economy/WaitTimer.h"
 #include "localisation/LanguageController.h"
 #include "platform/ads/AdvertisingLayer.h"
+#include "platform/ui/CallCountdown.h"
 #include "platform/ui/ShownEvent.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -26,14 +27,25 @@ const char* const kPiles[] = {"currency/coins/pile", "currency/gems/pile", "curr
 
 platform::Picture PileOf(Currency currency) { return {kPiles[static_cast<std::size_t>(currency)]}; }
 
-// A "Free" button with the sign of a video on it.
+// A "Free" button with the sign of a video on it. While the button is locked, the time until
+// `unlockCall` unlocks it shows instead.
 platform::Button& VideoButton(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
-                              platform::Vec2 size, LanguageController& language) {
+                              platform::Vec2 size, WaitTimer& timer, const char* unlockCall,
+                              LanguageController& language) {
   platform::Button& button = Button(parent, name, at, size, palette::kAccept);
-  Picture(button.Owner(), name + "Icon", {-size.x / 2 + 50, 0}, {60, 60}, {"ui/video"});
-  platform::Label& caption = Text(button.Owner(), name + "Text", {30, 0}, {size.x - 110, size.y - 20}, "", 44);
+  platform::SceneObject& face = Node(button.Owner(), name + "Face", {0, 0}, size);
+  Picture(face, name + "Icon", {-size.x / 2 + 50, 0}, {60, 60}, {"ui/video"});
+  platform::Label& caption = Text(face, name + "Text", {30, 0}, {size.x - 110, size.y - 20}, "", 44);
   caption.bold = true;
   language.FREE_LINK_AD.push_back(&caption);
+  platform::Label& wait = Text(button.Owner(), name + "Wait", {0, 0}, {size.x - 20, size.y - 20}, "", 48);
+  wait.bold = true;
+  wait.Owner().SetActive(false);
+  auto& countdown = button.Owner().AddComponent<platform::CallCountdown>();
+  countdown.owner = &timer;
+  countdown.call = unlockCall;
+  countdown.hidden = &face;
+  countdown.time = &wait;
   return button;
 }
 
@@ -47,7 +59,7 @@ void RewardCard(platform::SceneObject& row, std::size_t position, const WaitTime
   Text(card, name + "Payout", {0, -20}, {290, 70}, "+" + std::to_string(reward.payout), 54,
        CurrencyColor(reward.currency))
       .bold = true;
-  platform::Button& button = VideoButton(card, name, {0, -105}, {290, 120}, language);
+  platform::Button& button = VideoButton(card, name, {0, -105}, {290, 120}, timer, reward.unlockCall, language);
   button.onPress.Add(timer, claim);
   timer.*reward.button = &button;
 }
@@ -86,7 +98,7 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
       .bold = true;
   platform::Label& watch = Text(bonus, "ShopBonusWatch", {170, 80}, {500, 110}, "", 44);
   language.FREE_VIDEO_AD.push_back(&watch);
-  platform::Button& free = VideoButton(bonus, "FreeShop", {170, -90}, {460, 130}, language);
+  platform::Button& free = VideoButton(bonus, "FreeShop", {170, -90}, {460, 130}, timer, shopBonus.unlockCall, language);
   free.onPress.Add(timer, &WaitTimer::addshop);
   timer.btnshop = &free;
 

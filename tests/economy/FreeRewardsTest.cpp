@@ -3,6 +3,8 @@
 // and each button stays locked for its cool-down.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "economy/WaitTimer.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
@@ -66,6 +68,13 @@ TEST_F(FreeRewardsTest, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNotAndTheB
       EXPECT_TRUE(Layer(game).Showing());
       EXPECT_FALSE(Button(c.button).Interactable());
       EXPECT_TRUE(WatchAndClose(game, watched ? 15.1 : 3));
+      // The button says how long it stays locked.
+      const double seconds = watched ? 15.1 : 3;
+      const std::string wait = std::string(c.button) + "Wait";
+      EXPECT_TRUE(game.Object(wait).ActiveInHierarchy());
+      const int left = static_cast<int>(std::ceil(c.coolDown - seconds));
+      EXPECT_EQ(game.Object(wait).GetComponent<platform::Label>()->Text(),
+                std::to_string(left / 60) + ":" + (left % 60 < 10 ? "0" : "") + std::to_string(left % 60));
       EXPECT_EQ(balance, before + (watched ? c.payout : 0));
       EXPECT_TRUE(game.services.log.Has(std::string("Closed rewarded from: House -> Completed ") +
                                         (watched ? "True" : "False")));
@@ -75,6 +84,8 @@ TEST_F(FreeRewardsTest, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNotAndTheB
       EXPECT_FALSE(Button(c.button).Interactable());
       game.runner().RunSeconds(0.2);
       EXPECT_TRUE(Button(c.button).Interactable());
+      game.runner().RunFrames(1);
+      EXPECT_FALSE(game.Object(wait).ActiveSelf());
     }
   }
 }

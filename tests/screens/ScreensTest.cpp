@@ -10,6 +10,7 @@
 #include "boxes/OpenScript.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
+#include "economy/WaitTimer.h"
 #include "minigame/CatchScrapper.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -143,7 +144,27 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Close("CatchGamePanel");
   Close("MiniGamesPanel");
   GoToPage("Nav0");
+  EXPECT_TRUE(scene.Find("AdvertBanner")) << "the banner shows on the Shop page";
   Shoot("shop");
+  // A rewarded video under way, and the free reward's button waiting out its cool-down.
+  Tap("FreeCoins");
+  driver.RunFrames(200);
+  Shoot("advert-rewarded");
+  driver.RunFrames(700);
+  Shoot("advert-rewarded-watched");
+  Tap("AdvertClose");
+  Shoot("shop-cool-down");
+  // The bonus menu, whose first opening shows an interstitial; then its group, once in view.
+  Tap("DailyBonus");
+  driver.RunFrames(60);
+  Shoot("advert-interstitial");
+  driver.RunFrames(300);
+  Tap("AdvertClose");
+  Shoot("bonus-menu");
+  scene.FindAll<WaitTimer>().front()->chronoTxt = 0.1f;
+  driver.RunFrames(10);
+  Shoot("bonus-group");
+  Tap("ShopMenuClose");
   // Quests paid, reached and running.
   main.gm->qRewardGiven[0] = true;
   main.gm->qCurrentValue[8] = 4;

@@ -180,6 +180,14 @@ std::size_t Scheduler::CountPendingCalls(const Component& owner, std::string_vie
   }));
 }
 
+std::optional<double> Scheduler::SecondsUntilCall(const Component& owner, std::string_view name) const {
+  std::optional<std::int64_t> due;
+  for (const DelayedCall& c : calls_)
+    if (!c.cancelled && c.owner == &owner && c.name == name && (!due || c.dueMicros < *due)) due = c.dueMicros;
+  if (!due) return std::nullopt;
+  return static_cast<double>(std::max<std::int64_t>(0, *due - time_.nowMicros)) / 1e6;
+}
+
 // Awaiters.
 
 namespace {

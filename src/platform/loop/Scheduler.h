@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ class Scheduler {
   void CancelCalls(const Component& owner, std::string_view name);
   void CancelOwnerCalls(const Component& owner);
   std::size_t CountPendingCalls(const Component& owner, std::string_view name) const;
+  // Game seconds until the owner's next pending call of that name, or nothing when none is pending.
+  std::optional<double> SecondsUntilCall(const Component& owner, std::string_view name) const;
 
   // Frame phases.
   void ResumeTimed();

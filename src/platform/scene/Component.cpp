@@ -50,6 +50,10 @@ void Component::CallLater(std::string_view name, float seconds) {
 
 void Component::CancelCalls(std::string_view name) { GetScene().Routines().CancelCalls(*this, name); }
 
+std::optional<double> Component::SecondsUntilCall(std::string_view name) const {
+  return GetScene().Routines().SecondsUntilCall(*this, name);
+}
+
 bool Component::RunRegisteredCall(std::string_view name) {
   const auto it = calls_.find(name);
   if (it == calls_.end()) return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ class Component {
   void CallLater(std::string_view name, float seconds);
   void CancelCalls(std::string_view name);
   bool RunRegisteredCall(std::string_view name);
+  // Seconds until the next pending call of that name, or nothing when none is pending.
+  std::optional<double> SecondsUntilCall(std::string_view name) const;
 
   virtual std::unique_ptr<Component> Clone() const = 0;
 

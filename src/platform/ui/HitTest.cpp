@@ -12,7 +12,10 @@
 namespace platform {
 
 bool Contains(const SceneObject& object, Vec2 worldPoint) {
-  const Vec2 local = object.LocalToWorld().Inverse().Apply(worldPoint);
+  const Affine toWorld = object.LocalToWorld();
+  // Scaled to nothing, an object is drawn nowhere and holds no point.
+  if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+  const Vec2 local = toWorld.Inverse().Apply(worldPoint);
   const Vec2 half{object.Size().x / 2, object.Size().y / 2};
   return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y;
 }

@@ -4,6 +4,8 @@
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MirroredRow.h"
@@ -169,6 +171,29 @@ TEST_F(WidgetTest, ARowIsMirroredWhileItsFirstTextReadsRightToLeft) {
     // Only the row's own children move; a control keeps its inside as it is.
     EXPECT_FLOAT_EQ(inside.LocalPosition().x, -80) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(HitTest, APanelScaledToNothingCatchesNoPressAndTheButtonUnderItTakesThem) {
+  TestServices services;
+  Scene scene{services.Get()};
+  HeadlessRunner runner{scene, services.clock};
+  SceneObject& button = scene.CreateObject("Under");
+  button.SetSize({200, 200});
+  auto& under = button.AddComponent<Button>();
+  SceneObject& shade = scene.CreateObject("Shade");
+  shade.SetSize({1080, 1920});
+  shade.AddComponent<Image>();
+  runner.RunFrames(1);
+  EXPECT_EQ(ButtonAt(scene, {0, 0}), nullptr) << "the shade shields what lies beneath";
+  shade.SetLocalScale({0, 0, 0});
+  EXPECT_FALSE(Contains(shade, {0, 0}));
+  EXPECT_EQ(ButtonAt(scene, {0, 0}), &under);
 }
 
 }  // namespace
