@@ -14,7 +14,6 @@ namespace scrappers::screens {
 namespace {
 
 using namespace build;
-using platform::HorizontalAlign;
 
 constexpr platform::Color kAdvertBack{0.03f, 0.04f, 0.10f, 1};
 constexpr platform::Color kBannerFace{0.96f, 0.93f, 0.84f, 1};
@@ -23,7 +22,8 @@ constexpr platform::Color kBannerText{0.10f, 0.10f, 0.16f, 1};
 void BuildBanner(platform::SceneObject& parent, platform::AdvertisingLayer& layer) {
   platform::Image& strip = Panel(parent, "AdvertBanner", {0, kBannerCentre}, {kWidth - 24, kBannerHeight - 8},
                                  kBannerFace, 18);
-  layer.banner = &strip.Owner();
+  // Its picture leads from the right in a right-to-left language.
+  layer.banner = &MirrorsInRightToLeft(strip.Owner());
   layer.bannerPicture = &Picture(strip.Owner(), "AdvertBannerPicture", {-460, 0}, {100, 100}, {});
   layer.bannerText = &Text(strip.Owner(), "AdvertBannerText", {20, 8}, {820, 70}, "", 38, kBannerText);
   layer.bannerText->bold = true;

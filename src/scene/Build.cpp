@@ -23,6 +23,11 @@ platform::Picture CurrencyIcon(Currency currency) {
   return {kIcons[static_cast<std::size_t>(currency)]};
 }
 
+platform::Picture CurrencyPile(Currency currency) {
+  static const char* const kPiles[] = {"currency/coins/pile", "currency/gems/pile", "currency/stars/pile"};
+  return {kPiles[static_cast<std::size_t>(currency)]};
+}
+
 platform::Color CurrencyColor(Currency currency) {
   static constexpr platform::Color kColors[] = {palette::kCoins, palette::kGems, palette::kStars};
   return kColors[static_cast<std::size_t>(currency)];

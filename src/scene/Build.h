@@ -36,6 +36,8 @@ constexpr platform::Color kButton{0.22f, 0.47f, 0.95f, 1};
 // Each currency's icon and the colour its amounts are shown in.
 platform::Picture CurrencyIcon(Currency currency);
 platform::Color CurrencyColor(Currency currency);
+// A pile of a currency, for what an offer pays.
+platform::Picture CurrencyPile(Currency currency);
 
 platform::SceneObject& Node(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ShownEvent.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
+#include "scene/ShopCards.h"
 #include "state/GameManager.h"
 
 namespace scrappers::screens {
@@ -17,15 +18,8 @@ namespace scrappers::screens {
 namespace {
 
 using namespace build;
-using platform::HorizontalAlign;
 
-constexpr platform::Vec2 kCard{320, 330};
-constexpr float kTitle = 76;
-constexpr float kGap = 18;
-
-const char* const kPiles[] = {"currency/coins/pile", "currency/gems/pile", "currency/stars/pile"};
-
-platform::Picture PileOf(Currency currency) { return {kPiles[static_cast<std::size_t>(currency)]}; }
+using shop_cards::kGap;
 
 // A "Free" button with the sign of a video on it. While the button is locked, the time until
 // `unlockCall` unlocks it shows instead.
@@ -51,14 +45,9 @@ platform::Button& VideoButton(platform::SceneObject& parent, const std::string& 
 
 void RewardCard(platform::SceneObject& row, std::size_t position, const WaitTimer::Reward& reward, WaitTimer& timer,
                 void (WaitTimer::*claim)(), LanguageController& language) {
-  const float x = (static_cast<float>(position) - 1) * (kCard.x + kGap);
   static const char* const kNames[] = {"FreeCoins", "FreeGems", "FreeStars"};
   const std::string name = kNames[position];
-  platform::SceneObject& card = Panel(row, name + "Card", {x, -kTitle / 2 - kGap / 2}, kCard, palette::kPanelLight, 30).Owner();
-  Picture(card, name + "Pile", {0, 82}, {130, 130}, PileOf(reward.currency));
-  Text(card, name + "Payout", {0, -20}, {290, 70}, "+" + std::to_string(reward.payout), 54,
-       CurrencyColor(reward.currency))
-      .bold = true;
+  platform::SceneObject& card = shop_cards::Card(row, name + "Card", position, reward.currency, reward.payout);
   platform::Button& button = VideoButton(card, name, {0, -105}, {290, 120}, timer, reward.unlockCall, language);
   button.onPress.Add(timer, claim);
   timer.*reward.button = &button;
@@ -92,7 +81,7 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
 
   platform::SceneObject& bonus =
       MirrorsInRightToLeft(Panel(card, "ShopBonus", {0, 250}, {900, 430}, palette::kPanelLight, 30).Owner());
-  Picture(bonus, "ShopBonusPile", {-270, 30}, {300, 300}, PileOf(Currency::Coins));
+  Picture(bonus, "ShopBonusPile", {-270, 30}, {300, 300}, CurrencyPile(Currency::Coins));
   const WaitTimer::Reward& shopBonus = WaitTimer::Rewards()[3];
   Text(bonus, "ShopBonusPayout", {-270, -150}, {320, 80}, "+" + std::to_string(shopBonus.payout), 60, palette::kCoins)
       .bold = true;
@@ -115,7 +104,7 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
 
   platform::Ref<platform::Label> watchCaption, moreCaption, boxCaption;
   platform::SceneObject& group = Row(card, "BonusGroup", {0, -300}, {900, 330});
-  platform::Button& gems = GroupButton(group, "BonusGems", -300, PileOf(Currency::Gems), watchCaption);
+  platform::Button& gems = GroupButton(group, "BonusGems", -300, CurrencyPile(Currency::Gems), watchCaption);
   platform::Button& more = GroupButton(group, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption);
   platform::Button& box = GroupButton(group, "BonusStarBox", 300, {"box/advert"}, boxCaption);
   language.FREE_VIDEO_AD.push_back(watchCaption);
@@ -134,7 +123,7 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
 
 }  // namespace
 
-float FreeRewardsHeight() { return kTitle + kCard.y + kGap + 140 + kGap; }
+float FreeRewardsHeight() { return shop_cards::kRow + kGap + 140 + kGap; }
 
 void BuildFreeRewards(platform::SceneObject& section, platform::SceneObject& canvas, GameManager& gm,
                       const Adverts& adverts, AdBoxOffer& adBox, LanguageController& language) {
@@ -143,22 +132,15 @@ void BuildFreeRewards(platform::SceneObject& section, platform::SceneObject& can
   timer.ads = adverts.layer;
 
   const float top = section.Size().y / 2;
-  // Like the exchange rows, the cards and the title's icon and words run from the right in a
-  // right-to-left language.
-  platform::SceneObject& row = Row(section, "FreeRow", {0, top - (kTitle + kCard.y) / 2}, {kWidth, kTitle + kCard.y});
-  platform::SceneObject& title = MirrorsInRightToLeft(
-      Panel(row, "FreeRowTitle", {0, (kTitle + kCard.y) / 2 - kTitle / 2}, {1000, kTitle - 8}, palette::kPanel, 24)
-          .Owner());
-  Picture(title, "FreeRowIcon", {-455, 0}, {56, 56}, {"ui/video"});
-  platform::Label& bonuses = Text(title, "FreeRowText", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);
-  bonuses.bold = true;
-  language.BONUSES.push_back(&bonuses);
+  // Like the exchange rows, the cards run from the right in a right-to-left language.
+  platform::SceneObject& row = Row(section, "FreeRow", {0, top - shop_cards::kRow / 2}, {kWidth, shop_cards::kRow});
+  language.BONUSES.push_back(&shop_cards::RowTitle(row, "Free", {"ui/video"}));
   void (WaitTimer::*claims[])() = {&WaitTimer::addcoins, &WaitTimer::addgems, &WaitTimer::addstars};
   for (std::size_t i = 0; i < 3; ++i) RewardCard(row, i, WaitTimer::Rewards()[i], timer, claims[i], language);
 
-  platform::Button& daily = Button(section, "DailyBonus", {0, top - kTitle - kCard.y - kGap - 70}, {1000, 130}, palette::kButton);
+  platform::Button& daily = Button(section, "DailyBonus", {0, top - shop_cards::kRow - kGap - 70}, {1000, 130}, palette::kButton);
   MirrorsInRightToLeft(daily.Owner());
-  Picture(daily.Owner(), "DailyBonusIcon", {-430, 0}, {96, 96}, PileOf(Currency::Coins));
+  Picture(daily.Owner(), "DailyBonusIcon", {-430, 0}, {96, 96}, CurrencyPile(Currency::Coins));
   platform::Label& caption = Text(daily.Owner(), "DailyBonusText", {40, 0}, {780, 100}, "", 48);
   caption.bold = true;
   language.DAILY_BONUS.push_back(&caption);

@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
+#include "scene/ShopCards.h"
 #include "state/GameManager.h"
 
 namespace scrappers::screens {
@@ -14,13 +15,11 @@ namespace {
 
 using namespace build;
 using platform::HorizontalAlign;
+using shop_cards::kCard;
+using shop_cards::kGap;
+using shop_cards::kTitle;
 
-constexpr platform::Vec2 kCard{320, 330};
-constexpr float kTitle = 76;
-constexpr float kGap = 18;
-constexpr float kRowHeight = kTitle + kCard.y + kGap;
-
-const char* const kPiles[] = {"currency/coins/pile", "currency/gems/pile", "currency/stars/pile"};
+constexpr float kRowHeight = shop_cards::kRow + kGap;
 
 // The labels each row's title is written into, by the currency it sells.
 LanguageController::Refs<platform::Label>& PackTitles(LanguageController& language, Currency sells) {
@@ -50,14 +49,9 @@ void BuildCard(platform::SceneObject& row, ShopManager& shop, const ShopSO& cont
   const std::int32_t price = lists.prices.at(static_cast<std::size_t>(index));
   const std::int32_t reward = lists.rewards.at(static_cast<std::size_t>(index));
 
-  const float x = (static_cast<float>(position) - 1) * (kCard.x + kGap);
   const std::string name =
       std::string(kExchangeNames[static_cast<std::size_t>(offers.operation)]) + "_" + std::to_string(index);
-  platform::SceneObject& card = Panel(row, name, {x, -kTitle / 2 - kGap / 2}, kCard, palette::kPanelLight, 30).Owner();
-  Picture(card, "Pile", {0, 82}, {130, 130}, {kPiles[static_cast<std::size_t>(currencies.receives)]});
-  platform::Label& payout =
-      Text(card, "Payout", {0, -20}, {290, 70}, "+" + std::to_string(reward), 54, CurrencyColor(currencies.receives));
-  payout.bold = true;
+  platform::SceneObject& card = shop_cards::Card(row, name, position, currencies.receives, reward);
 
   platform::Button& buy = Button(card, "Buy", {0, -105}, {290, 120}, palette::kButton);
   Picture(buy.Owner(), "PriceIcon", {-92, 0}, {64, 64}, CurrencyIcon(currencies.pays));
@@ -106,13 +100,8 @@ ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& l
     const float y = height / 2 - kGap - free - kRowHeight / 2 + kGap / 2 - static_cast<float>(r) * kRowHeight;
     // Offers, like the title's icons and words, run from the right in a right-to-left language.
     platform::SceneObject& line = Row(rows, "Row" + std::to_string(r), {0, y}, {view.x, kRowHeight - kGap});
-    platform::SceneObject& title = MirrorsInRightToLeft(
-        Panel(line, "RowTitle", {0, (kRowHeight - kGap) / 2 - kTitle / 2}, {1000, kTitle - 8}, palette::kPanel, 24)
-            .Owner());
-    Picture(title, "Sells", {-455, 0}, {56, 56}, CurrencyIcon(currencies.receives));
-    platform::Label& pack =
-        Text(title, "PackTitle", {-80, 0}, {680, 62}, "", 42, palette::kText, HorizontalAlign::Left);
-    pack.bold = true;
+    platform::Label& pack = shop_cards::RowTitle(line, "", CurrencyIcon(currencies.receives));
+    platform::SceneObject& title = *pack.Owner().Parent();
     PackTitles(language, currencies.receives).push_back(&pack);
     Picture(title, "PaysWith", {455, 0}, {56, 56}, CurrencyIcon(currencies.pays));
     for (std::size_t position = 0; position < row.Offers.size(); ++position)
