@@ -40,6 +40,10 @@ std::string Usage() {
          "  --screenshot PATH  with --headless: write a picture of the last frame\n"
          "  --config-url URL   fetch the advert configuration from there\n"
          "                     (default: $SCRAPPERS_CONFIG_URL, or the one packaged with the game)\n"
+         "  --export PATH      write your progress, settings and box history to a file\n"
+         "                     you can keep, and end\n"
+         "  --import PATH      check such a file whole and, if it is sound, take its progress\n"
+         "                     (the progress it replaces is kept in the store), and end\n"
          "  --version          show the game's version\n"
          "  --verbose          the log on the error output shows its information lines too\n"
          "  --help             show this\n"
@@ -95,12 +99,18 @@ Options ParseOptions(int argc, char** argv) {
       options.steps.push_back({HeadlessStep::Kind::Press, std::string(value())});
     } else if (flag == "--type") {
       options.steps.push_back({HeadlessStep::Kind::Type, std::string(value())});
+    } else if (flag == "--export" || flag == "--import") {
+      std::filesystem::path& path = flag == "--export" ? options.exportPath : options.importPath;
+      path = value();
+      if (path.empty()) throw std::invalid_argument(std::string(flag) + " needs the path of a file, not an empty text");
     } else if (flag == "--screenshot") {
       options.screenshot = value();
     } else {
       throw std::invalid_argument("unknown option \"" + std::string(flag) + "\"");
     }
   }
+  if (!options.exportPath.empty() && !options.importPath.empty())
+    throw std::invalid_argument("--export and --import cannot be given together");
   if (options.storePath.empty() && !options.help && !options.version) options.storePath = platform::DefaultStorePath();
   return options;
 }

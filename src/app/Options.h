@@ -29,6 +29,9 @@ struct Options {
   bool help = false;
   bool verbose = false;  // the log shows its information lines too
   bool version = false;
+  // Write the store's progress to a file, or replace it by a file's, and end.
+  std::filesystem::path exportPath;
+  std::filesystem::path importPath;
   // The addresses the game probes for a connection and opens (empty: the game's own defaults).
   std::string probeAddress;
   std::string rateAddress;

@@ -8,6 +8,7 @@
 #include "app/ArtContent.h"
 #include "app/InstalledData.h"
 #include "app/Options.h"
+#include "app/ProgressCommand.h"
 #include "app/TextReport.h"
 #include "economy/AdManager.h"
 #include "frontend/Frontend.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (!options.exportPath.empty() || !options.importPath.empty())
+      return scrappers::app::RunProgressCommand(options, content);
     platform::StreamLog log(stderr, options.verbose);
     std::optional<frontend::Frontend> front;
     try {

@@ -9,7 +9,17 @@
 
 namespace scrappers {
 
-void BoxHistoryKeeper::OnCreate() {
+void BoxHistoryKeeper::OnCreate() { ReadStored(); }
+
+// What shows the history sees a new version and draws it again.
+void BoxHistoryKeeper::Reload() {
+  ReadStored();
+  ++version_;
+}
+
+void BoxHistoryKeeper::ReadStored() {
+  loadFault_.clear();
+  unwritten_ = false;
   history::BoxHistoryRead read = history::LoadBoxHistory(*Engine().store);
   if (!read.ok()) {
     loadFault_ = read.error;

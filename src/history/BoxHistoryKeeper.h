@@ -22,12 +22,16 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   // loses nothing; more boxes in the same frame (opened many at a time) at the next frame.
   void Record(history::BoxHistoryEntry entry);
 
+  // Reads the stored history again, as at creation: an import has replaced it.
+  void Reload();
+
   void OnCreate() override;
   void OnFrame() override;
   void OnAppPause(bool paused) override;
   void OnAppQuit() override;
 
  private:
+  void ReadStored();
   void WriteIfDue();
   void Write();
 

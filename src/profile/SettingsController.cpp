@@ -36,7 +36,9 @@ void SettingsController::MotionButton() {
   }
 }
 
-void SettingsController::OnCreate() {
+void SettingsController::OnCreate() { ReadStoredMotion(); }
+
+void SettingsController::ReadStoredMotion() {
   try {
     GetScene().Motion().SetReduced(Engine().store->GetInt(kReducedMotionKey, 0) != 0);
   } catch (const platform::StoreError& e) {

@@ -46,7 +46,8 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   // Switches the "skip reveals" setting, which the store keeps beside the save record.
   void SkipRevealsButton();
   void Reset();
-  // Reads the stored reduced-motion switch, before anything moves.
+  // Reads the stored reduced-motion switch: before anything moves, and after an import.
+  void ReadStoredMotion();
   void OnCreate() override;
   void OnFrame() override;
 };

@@ -20,8 +20,6 @@ constexpr std::string_view kNotShownYet[] = {
     "DescInfo", "UPGRADEINFO", "ADS", "TRY_YOUR_LUCK",
     // the box overlay's star points and the connection notice
     "OPENBOX_BLING", "CHECK_CONNEXION", "RECONNEXION",
-    // the progress file's rows
-    "EXPORT_PROGRESS", "IMPORT_PROGRESS", "PROGRESS_FILE", "IMPORT_WARNING",
 };
 
 }  // namespace

@@ -125,6 +125,10 @@ void BuildDetailScreen(platform::SceneObject& canvas, platform::SceneObject& ros
 SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::SceneObject& controller,
                                        GameManager& gm, LanguageController& language,
                                        platform::Ref<platform::TextMirror>& termsMirror);
+// The export and import buttons side by side at `y` on the settings' card, and the panels they
+// open into the canvas.
+void BuildProgressFileRow(platform::SceneObject& canvas, platform::SceneObject& card, float y,
+                          SettingsController& settings, GameManager& gm, LanguageController& language);
 void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language);
 void BuildTemplates(platform::SceneObject& holder, GameManager& gm);
 // The seasonal layers' templates, in `world`, the layer behind the interface.

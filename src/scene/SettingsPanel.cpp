@@ -102,6 +102,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   Closes(no, confirm);
   Shortcut(no, {platform::Key::Escape});
   Opens(reset, confirm);
+  BuildProgressFileRow(canvas, card, -260, settings, gm, language);
 
   language.Settings.push_back(&Text(card, "Settings3Caption", {0, -390}, {760, 70}, "About", 40, palette::kTextDim));
   platform::Button& rate = Button(card, "RATE", {0, -490}, {760, 110}, palette::kAccept, "Rate us", 44);

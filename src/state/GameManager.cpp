@@ -28,11 +28,11 @@ GameManager::~GameManager() {
 
 void GameManager::OnCreate() {
   platform::KeyValueStore& store = *Engine().store;
-  if (store.HasKey("FIRST")) {
+  if (store.HasKey(kFirstStartKey)) {
     try {
       LoadData();
     } catch (const std::exception& e) {
-      KeepUnreadableRecord(store.GetString("SAVEDATA"), e.what());
+      KeepUnreadableRecord(store.GetString(kSaveDataKey), e.what());
       // The record that failed must not stay behind: a later save would fail on it too.
       pData = PlayerData{};
       FullReset();
@@ -45,7 +45,7 @@ void GameManager::OnCreate() {
     // again, and one killed before it has nothing stored. The marker without a record would be
     // taken for a broken record and reset to nothing.
     SaveProgress();
-    store.SetInt("FIRST", 1);
+    store.SetInt(kFirstStartKey, 1);
   }
   Instance = this;
 }

@@ -176,6 +176,14 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void SaveProgress();
   // Whether the last attempt to store the progress failed; the game then ends with an error.
   bool LastSaveFailed() const { return lastSaveFailed_; }
+  // A record's text read and checked whole against this game: its content and its live arrays.
+  // Throws naming the first fault; this is every rule a load applies.
+  PlayerData ReadRecord(std::string_view text) const;
+  // The live state as the record's text, as a save would store it.
+  std::string LiveRecordText();
+  // Takes the record now in the store as the live state, as a returning start does (after an
+  // import), and shows it.
+  void TakeStoredProgress();
 
   // state/Connectivity.cpp: the connectivity check and the pages outside the game.
   platform::Routine InternetVerification();

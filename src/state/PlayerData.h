@@ -8,6 +8,10 @@
 
 namespace scrappers {
 
+// The store's keys of the record and of the marker that tells a returning start from a first one.
+inline constexpr const char* kSaveDataKey = "SAVEDATA";
+inline constexpr const char* kFirstStartKey = "FIRST";
+
 // The save record: all of the player's progress, stored as compact JSON under "SAVEDATA". The
 // fields, in this order, are the keys of the stored text.
 struct PlayerData {

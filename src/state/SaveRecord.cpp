@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Utf8.h"
 #include "state/Content.h"
 #include "localisation/Lang.h"
@@ -17,19 +18,17 @@ namespace scrappers {
 
 namespace {
 
-constexpr const char* kRecordKey = "SAVEDATA";
 constexpr const char* kUnreadableKey = "SAVEDATA_UNREADABLE";
 
 // A stored value that would index a table out of range later makes the record unreadable.
-std::int32_t Within(std::int32_t value, std::int32_t low, std::int32_t high, const char* what) {
+void Within(std::int32_t value, std::int32_t low, std::int32_t high, const char* what) {
   if (value < low || value > high)
     throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
                             ".." + std::to_string(high));
-  return value;
 }
 
 // The numbers are checked on the parsed document, before any of them is converted to a field.
-PlayerData ReadRecord(std::string_view text) {
+PlayerData ParseRecord(std::string_view text) {
   const platform::json::Json document = platform::json::ParseDocument(text);
   platform::json::RequireInt32Numbers(document);
   PlayerData record = document.get<PlayerData>();
@@ -40,10 +39,38 @@ PlayerData ReadRecord(std::string_view text) {
   return record;
 }
 
+// An array shorter than the live one it is copied into leaves entries of the game unread.
+void RequireEntries(std::size_t held, std::size_t needed, const char* what) {
+  if (held < needed)
+    throw std::length_error(std::string(what) + " holds " + std::to_string(held) + " entries, fewer than the " +
+                            std::to_string(needed) + " of the game");
+}
+
 }  // namespace
 
+PlayerData GameManager::ReadRecord(std::string_view text) const {
+  PlayerData record = ParseRecord(text);
+  RequireEntries(record.Ad.size(), Ad.size(), "Ad");
+  for (const auto* quests : {&record.qDone, &record.qRewardGiven})
+    RequireEntries(quests->size(), Quests.size(), "a quest array");
+  RequireEntries(record.qCurrentValue.size(), Quests.size(), "qCurrentValue");
+  RequireEntries(record.ScrapperHave.size(), ScrapperHave.size(), "ScrapperHave");
+  RequireEntries(record.ScrapperStarPower.size(), ScrapperHave.size(), "ScrapperStarPower");
+  for (const auto* perScrapper : {&record.ScrapperLevel, &record.ScrapperLevelRank, &record.ScrapperPoints,
+                                  &record.ScrapperTrophys})
+    RequireEntries(perScrapper->size(), ScrapperHave.size(), "a per-scrapper array");
+  for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
+    Within(record.ScrapperLevel[i], 1, kPowerLevels, "a power level");
+    Within(record.ScrapperLevelRank[i], 1, ProgressTables::kRanks, "a trophy rank");
+  }
+  Within(record.Level, 1, static_cast<std::int32_t>(MaxLevelXp.size()), "the player level");
+  Within(record.IconIndex, 0, static_cast<std::int32_t>(BSO.size()) - 1, "the profile icon");
+  return record;
+}
+
+// The record was checked whole by ReadRecord, so no copy below can fail part way.
 void GameManager::LoadData() {
-  pData = ReadRecord(Engine().store->GetString(kRecordKey));
+  pData = ReadRecord(Engine().store->GetString(kSaveDataKey));
   for (std::size_t i = 0; i < Ad.size(); ++i) Ad[i] = pData.Ad.at(i);
   for (std::size_t i = 0; i < Quests.size(); ++i) {
     qCurrentValue.at(i) = pData.qCurrentValue.at(i);
@@ -53,8 +80,8 @@ void GameManager::LoadData() {
   for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
     ScrapperHave[i] = pData.ScrapperHave.at(i);
     ScrapperStarPower.at(i) = pData.ScrapperStarPower.at(i);
-    ScrapperLevel.at(i) = Within(pData.ScrapperLevel.at(i), 1, kPowerLevels, "a power level");
-    ScrapperLevelRank.at(i) = Within(pData.ScrapperLevelRank.at(i), 1, ProgressTables::kRanks, "a trophy rank");
+    ScrapperLevel.at(i) = pData.ScrapperLevel.at(i);
+    ScrapperLevelRank.at(i) = pData.ScrapperLevelRank.at(i);
     ScrapperPoints.at(i) = pData.ScrapperPoints.at(i);
     ScrapperTrophys.at(i) = pData.ScrapperTrophys.at(i);
   }
@@ -62,15 +89,15 @@ void GameManager::LoadData() {
   Coins = pData.Coins;
   Gems = pData.Gems;
   Stars = pData.Stars;
-  Level = Within(pData.Level, 1, static_cast<std::int32_t>(MaxLevelXp.size()), "the player level");
+  Level = pData.Level;
   CurrentXp = pData.CurrentXp;
   Music = pData.Music;
-  IconIndex = Within(pData.IconIndex, 0, static_cast<std::int32_t>(BSO.size()) - 1, "the profile icon");
+  IconIndex = pData.IconIndex;
   CurrentTrophys = pData.CurrentTrophys;
   Sfx = pData.Sfx;
 }
 
-void GameManager::SaveData() {
+std::string GameManager::LiveRecordText() {
   for (std::size_t i = 0; i < Ad.size(); ++i) pData.Ad.at(i) = Ad[i];
   for (std::size_t i = 0; i < Quests.size(); ++i) {
     pData.qCurrentValue.at(i) = qCurrentValue.at(i);
@@ -95,7 +122,18 @@ void GameManager::SaveData() {
   pData.Sfx = Sfx;
   pData.IconIndex = IconIndex;
   pData.CurrentTrophys = CurrentTrophys;
-  Engine().store->SetString(kRecordKey, platform::json::ToCompact(pData));
+  return platform::json::ToCompact(pData);
+}
+
+void GameManager::SaveData() { Engine().store->SetString(kSaveDataKey, LiveRecordText()); }
+
+// As a returning start would: the record in the store becomes the live state, and the main
+// screen shows it.
+void GameManager::TakeStoredProgress() {
+  LoadData();
+  NickNameText->SetText(PlayerName);
+  ChooseNicknameFont();
+  MainPanelElements_ON();
 }
 
 void GameManager::SaveProgress() {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 
+#include "platform/json/Json.h"
 #include "platform/store/SqliteStore.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -33,6 +35,53 @@ TEST(CommandLineTest, SigtermAndSigintQuitTheHeadlessGameAtOnceAndItSaves) {
     EXPECT_EQ(game.ExitCode(10s), 0) << game.Errors();
     EXPECT_TRUE(platform::SqliteStore(store).HasKey("SAVEDATA"));
   }
+}
+
+// A store with progress of its own: the game run headless a few frames on it, as a first start.
+void Played(const std::filesystem::path& store, const std::filesystem::path& errors) {
+  support::GameProcess game({"--headless", "--frames", "3", "--store", store.string()}, errors);
+  ASSERT_EQ(game.ExitCode(60s), 0) << game.Errors();
+}
+
+TEST(CommandLineTest, ExportThenImportCarriesTheProgressToAnotherStore) {
+  support::TempFolder folder;
+  const std::filesystem::path from = folder / "from.db", to = folder / "to.db", file = folder / "kept" / "progress.json";
+  Played(from, folder / "played.txt");
+  {
+    platform::SqliteStore store(from);
+    platform::json::Json record = platform::json::Json::parse(store.GetString("SAVEDATA"));
+    record["Coins"] = 4321;
+    store.SetString("SAVEDATA", record.dump());
+    store.SetInt("SkipReveals", 1);
+  }
+  support::GameProcess exporter({"--export", file.string(), "--store", from.string()}, folder / "export.txt");
+  ASSERT_EQ(exporter.ExitCode(60s), 0) << exporter.Errors();
+  Played(to, folder / "other.txt");
+  const std::string replaced = platform::SqliteStore(to).GetString("SAVEDATA");
+
+  support::GameProcess importer({"--import", file.string(), "--store", to.string()}, folder / "import.txt");
+  ASSERT_EQ(importer.ExitCode(60s), 0) << importer.Errors();
+  platform::SqliteStore imported(to);
+  EXPECT_NE(imported.GetString("SAVEDATA").find("\"Coins\":4321,"), std::string::npos);
+  EXPECT_EQ(imported.GetInt("SkipReveals"), 1);
+  EXPECT_EQ(imported.GetString("SAVEDATA_BEFORE_IMPORT"), replaced);
+}
+
+TEST(CommandLineTest, ABadFileIsRefusedWithExitCodeTwoAndItsFaultAndChangesNothing) {
+  support::TempFolder folder;
+  const std::filesystem::path store = folder / "store.db", file = folder / "bad.json";
+  Played(store, folder / "played.txt");
+  const std::string before = platform::SqliteStore(store).GetString("SAVEDATA");
+  std::ofstream(file) << R"({"format":"Scrappers progress","version":1,"record":{"ScrapperHave":[true]}})";
+  support::GameProcess game({"--import", file.string(), "--store", store.string()}, folder / "errors.txt");
+  EXPECT_EQ(game.ExitCode(60s), 2);
+  EXPECT_NE(game.Errors().find("cannot be imported, nothing was changed: the save record cannot be loaded: "
+                               "ScrapperHave holds 1 entries, fewer than the 68 of the game"),
+            std::string::npos)
+      << game.Errors();
+  platform::SqliteStore after(store);
+  EXPECT_EQ(after.GetString("SAVEDATA"), before);
+  EXPECT_FALSE(after.HasKey("SAVEDATA_BEFORE_IMPORT"));
 }
 
 }  // namespace

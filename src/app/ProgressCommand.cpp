@@ -1,0 +1,87 @@
+#include "app/ProgressCommand.h"
+
+#include <cstdio>
+
+#include "platform/Services.h"
+#include "platform/audio/Audio.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/system/DateTime.h"
+#include "platform/system/SystemLanguage.h"
+#include "profile/ProgressFile.h"
+#include "scene/MainScene.h"
+#include "state/GameManager.h"
+
+namespace scrappers::app {
+
+namespace {
+
+constexpr int kWriteFailed = 1;
+constexpr int kFault = 2;
+
+int Export(platform::KeyValueStore& store, const GameManager& gm, const Options& options) {
+  const std::string where = options.storePath.string();
+  if (!store.HasKey(kSaveDataKey)) {
+    std::fprintf(stderr, "scrappers: there is no progress in %s to export\n", where.c_str());
+    return kFault;
+  }
+  const std::string record = store.GetString(kSaveDataKey);
+  std::string text;
+  try {
+    gm.ReadRecord(record);
+    text = progress_file::Write(store, record);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "scrappers: the progress in %s cannot be read, so nothing was exported: %s\n", where.c_str(),
+                 e.what());
+    return kFault;
+  }
+  try {
+    progress_file::WriteFile(options.exportPath, text);
+  } catch (const progress_file::Fault& e) {
+    std::fprintf(stderr, "scrappers: %s\n", e.what());
+    return kWriteFailed;
+  }
+  std::printf("Progress written to %s\n", options.exportPath.c_str());
+  return 0;
+}
+
+int Import(platform::KeyValueStore& store, const GameManager& gm, const Options& options) {
+  const std::string file = options.importPath.string();
+  try {
+    const progress_file::Progress progress = progress_file::Read(progress_file::ReadFile(options.importPath), gm);
+    progress_file::Apply(store, progress, store.GetString(kSaveDataKey));
+  } catch (const progress_file::Fault& e) {
+    std::fprintf(stderr, "scrappers: %s cannot be imported, nothing was changed: %s\n", file.c_str(), e.what());
+    return kFault;
+  }
+  std::printf("Progress imported from %s. The progress it replaced is kept in the store under %s.\n", file.c_str(),
+              progress_file::kRecordBeforeImportKey);
+  return 0;
+}
+
+}  // namespace
+
+int RunProgressCommand(const Options& options, const Content& content) {
+  platform::StreamLog log(stderr, options.verbose);
+  platform::SqliteStore store(options.storePath);
+  platform::SeededRandom random(options.seed.value_or(1));
+  platform::SilentAudio silence;
+  platform::LocaleLanguage language;
+  platform::SystemDateTime dateTime;
+  platform::Services services;
+  services.store = &store;
+  services.random = &random;
+  services.log = &log;
+  services.audio = &silence;
+  services.systemLanguage = &language;
+  services.dateTime = &dateTime;
+  services.dataFolder = options.dataFolder;
+  // The scene is built and never run: its game manager knows the rules a record must meet.
+  platform::Scene scene(services);
+  const MainScene main = BuildMainScene(scene, content);
+  return options.exportPath.empty() ? Import(store, *main.gm, options) : Export(store, *main.gm, options);
+}
+
+}  // namespace scrappers::app

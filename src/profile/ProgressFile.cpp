@@ -1,0 +1,179 @@
+#include "profile/ProgressFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "boxes/SkipReveals.h"
+#include "history/BoxHistory.h"
+#include "localisation/LanguageController.h"
+#include "localisation/ShapeForDisplay.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/system/DocumentsFolder.h"
+#include "profile/SettingsController.h"
+#include "state/GameManager.h"
+
+namespace scrappers::progress_file {
+
+const std::vector<StoredSetting> kStoredSettings = {
+    {kLanguageKey, SettingKind::Language},
+    {kSkipRevealsKey, SettingKind::Switch},
+    {kReducedMotionKey, SettingKind::Switch},
+};
+
+namespace {
+
+using platform::json::Json;
+
+const StoredSetting* SettingNamed(std::string_view key) {
+  for (const StoredSetting& setting : kStoredSettings)
+    if (key == setting.key) return &setting;
+  return nullptr;
+}
+
+// A setting's value as the file holds it, or the fault in it.
+void CheckSetting(const StoredSetting& setting, const Json& value) {
+  const std::string where = std::string("the setting \"") + setting.key + "\"";
+  if (setting.kind == SettingKind::Language) {
+    if (!value.is_string() || LanguageController::LanguageFile(value.get<std::string>()).empty())
+      throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not a language of the game");
+    return;
+  }
+  if (!value.is_number_integer() || (value.get<std::int64_t>() != 0 && value.get<std::int64_t>() != 1))
+    throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not 0 or 1");
+}
+
+Json Document(std::string_view text) {
+  try {
+    return platform::json::ParseDocument(text);
+  } catch (const platform::json::Error& e) {
+    throw Fault(std::string("the file is not JSON: ") + e.what());
+  }
+}
+
+}  // namespace
+
+std::string Write(platform::KeyValueStore& store, std::string_view record) {
+  Json file = Json::object();
+  file["format"] = kFormat;
+  file["version"] = kVersion;
+  file["record"] = Document(record);
+  Json settings = Json::object();
+  for (const StoredSetting& setting : kStoredSettings) {
+    if (!store.HasKey(setting.key)) continue;
+    if (setting.kind == SettingKind::Language) settings[setting.key] = store.GetString(setting.key);
+    else settings[setting.key] = store.GetInt(setting.key);
+  }
+  file["settings"] = std::move(settings);
+  // The history goes as it is stored; one that cannot be read would make the file unreadable too.
+  if (store.HasKey(history::kBoxHistoryKey)) {
+    const std::string stored = store.GetString(history::kBoxHistoryKey);
+    if (!history::ReadBoxHistory(stored).ok()) throw Fault("the box history in the store cannot be read");
+    file["history"] = platform::json::ParseDocument(stored);
+  }
+  return file.dump(2) + "\n";
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view text) {
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  // Written beside it and renamed over it, so that an old file is never left half replaced.
+  std::filesystem::path partial = file;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+      const std::string reason = std::strerror(errno);
+      std::filesystem::remove(partial, error);
+      throw Fault("cannot write " + file.string() + ": " + reason);
+    }
+  }
+  std::filesystem::rename(partial, file, error);
+  if (error) {
+    std::filesystem::remove(partial);
+    throw Fault("cannot write " + file.string() + ": " + error.message());
+  }
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error))
+    throw Fault("there is no file " + file.string() + (error ? ": " + error.message() : ""));
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) throw Fault("cannot read " + file.string() + ": " + error.message());
+  if (size > kLargestFile)
+    throw Fault("the file holds " + std::to_string(size) + " bytes, more than a progress file can (" +
+                std::to_string(kLargestFile) + ")");
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  if (!in) throw Fault("cannot read " + file.string() + ": " + std::strerror(errno));
+  return text;
+}
+
+Progress Read(std::string_view text, const GameManager& gm) {
+  const Json file = Document(text);
+  if (!file.is_object()) throw Fault("the file holds no progress: it is not a JSON object");
+  if (!file.contains("format") || file["format"] != kFormat)
+    throw Fault(std::string("the file is not a progress file of the game: its \"format\" is not \"") + kFormat + "\"");
+  const Json& version = file.contains("version") ? file["version"] : Json();
+  if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
+    throw Fault("the file's \"version\" is " + platform::json::Excerpt(version, 40) + ", not a version of the file");
+  if (version.get<std::int64_t>() > kVersion)
+    throw Fault("the file was written by a newer game (file version " + std::to_string(version.get<std::int64_t>()) +
+                "; this game reads version " + std::to_string(kVersion) + ")");
+  for (const auto& [key, value] : file.items())
+    if (key != "format" && key != "version" && key != "record" && key != "settings" && key != "history")
+      throw Fault("the file holds \"" + key + "\", which a progress file does not");
+
+  Progress progress;
+  if (!file.contains("record") || !file["record"].is_object()) throw Fault("the file holds no save record");
+  progress.record = file["record"].dump();
+  try {
+    progress.record = platform::json::ToCompact(gm.ReadRecord(progress.record));
+  } catch (const std::exception& e) {
+    throw Fault(std::string("the save record cannot be loaded: ") + e.what());
+  }
+
+  if (file.contains("settings")) {
+    const Json& settings = file["settings"];
+    if (!settings.is_object()) throw Fault("the file's \"settings\" are not a JSON object");
+    for (const auto& [key, value] : settings.items()) {
+      const StoredSetting* setting = SettingNamed(key);
+      if (!setting) throw Fault("the file holds a setting \"" + key + "\", which the game does not have");
+      CheckSetting(*setting, value);
+      progress.settings.emplace_back(key, value);
+    }
+  }
+  if (file.contains("history")) {
+    const history::BoxHistoryRead read = history::ReadBoxHistoryJson(file["history"]);
+    if (!read.ok()) throw Fault("the box history cannot be read: " + read.error);
+    progress.history = history::WriteBoxHistory(read.entries);
+  }
+  return progress;
+}
+
+void Apply(platform::KeyValueStore& store, const Progress& progress, std::string_view current) {
+  if (!current.empty()) store.SetString(kRecordBeforeImportKey, current);
+  if (store.HasKey(history::kBoxHistoryKey))
+    store.SetString(kHistoryBeforeImportKey, store.GetString(history::kBoxHistoryKey));
+  store.SetString(kSaveDataKey, progress.record);
+  for (const auto& [key, value] : progress.settings) {
+    if (value.is_string()) store.SetString(key, value.get<std::string>());
+    else store.SetInt(key, value.get<std::int32_t>());
+  }
+  if (progress.history) store.SetString(history::kBoxHistoryKey, *progress.history);
+  else store.DeleteKey(history::kBoxHistoryKey);
+  store.SetInt(kFirstStartKey, 1);
+}
+
+std::filesystem::path DocumentsFile() {
+  const std::optional<std::filesystem::path> folder = platform::DocumentsFolder();
+  if (!folder) throw Fault("the system names no documents folder (HOME is not set)");
+  return *folder / kFileName;
+}
+
+}  // namespace scrappers::progress_file

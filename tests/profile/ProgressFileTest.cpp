@@ -1,0 +1,173 @@
+// The progress file: export and import by the settings' buttons through the real store, and
+// files with a fault that change nothing and say what it is.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "boxes/OpenScript.h"
+#include "boxes/SkipReveals.h"
+#include "history/BoxHistoryKeeper.h"
+#include "history/BoxHistory.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/ui/Label.h"
+#include "profile/ProgressFile.h"
+#include "profile/ProgressFileActions.h"
+#include "support/GameFixture.h"
+#include "support/TempFolder.h"
+
+namespace scrappers {
+namespace {
+
+using platform::json::Json;
+using testing::Game;
+
+ProgressFileActions& Actions(Game& game) { return *game.scene().FindAll<ProgressFileActions>().front(); }
+
+void PressAfterTheGuard(Game& game, std::string_view name) {
+  game.runner().RunFrames(31);
+  ASSERT_TRUE(game.runner().Press(name)) << name;
+}
+
+// Past the nickname, with the progress file at `file` and the settings open.
+void ReadyToUseTheFile(Game& game, const std::filesystem::path& file) {
+  game.Start();
+  game.Object("NicknamePanel").SetActive(false);
+  Actions(game).File = file;
+}
+
+std::string Shown(Game& game) { return Actions(game).ResultText->Text(); }
+
+TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheRealStore) {
+  support::TempFolder folder;
+  const std::filesystem::path file = folder / "Documents" / progress_file::kFileName;
+  std::string record, history;
+  {
+    platform::SqliteStore store(folder / "exporter.db");
+    Game exporter;
+    exporter.store = &store;
+    ReadyToUseTheFile(exporter, file);
+    SetSkipReveals(store, true);
+    PressAfterTheGuard(exporter, "Box0");
+    PressAfterTheGuard(exporter, "BoxTap");  // opened whole: the history holds it
+    PressAfterTheGuard(exporter, "RecapClose");
+    exporter.gm().Coins = 777;
+    exporter.gm().PlayerName = "Sprocket";
+    PressAfterTheGuard(exporter, "SettingsButton");
+    PressAfterTheGuard(exporter, "ExportProgress");
+    EXPECT_TRUE(Actions(exporter).ResultPanel->ActiveSelf());
+    EXPECT_NE(Shown(exporter).find(file.string()), std::string::npos) << Shown(exporter);
+    record = exporter.gm().LiveRecordText();
+    history = store.GetString(history::kBoxHistoryKey);
+    ASSERT_FALSE(history.empty());
+  }
+  // A person can read it: one JSON document, spread over lines.
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\n  \"record\": {\n"), std::string::npos);
+
+  platform::SqliteStore store(folder / "importer.db");
+  Game importer;
+  importer.store = &store;
+  ReadyToUseTheFile(importer, file);
+  importer.gm().Coins = 1234;  // the progress an import replaces
+  PressAfterTheGuard(importer, "SettingsButton");
+  PressAfterTheGuard(importer, "ImportProgress");
+  EXPECT_EQ(Actions(importer).ConfirmFile->Text(), file.string());
+  PressAfterTheGuard(importer, "ImportYes");
+  EXPECT_TRUE(Actions(importer).ResultPanel->ActiveSelf());
+  // The game plays on with the file's progress at once, and stores it from now on.
+  EXPECT_EQ(importer.gm().Coins, 777);
+  EXPECT_EQ(importer.gm().PlayerName, "Sprocket");
+  EXPECT_EQ(importer.gm().ScrapperHave, platform::json::Parse<PlayerData>(record).ScrapperHave);
+  EXPECT_EQ(store.GetString("SAVEDATA"), record);
+  EXPECT_EQ(store.GetString(history::kBoxHistoryKey), history);
+  EXPECT_EQ(importer.main().os->History->Entries().size(), 1u);
+  EXPECT_TRUE(SkipReveals(store));
+  EXPECT_EQ(platform::json::Parse<PlayerData>(store.GetString(progress_file::kRecordBeforeImportKey)).Coins, 1234);
+  importer.runner().Pause();
+  importer.Restart();
+  EXPECT_EQ(importer.gm().Coins, 777);
+  EXPECT_FALSE(importer.Object("NicknamePanel").ActiveSelf());
+  EXPECT_TRUE(importer.services.log.Errors().empty());
+}
+
+struct BadFile {
+  const char* what;
+  std::function<std::string(Json)> text;  // from a sound file's document
+  const char* fault;
+};
+
+std::function<std::string(Json)> Edited(std::function<void(Json&)> edit) {
+  return [edit](Json file) {
+    edit(file);
+    return file.dump();
+  };
+}
+
+std::function<std::string(Json)> Text(std::string text) {
+  return [text](Json) { return text; };
+}
+
+TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
+  const BadFile cases[] = {
+      {"not JSON", Text(R"({"format":)"), "the file is not JSON"},
+      {"not an object", Text("[1,2,3]"), "it is not a JSON object"},
+      {"another kind of file", Edited([](Json& f) { f["format"] = "Spreadsheet"; }), "not a progress file of the game"},
+      {"a file from the future", Edited([](Json& f) { f["version"] = 2; }), "written by a newer game (file version 2"},
+      {"no version", Edited([](Json& f) { f.erase("version"); }), "\"version\" is null"},
+      {"no record", Edited([](Json& f) { f.erase("record"); }), "holds no save record"},
+      {"ten scrappers", Edited([](Json& f) { f["record"]["ScrapperHave"] = Json::array({true, false}); }),
+       "ScrapperHave holds 2 entries, fewer than the 68 of the game"},
+      {"three quest flags", Edited([](Json& f) { f["record"]["qDone"] = Json::array({true, true, true}); }),
+       "a quest array holds 3 entries"},
+      {"a power level of 13", Edited([](Json& f) { f["record"]["ScrapperLevel"][4] = 13; }),
+       "a power level 13 is outside 1..12"},
+      {"rank 0", Edited([](Json& f) { f["record"]["ScrapperLevelRank"][0] = 0; }), "a trophy rank 0 is outside"},
+      {"icon 68", Edited([](Json& f) { f["record"]["IconIndex"] = 68; }), "the profile icon 68 is outside 0..67"},
+      {"coins past 32 bits", Edited([](Json& f) { f["record"]["Coins"] = 2147483648LL; }), "2147483648"},
+      {"a flag that is a number", Edited([](Json& f) { f["record"]["Ad"][0] = 1; }), "the save record cannot be loaded"},
+      {"a name of 17", Edited([](Json& f) { f["record"]["PlayerName"] = std::string(17, 'x'); }),
+       "the nickname holds 17 characters"},
+      {"a setting the game lacks", Edited([](Json& f) { f["settings"]["Volume"] = 3; }),
+       "a setting \"Volume\", which the game does not have"},
+      {"a language the game lacks", Edited([](Json& f) { f["settings"]["Language"] = "XX"; }),
+       "not a language of the game"},
+      {"a switch of 2", Edited([](Json& f) { f["settings"]["SkipReveals"] = 2; }), "not 0 or 1"},
+      {"a history that is not one", Edited([](Json& f) { f["history"] = Json::array({1, 2}); }),
+       "the box history cannot be read"},
+      {"an entry no file has", Edited([](Json& f) { f["cheats"] = true; }), "\"cheats\", which a progress file does not"},
+      {"too large", Text(std::string(progress_file::kLargestFile + 1, ' ')), "more than a progress file can"},
+  };
+  support::TempFolder folder;
+  const std::filesystem::path file = folder / "progress.json";
+  Game game;
+  ReadyToUseTheFile(game, file);
+  game.gm().Coins = 4242;
+  game.runner().RunFrames(31);
+  const Json sound = Json::parse(progress_file::Write(game.services.store, game.gm().LiveRecordText()));
+  const auto everything = [&] {
+    std::vector<std::pair<std::string, platform::MemoryStore::Value>> kept;
+    game.services.store.ForEach([&](const std::string& key, const auto& value) { kept.emplace_back(key, value); });
+    return kept;
+  };
+  const auto before = everything();
+  const std::string live = game.gm().LiveRecordText();
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text(sound);
+    Actions(game).AskImport();
+    Actions(game).Import();
+    EXPECT_TRUE(Actions(game).ResultPanel->ActiveSelf());
+    EXPECT_NE(Shown(game).find(c.fault), std::string::npos) << Shown(game);
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(game.gm().LiveRecordText(), live);
+    Actions(game).ResultPanel->SetActive(false);
+  }
+  std::filesystem::remove(file);
+  Actions(game).Import();
+  EXPECT_NE(Shown(game).find("there is no file " + file.string()), std::string::npos) << Shown(game);
+  EXPECT_EQ(everything(), before);
+}
+
+}  // namespace
+}  // namespace scrappers
