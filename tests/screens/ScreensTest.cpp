@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "boxes/OpenScript.h"
@@ -20,10 +21,12 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
 #include "platform/http/WebRequest.h"
+#include "profile/ProgressFileActions.h"
 #include "roster/ScrapperInfo.h"
 #include "state/GameManager.h"
 #include "support/GameFixture.h"
 #include "support/OnScreen.h"
+#include "support/TempFolder.h"
 
 namespace scrappers {
 namespace {
@@ -177,6 +180,19 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Tap("RESET0");
   Shoot("reset");
   Close("ResetConfirm");
+  // The progress file: where the export went, the import's question, and a file it refuses.
+  support::TempFolder documents;
+  ProgressFileActions& files = *scene.FindAll<ProgressFileActions>().front();
+  files.File = documents / "Documents" / "scrappers-progress.json";
+  Tap("ExportProgress");
+  Shoot("export");
+  Close("ProgressFileResult");
+  Tap("ImportProgress");
+  Shoot("import-confirm");
+  std::ofstream(files.File) << R"({"format":"Scrappers progress","version":2})";
+  Tap("ImportYes");
+  Shoot("import-fault");
+  Close("ProgressFileResult");
   Close("SettingsPanel");
 
   Tap("ProfileButton");
