@@ -31,6 +31,7 @@ struct ScrapperOdds {
   const ScrapperSO* scrapper = nullptr;
   // The chance that this box brings this scrapper.
   double chance = 0;
+  friend bool operator==(const ScrapperOdds&, const ScrapperOdds&) = default;
 };
 
 inline constexpr std::size_t kRarityCount = 7;
@@ -52,6 +53,7 @@ struct BoxOdds {
   double trophies = 0;
   // Upgrade-point items, each giving points and trophies to an owned scrapper.
   double items = 0;
+  friend bool operator==(const BoxOdds&, const BoxOdds&) = default;
 };
 
 BoxOdds ComputeBoxOdds(const BoxesSO& box, std::int32_t kind, const BoxDrawState& state);

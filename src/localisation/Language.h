@@ -78,7 +78,26 @@ namespace scrappers {
   X(EXPORT_FAILED)                      \
   X(IMPORT_WARNING)                     \
   X(IMPORT_DONE)                        \
-  X(IMPORT_FAILED)
+  X(IMPORT_FAILED)                      \
+  X(ODDS_TITLE)                         \
+  X(ODDS_NEW_SCRAPPER)                  \
+  X(ODDS_EXPECTED)                      \
+  X(ODDS_UPGRADE_POINTS)                \
+  X(ODDS_TROPHIES)                      \
+  X(ODDS_ITEMS)                         \
+  X(ODDS_EACH_SCRAPPER)                 \
+  X(ODDS_NONE_LEFT)                     \
+  X(HISTORY_BUTTON)                     \
+  X(HISTORY_TITLE)                      \
+  X(HISTORY_TAB)                        \
+  X(LUCK_TAB)                           \
+  X(HISTORY_EMPTY)                      \
+  X(HISTORY_UNREADABLE)                 \
+  X(LUCK_OPENED)                        \
+  X(LUCK_GOT)                           \
+  X(LUCK_EXPECTED)                      \
+  X(LUCK_NEW_SCRAPPERS)                 \
+  X(LUCK_LUCKIER)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -156,6 +156,8 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   adBox.ads = adverts.layer;
   adBox.reveals = os.OpenPanel->GetComponent<platform::PanelSet>();
   platform::Button& miniGames = screens::BuildHomePage(*pages.home, gm, os, adBox, language, content);
+  screens::BuildOddsPanel(canvas, *pages.home, gm, os, content);
+  screens::BuildHistoryPanel(canvas, *pages.home, gm, os, *out.history, content);
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
   os.OtherElements = {pages.home->FindDescendant("BoxButtons")};

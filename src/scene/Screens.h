@@ -18,6 +18,7 @@ class RemoteConfig;
 
 namespace scrappers {
 
+class BoxHistoryKeeper;
 class GameManager;
 class LanguageController;
 class OpenMany;
@@ -109,6 +110,12 @@ void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm,
 // quests through `quests`.
 void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager& quests, GameManager& gm,
                      LanguageController& language);
+// The odds panel into the canvas, and the "i" that opens it onto each box button of `home`.
+void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm, OpenScript& os,
+                    const Content& content);
+// The history panel into the canvas, and the button that opens it onto `home`.
+void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm, OpenScript& os,
+                       BoxHistoryKeeper& history, const Content& content);
 // Three offers of upgrade points side by side in `row`, for scrappers whose roster entries are
 // already built: each shows its scrapper's name as the entry does.
 void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float gap, GameManager& gm,

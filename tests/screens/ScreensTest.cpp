@@ -231,8 +231,26 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Shoot("recap");
   Close("RecapPanel");
 
-  // A collection under way, on the roster page.
   Close("OpenPanel");
+  // A few boxes opened to the end, then their history, its luck page and a box's odds.
+  OpenScript& os = *main.os;
+  for (const std::int32_t kind : {0, 4, 1, 0, 4}) {
+    main.gm->Coins = 1000;
+    os.OpenBox(kind);
+    os.MoneyPage();
+    os.ScrapperPage();
+    while (os.OpenPanel->ActiveSelf()) os.GetScrapperPoint();
+  }
+  Tap("HistoryButton");
+  Shoot("history");
+  Tap("LuckTab");
+  Shoot("luck");
+  Close("BoxHistoryPanel");
+  Tap("Odds1");
+  Shoot("odds");
+  Close("BoxOddsPanel");
+
+  // A collection under way, on the roster page.
   GameManager& gm = *main.gm;
   for (std::size_t i = 0; i < gm.ScrapperHave.size(); i += 3) {
     gm.ScrapperHave[i] = true;

@@ -1,0 +1,19 @@
+#include "localisation/TranslatedText.h"
+
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
+#include "platform/Services.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+
+namespace scrappers {
+
+void TranslatedText::OnFrame() {
+  if (written_ && texts_ == LangVersion()) return;
+  if (auto* label = Owner().GetComponent<platform::Label>())
+    label->SetText(ShapeForDisplay(*Engine().store, Lang().*text));
+  texts_ = LangVersion();
+  written_ = true;
+}
+
+}  // namespace scrappers

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "localisation/Language.h"
+#include "platform/scene/Component.h"
+
+namespace scrappers {
+
+// Shows one text of the translation table on the label of its object, written again whenever a
+// language's texts arrive (shaped for Arabic). For captions that no other component writes.
+class TranslatedText final : public platform::ComponentOf<TranslatedText> {
+ public:
+  const std::string Language::* text = nullptr;
+
+  // Written already as it starts, so that what lays itself out by the text finds it in its
+  // first frame.
+  void OnStart() override { OnFrame(); }
+  void OnFrame() override;
+
+ private:
+  std::uint64_t texts_ = 0;
+  bool written_ = false;
+};
+
+}  // namespace scrappers
