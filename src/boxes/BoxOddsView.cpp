@@ -46,7 +46,9 @@ void BoxOddsView::WriteFigures(const BoxOdds& odds) {
   platform::KeyValueStore& store = *Engine().store;
   const std::string code = StoredLanguage(store);
   const Language& lang = Lang();
-  const auto number = [&](platform::Label& label, const std::string& text) { label.SetText(ShapeForDisplay(store, text)); };
+  const auto number = [&](platform::Label& label, const std::string& text) {
+    label.SetText(ShapeForDisplay(store, text));
+  };
   BoxImage->picture = OS->Boxes.at(Index(kind)).MainSprite;
   number(*NewScrapperValue, PercentText(odds.newScrapper, code));
   number(*StarPowerValue, PercentText(odds.starPower, code));

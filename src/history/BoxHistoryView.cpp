@@ -68,8 +68,10 @@ void BoxHistoryView::OnFrame() {
   ListPage->SetActive(!luck);
   LuckPage->SetActive(luck);
   for (std::size_t t = 0; t < Tabs.size(); ++t) Face(*Tabs[t], (t == 1) == luck ? Chosen : Other);
-  if (luck) WriteLuck();
-  else WriteList();
+  if (luck)
+    WriteLuck();
+  else
+    WriteList();
   shown_ = now;
   written_ = true;
 }
@@ -106,7 +108,8 @@ void BoxHistoryView::WriteList() {
   }
   const std::size_t first = entries.empty() ? 0 : page * kRowsPerPage + 1;
   const std::size_t last = std::min(entries.size(), (page + 1) * kRowsPerPage);
-  PageText->SetText(shaped(std::to_string(first) + "-" + std::to_string(last) + " / " + std::to_string(entries.size())));
+  PageText->SetText(
+      shaped(std::to_string(first) + "-" + std::to_string(last) + " / " + std::to_string(entries.size())));
   Newer->SetInteractable(page > 0);
   Older->SetInteractable(page + 1 < Pages());
 }

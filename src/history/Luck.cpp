@@ -40,7 +40,8 @@ KindStatistics StatisticsOf(const Entries& entries, std::int32_t kind, const std
     }
     for (std::size_t r = 0; r < kRarities; ++r) stats.newExpected[r] += entry.expected.newByRarity[r];
     stats.newExpectedTotal += entry.expected.newScrapper;
-    if (entry.currency >= 0 && entry.currency < 3) stats.currencyGot[static_cast<std::size_t>(entry.currency)] += entry.amount;
+    if (entry.currency >= 0 && entry.currency < 3)
+      stats.currencyGot[static_cast<std::size_t>(entry.currency)] += entry.amount;
     stats.currencyExpected[0] += entry.expected.coins;
     stats.currencyExpected[1] += entry.expected.gems;
     stats.currencyExpected[2] += entry.expected.stars;

@@ -17,7 +17,7 @@ using platform::HorizontalAlign;
 constexpr float kRowWidth = 900;
 
 platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
-                         const std::string Language::* text, float fontSize, platform::Color color = palette::kText,
+                         const std::string Language::*text, float fontSize, platform::Color color = palette::kText,
                          HorizontalAlign align = HorizontalAlign::Left) {
   platform::Label& label = Text(parent, std::move(name), at, size, "", fontSize, color, align);
   label.Owner().AddComponent<TranslatedText>().text = text;
@@ -25,7 +25,7 @@ platform::Label& Caption(platform::SceneObject& parent, std::string name, platfo
 }
 
 platform::Button& TranslatedButton(platform::SceneObject& parent, std::string name, platform::Vec2 at,
-                                   platform::Vec2 size, platform::Color face, const std::string Language::* text,
+                                   platform::Vec2 size, platform::Color face, const std::string Language::*text,
                                    float fontSize) {
   platform::Button& button = Button(parent, name, at, size, face, " ", fontSize);
   CaptionOf(button).Owner().AddComponent<TranslatedText>().text = text;
@@ -46,13 +46,14 @@ HistoryRow BuildRow(platform::SceneObject& page, std::size_t i) {
   row.amount = &Text(object, name + "Amount", {-210, -30}, {120, 54}, "", 36, palette::kText, HorizontalAlign::Left);
   row.amount->bold = true;
   Picture(object, name + "TrophyIcon", {-115, -30}, {42, 42}, {"ui/trophy"});
-  row.trophies = &Text(object, name + "Trophies", {-40, -30}, {100, 54}, "", 34, palette::kCoins, HorizontalAlign::Left);
+  row.trophies =
+      &Text(object, name + "Trophies", {-40, -30}, {100, 54}, "", 34, palette::kCoins, HorizontalAlign::Left);
   Picture(object, name + "PointsIcon", {30, -30}, {42, 42}, {"ui/star"});
   row.points = &Text(object, name + "Points", {105, -30}, {100, 54}, "", 34, palette::kText, HorizontalAlign::Left);
   row.got = &Text(object, name + "Got", {310, 28}, {260, 54}, "", 34, palette::kText, HorizontalAlign::Right);
   row.got->bold = true;
-  row.gotDetail = &Text(object, name + "GotDetail", {310, -30}, {260, 50}, "", 30, palette::kTextDim,
-                        HorizontalAlign::Right);
+  row.gotDetail =
+      &Text(object, name + "GotDetail", {310, -30}, {260, 50}, "", 30, palette::kTextDim, HorizontalAlign::Right);
   return row;
 }
 
@@ -73,8 +74,8 @@ void BuildListPage(platform::SceneObject& page, BoxHistoryView& view) {
   view.EmptyNote = &Caption(page, "HISTORY_EMPTY", {0, 300}, {kRowWidth, 100}, &Language::HISTORY_EMPTY, 42,
                             palette::kTextDim, HorizontalAlign::Center)
                         .Owner();
-  view.FaultNote = &Caption(page, "HISTORY_UNREADABLE", {0, -770}, {kRowWidth, 90}, &Language::HISTORY_UNREADABLE,
-                            32, palette::kWarn, HorizontalAlign::Center)
+  view.FaultNote = &Caption(page, "HISTORY_UNREADABLE", {0, -770}, {kRowWidth, 90}, &Language::HISTORY_UNREADABLE, 32,
+                            palette::kWarn, HorizontalAlign::Center)
                         .Owner();
   platform::SceneObject& paging = Row(page, "HistoryPaging", {0, -870}, {kRowWidth, 110});
   view.Newer = &Button(paging, "HistoryNewer", {-330, 0}, {180, 100}, palette::kButton, "<", 52);
@@ -120,7 +121,8 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
   for (int c = 0; c < 3; ++c) {
     const auto currency = static_cast<Currency>(c);
     const std::string name = "LuckCurrency" + std::to_string(c);
-    view.Currencies.push_back(BuildLine(page, name, -270 - 62 * static_cast<float>(c), caption, CurrencyColor(currency)));
+    view.Currencies.push_back(
+        BuildLine(page, name, -270 - 62 * static_cast<float>(c), caption, CurrencyColor(currency)));
     Picture(*page.FindDescendant(name), name + "Icon", {-420, 0}, {50, 50}, CurrencyIcon(currency));
     caption->Owner().SetActive(false);
   }

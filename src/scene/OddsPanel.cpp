@@ -17,7 +17,7 @@ using platform::HorizontalAlign;
 constexpr float kRowWidth = 880;
 
 platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
-                         const std::string Language::* text, float fontSize, platform::Color color = palette::kText) {
+                         const std::string Language::*text, float fontSize, platform::Color color = palette::kText) {
   platform::Label& label = Text(parent, std::move(name), at, size, "", fontSize, color, HorizontalAlign::Left);
   label.Owner().AddComponent<TranslatedText>().text = text;
   return label;
@@ -25,7 +25,7 @@ platform::Label& Caption(platform::SceneObject& parent, std::string name, platfo
 
 // A caption on the left and its figure on the right, mirrored where the text reads right to left.
 platform::Label& FigureRow(platform::SceneObject& card, const std::string& name, float y,
-                           const std::string Language::* caption, float fontSize = 42,
+                           const std::string Language::*caption, float fontSize = 42,
                            platform::Color color = palette::kText) {
   platform::SceneObject& row = Row(card, name, {0, y}, {kRowWidth, 66});
   Caption(row, name + "Caption", {-150, 0}, {580, 62}, caption, fontSize);
@@ -62,8 +62,8 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     const float x = -300 + 300 * static_cast<float>(c);
     // Centred beside its icon, so that the pair stays together when the row is mirrored.
     Picture(currencies, "OddsCurrencyIcon" + std::to_string(c), {x - 70, 0}, {56, 56}, CurrencyIcon(currency));
-    platform::Label& value = Text(currencies, "OddsCurrency" + std::to_string(c), {x + 30, 0}, {130, 62}, "", 42,
-                                  CurrencyColor(currency));
+    platform::Label& value =
+        Text(currencies, "OddsCurrency" + std::to_string(c), {x + 30, 0}, {130, 62}, "", 42, CurrencyColor(currency));
     value.bold = true;
     view.CurrencyValues.push_back(&value);
   }
@@ -87,8 +87,7 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     view.RarityValues.push_back(&Text(row, name + "Value", {300, 0}, {280, 54}, "", 38, color, HorizontalAlign::Right));
   }
 
-  Caption(card, "ODDS_EACH_SCRAPPER", {0, -275}, {kRowWidth, 60}, &Language::ODDS_EACH_SCRAPPER, 36,
-          palette::kTextDim);
+  Caption(card, "ODDS_EACH_SCRAPPER", {0, -275}, {kRowWidth, 60}, &Language::ODDS_EACH_SCRAPPER, 36, palette::kTextDim);
   Panel(card, "OddsListBack", {0, -565}, {kRowWidth + 40, 500}, {0, 0, 0, 0.25f}, 24);
   platform::SceneObject& list = ScrollingList(card, "OddsList", {0, -565}, {kRowWidth, 480},
                                               view.rowHeight * static_cast<float>(content.Scrappers.size()));
@@ -97,19 +96,22 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     const std::string name = "OddsScrapper" + std::to_string(i);
     platform::SceneObject& row = Row(list, name, {0, 0}, {kRowWidth, view.rowHeight});
     view.Rows.push_back(&row);
-    view.RowNames.push_back(&Text(row, name + "Name", {-150, 0}, {560, 54}, "", 36, palette::kText, HorizontalAlign::Left));
-    view.RowValues.push_back(&Text(row, name + "Value", {300, 0}, {260, 54}, "", 36, palette::kText, HorizontalAlign::Right));
+    view.RowNames.push_back(
+        &Text(row, name + "Name", {-150, 0}, {560, 54}, "", 36, palette::kText, HorizontalAlign::Left));
+    view.RowValues.push_back(
+        &Text(row, name + "Value", {300, 0}, {260, 54}, "", 36, palette::kText, HorizontalAlign::Right));
   }
-  platform::Label& noneLeft = Caption(card, "ODDS_NONE_LEFT", {0, -565}, {kRowWidth - 40, 200}, &Language::ODDS_NONE_LEFT,
-                                      38, palette::kTextDim);
+  platform::Label& noneLeft = Caption(card, "ODDS_NONE_LEFT", {0, -565}, {kRowWidth - 40, 200},
+                                      &Language::ODDS_NONE_LEFT, 38, palette::kTextDim);
   noneLeft.align = HorizontalAlign::Center;
   view.NoneLeft = &noneLeft;
 
-  // The "i" in the corner of each box button.
+  // The "i" in the top left corner of each box button, clear of the advert box's badge on the right.
   for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
     platform::SceneObject* box = home.FindDescendant("Box" + std::to_string(kind));
     if (!box) continue;
-    platform::Button& info = Button(*box, "Odds" + std::to_string(kind), {78, 118}, {60, 60}, palette::kButton, "i", 40);
+    platform::Button& info =
+        Button(*box, "Odds" + std::to_string(kind), {-78, 118}, {60, 60}, palette::kButton, "i", 40);
     info.onPress.Add(view, [kind](BoxOddsView& v) { v.Show(static_cast<std::int32_t>(kind)); });
   }
 }
