@@ -7,6 +7,7 @@
 #include "effects/TextTint.h"
 #include "localisation/TextFixer.h"
 #include "platform/ui/KeyShortcut.h"
+#include "localisation/TranslatedText.h"
 #include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
@@ -76,6 +77,20 @@ platform::Label& Text(platform::SceneObject& parent, std::string name, platform:
   label.SetFont({"font/latin"});
   label.align = align;
   return label;
+}
+
+platform::Label& TranslatedLabel(platform::SceneObject& parent, std::string name, platform::Vec2 at,
+                                 platform::Vec2 size, const std::string Language::* text, float fontSize,
+                                 platform::Color color, platform::HorizontalAlign align) {
+  platform::Label& label = Text(parent, std::move(name), at, size, "", fontSize, color, align);
+  label.Owner().AddComponent<scrappers::TranslatedText>().text = text;
+  return label;
+}
+
+platform::Color RarityTextColor(const Content& content, std::int32_t rarity) {
+  for (const ScrapperSO& s : content.Scrappers)
+    if (s.Rarity == rarity) return s.RarityTextColor;
+  return palette::kText;
 }
 
 platform::Button& Button(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "localisation/Language.h"
 #include "platform/input/Keys.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Math.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "state/Content.h"
 #include "state/Currency.h"
 
 // Small pieces the scene is authored from. Positions are the centre of an object relative to
@@ -56,6 +58,15 @@ platform::Image& Picture(platform::SceneObject& parent, std::string name, platfo
 platform::Label& Text(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
                       std::string text, float fontSize, platform::Color color = palette::kText,
                       platform::HorizontalAlign align = platform::HorizontalAlign::Center);
+
+// A label showing one text of the translation table, written again with each language.
+platform::Label& TranslatedLabel(platform::SceneObject& parent, std::string name, platform::Vec2 at,
+                                 platform::Vec2 size, const std::string Language::* text, float fontSize,
+                                 platform::Color color = palette::kText,
+                                 platform::HorizontalAlign align = platform::HorizontalAlign::Left);
+
+// The colour a rarity's name is shown in: that of the first scrapper of the rarity.
+platform::Color RarityTextColor(const Content& content, std::int32_t rarity);
 
 // A button with a rounded face and, when given, a caption label child named name + "Text".
 platform::Button& Button(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,

@@ -16,14 +16,6 @@ using platform::HorizontalAlign;
 
 constexpr float kRowWidth = 900;
 
-platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
-                         const std::string Language::*text, float fontSize, platform::Color color = palette::kText,
-                         HorizontalAlign align = HorizontalAlign::Left) {
-  platform::Label& label = Text(parent, std::move(name), at, size, "", fontSize, color, align);
-  label.Owner().AddComponent<TranslatedText>().text = text;
-  return label;
-}
-
 platform::Button& TranslatedButton(platform::SceneObject& parent, std::string name, platform::Vec2 at,
                                    platform::Vec2 size, platform::Color face, const std::string Language::*text,
                                    float fontSize) {
@@ -71,11 +63,11 @@ LuckLine BuildLine(platform::SceneObject& page, const std::string& name, float y
 
 void BuildListPage(platform::SceneObject& page, BoxHistoryView& view) {
   for (std::size_t i = 0; i < BoxHistoryView::kRowsPerPage; ++i) view.Rows.push_back(BuildRow(page, i));
-  view.EmptyNote = &Caption(page, "HISTORY_EMPTY", {0, 300}, {kRowWidth, 100}, &Language::HISTORY_EMPTY, 42,
-                            palette::kTextDim, HorizontalAlign::Center)
+  view.EmptyNote = &TranslatedLabel(page, "HISTORY_EMPTY", {0, 300}, {kRowWidth, 100}, &Language::HISTORY_EMPTY, 42,
+                                    palette::kTextDim, HorizontalAlign::Center)
                         .Owner();
-  view.FaultNote = &Caption(page, "HISTORY_UNREADABLE", {0, -770}, {kRowWidth, 90}, &Language::HISTORY_UNREADABLE, 32,
-                            palette::kWarn, HorizontalAlign::Center)
+  view.FaultNote = &TranslatedLabel(page, "HISTORY_UNREADABLE", {0, -770}, {kRowWidth, 90},
+                                    &Language::HISTORY_UNREADABLE, 32, palette::kWarn, HorizontalAlign::Center)
                         .Owner();
   platform::SceneObject& paging = Row(page, "HistoryPaging", {0, -870}, {kRowWidth, 110});
   view.Newer = &Button(paging, "HistoryNewer", {-330, 0}, {180, 100}, palette::kButton, "<", 52);
@@ -95,25 +87,21 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
     view.KindButtons.push_back(&button);
   }
   platform::SceneObject& opened = Row(page, "LuckOpened", {0, 340}, {kRowWidth, 64});
-  Caption(opened, "LUCK_OPENED", {-210, 0}, {480, 60}, &Language::LUCK_OPENED, 42);
+  TranslatedLabel(opened, "LUCK_OPENED", {-210, 0}, {480, 60}, &Language::LUCK_OPENED, 42);
   view.Opened = &Text(opened, "LuckOpenedValue", {360, 0}, {180, 60}, "", 42, palette::kText, HorizontalAlign::Right);
   view.Opened->bold = true;
 
   platform::SceneObject& heads = Row(page, "LuckHeads", {0, 270}, {kRowWidth, 54});
-  Caption(heads, "LUCK_GOT", {150, 0}, {180, 50}, &Language::LUCK_GOT, 32, palette::kTextDim, HorizontalAlign::Right);
-  Caption(heads, "LUCK_EXPECTED", {360, 0}, {220, 50}, &Language::LUCK_EXPECTED, 32, palette::kTextDim,
-          HorizontalAlign::Right);
+  TranslatedLabel(heads, "LUCK_GOT", {150, 0}, {180, 50}, &Language::LUCK_GOT, 32, palette::kTextDim,
+                  HorizontalAlign::Right);
+  TranslatedLabel(heads, "LUCK_EXPECTED", {360, 0}, {220, 50}, &Language::LUCK_EXPECTED, 32, palette::kTextDim,
+                  HorizontalAlign::Right);
 
   platform::Label* caption = nullptr;
   view.NewScrappers = BuildLine(page, "LuckNew", 210, caption, palette::kText);
   caption->Owner().AddComponent<TranslatedText>().text = &Language::LUCK_NEW_SCRAPPERS;
   for (std::int32_t r = 0; r < 7; ++r) {
-    platform::Color color = palette::kText;
-    for (const ScrapperSO& s : content.Scrappers)
-      if (s.Rarity == r) {
-        color = s.RarityTextColor;
-        break;
-      }
+    const platform::Color color = RarityTextColor(content, r);
     view.Rarities.push_back(
         BuildLine(page, "LuckRarity" + std::to_string(r), 150 - 56 * static_cast<float>(r), caption, color));
     view.RarityNames.push_back(caption);
@@ -145,7 +133,7 @@ void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& hom
   for (int c = 0; c < 3; ++c) view.CurrencyIcons.push_back(CurrencyIcon(static_cast<Currency>(c)));
 
   platform::SceneObject& top = Node(card, "HistoryTop", {0, 790}, {kRowWidth, 120});
-  Caption(top, "HISTORY_TITLE", {-60, 0}, {700, 100}, &Language::HISTORY_TITLE, 56).bold = true;
+  TranslatedLabel(top, "HISTORY_TITLE", {-60, 0}, {700, 100}, &Language::HISTORY_TITLE, 56).bold = true;
   platform::Button& close = Button(top, "HistoryClose", {400, 0}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "HistoryCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);

@@ -2,7 +2,6 @@
 // of that box for the player's collection now, and each scrapper it can bring in a list.
 #include "boxes/BoxOddsView.h"
 #include "boxes/OpenScript.h"
-#include "localisation/TranslatedText.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -16,19 +15,12 @@ using platform::HorizontalAlign;
 
 constexpr float kRowWidth = 880;
 
-platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
-                         const std::string Language::*text, float fontSize, platform::Color color = palette::kText) {
-  platform::Label& label = Text(parent, std::move(name), at, size, "", fontSize, color, HorizontalAlign::Left);
-  label.Owner().AddComponent<TranslatedText>().text = text;
-  return label;
-}
-
 // A caption on the left and its figure on the right, mirrored where the text reads right to left.
 platform::Label& FigureRow(platform::SceneObject& card, const std::string& name, float y,
                            const std::string Language::*caption, float fontSize = 42,
                            platform::Color color = palette::kText) {
   platform::SceneObject& row = Row(card, name, {0, y}, {kRowWidth, 66});
-  Caption(row, name + "Caption", {-150, 0}, {580, 62}, caption, fontSize);
+  TranslatedLabel(row, name + "Caption", {-150, 0}, {580, 62}, caption, fontSize);
   platform::Label& value = Text(row, name + "Value", {300, 0}, {280, 62}, "", fontSize, color, HorizontalAlign::Right);
   value.bold = true;
   return value;
@@ -46,7 +38,7 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
 
   platform::SceneObject& top = Node(card, "OddsTop", {0, 770}, {kRowWidth, 120});
   view.BoxImage = &Picture(top, "OddsBoxPicture", {-380, 0}, {116, 116}, {});
-  Caption(top, "ODDS_TITLE", {20, 0}, {600, 100}, &Language::ODDS_TITLE, 54).bold = true;
+  TranslatedLabel(top, "ODDS_TITLE", {20, 0}, {600, 100}, &Language::ODDS_TITLE, 54).bold = true;
   platform::Button& close = Button(top, "OddsClose", {390, 0}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "OddsCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
@@ -55,7 +47,7 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
   view.NewScrapperValue = &FigureRow(card, "OddsNew", 640, &Language::ODDS_NEW_SCRAPPER, 46, palette::kAccept);
   view.StarPowerValue = &FigureRow(card, "OddsStarPower", 570, &Language::STAR_POWER, 42, palette::kCoins);
 
-  Caption(card, "ODDS_EXPECTED", {0, 495}, {kRowWidth, 60}, &Language::ODDS_EXPECTED, 36, palette::kTextDim);
+  TranslatedLabel(card, "ODDS_EXPECTED", {0, 495}, {kRowWidth, 60}, &Language::ODDS_EXPECTED, 36, palette::kTextDim);
   platform::SceneObject& currencies = Row(card, "OddsCurrencies", {0, 430}, {kRowWidth, 70});
   for (int c = 0; c < 3; ++c) {
     const auto currency = static_cast<Currency>(c);
@@ -73,12 +65,7 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
 
   // The rarities, each in its colour: that of the first scrapper of the rarity.
   for (std::int32_t r = 0; r < 7; ++r) {
-    platform::Color color = palette::kText;
-    for (const ScrapperSO& s : content.Scrappers)
-      if (s.Rarity == r) {
-        color = s.RarityTextColor;
-        break;
-      }
+    const platform::Color color = RarityTextColor(content, r);
     const std::string name = "OddsRarity" + std::to_string(r);
     platform::SceneObject& row = Row(card, name, {0, 150 - 58 * static_cast<float>(r)}, {kRowWidth, 56});
     platform::Label& rarity = Text(row, name + "Name", {-150, 0}, {580, 54}, "", 38, color, HorizontalAlign::Left);
@@ -87,7 +74,8 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     view.RarityValues.push_back(&Text(row, name + "Value", {300, 0}, {280, 54}, "", 38, color, HorizontalAlign::Right));
   }
 
-  Caption(card, "ODDS_EACH_SCRAPPER", {0, -275}, {kRowWidth, 60}, &Language::ODDS_EACH_SCRAPPER, 36, palette::kTextDim);
+  TranslatedLabel(card, "ODDS_EACH_SCRAPPER", {0, -275}, {kRowWidth, 60}, &Language::ODDS_EACH_SCRAPPER, 36,
+                  palette::kTextDim);
   Panel(card, "OddsListBack", {0, -565}, {kRowWidth + 40, 500}, {0, 0, 0, 0.25f}, 24);
   platform::SceneObject& list = ScrollingList(card, "OddsList", {0, -565}, {kRowWidth, 480},
                                               view.rowHeight * static_cast<float>(content.Scrappers.size()));
@@ -101,8 +89,8 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     view.RowValues.push_back(
         &Text(row, name + "Value", {300, 0}, {260, 54}, "", 36, palette::kText, HorizontalAlign::Right));
   }
-  platform::Label& noneLeft = Caption(card, "ODDS_NONE_LEFT", {0, -565}, {kRowWidth - 40, 200},
-                                      &Language::ODDS_NONE_LEFT, 38, palette::kTextDim);
+  platform::Label& noneLeft = TranslatedLabel(card, "ODDS_NONE_LEFT", {0, -565}, {kRowWidth - 40, 200},
+                                              &Language::ODDS_NONE_LEFT, 38, palette::kTextDim);
   noneLeft.align = HorizontalAlign::Center;
   view.NoneLeft = &noneLeft;
 

@@ -7,19 +7,13 @@
 #include "history/BoxHistoryKeeper.h"
 #include "platform/scene/SceneObject.h"
 #include "support/GameFixture.h"
+#include "support/OpenBoxes.h"
 
 namespace scrappers {
 namespace {
 
 using testing::Game;
-
-// The steps the overlay's buttons invoke, from buying to the close.
-void OpenToTheEnd(OpenScript& os, std::int32_t kind) {
-  os.OpenBox(kind);
-  os.MoneyPage();
-  os.ScrapperPage();
-  while (os.OpenPanel->ActiveSelf()) os.GetScrapperPoint();
-}
+using testing::OpenToTheEnd;
 
 TEST(BoxRecording, EveryBoxOpenedToTheEndIsRecordedAndStored) {
   Game game;
@@ -52,7 +46,7 @@ TEST(BoxRecording, EveryBoxOpenedToTheEndIsRecordedAndStored) {
   EXPECT_EQ(stored.entries, keeper.Entries());
 
   // A box left half open is not recorded; the history comes back after a restart.
-  game.main().os->OpenBox(0);
+  os.OpenBox(0);
   game.Restart();
   EXPECT_EQ(game.main().history->Entries().size(), 2u);
 }

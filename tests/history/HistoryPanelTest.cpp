@@ -13,6 +13,7 @@
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
 #include "support/GameFixture.h"
+#include "support/OpenBoxes.h"
 
 namespace scrappers {
 namespace {
@@ -26,13 +27,7 @@ class HistoryPanelTest : public ::testing::Test {
     game.Object("NicknamePanel").SetActive(false);
     game.runner().RunFrames(1);
   }
-  void OpenToTheEnd(std::int32_t kind) {
-    OpenScript& os = *game.main().os;
-    os.OpenBox(kind);
-    os.MoneyPage();
-    os.ScrapperPage();
-    while (os.OpenPanel->ActiveSelf()) os.GetScrapperPoint();
-  }
+  void OpenToTheEnd(std::int32_t kind) { testing::OpenToTheEnd(*game.main().os, kind); }
   void Press(std::string_view name) {
     ASSERT_TRUE(game.runner().Press(name)) << name;
     game.runner().RunFrames(1);

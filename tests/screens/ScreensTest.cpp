@@ -8,7 +8,6 @@
 #include <fstream>
 #include <vector>
 
-#include "boxes/OpenScript.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
 #include "economy/WaitTimer.h"
@@ -26,6 +25,7 @@
 #include "state/GameManager.h"
 #include "support/GameFixture.h"
 #include "support/OnScreen.h"
+#include "support/OpenBoxes.h"
 #include "support/TempFolder.h"
 
 namespace scrappers {
@@ -233,14 +233,8 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
 
   Close("OpenPanel");
   // A few boxes opened to the end, then their history, its luck page and a box's odds.
-  OpenScript& os = *main.os;
-  for (const std::int32_t kind : {0, 4, 1, 0, 4}) {
-    main.gm->Coins = 1000;
-    os.OpenBox(kind);
-    os.MoneyPage();
-    os.ScrapperPage();
-    while (os.OpenPanel->ActiveSelf()) os.GetScrapperPoint();
-  }
+  main.gm->Coins = 1000;
+  for (const std::int32_t kind : {0, 4, 1, 0, 4}) testing::OpenToTheEnd(*main.os, kind);
   Tap("HistoryButton");
   Shoot("history");
   Tap("LuckTab");
