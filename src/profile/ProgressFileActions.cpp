@@ -22,7 +22,11 @@ std::filesystem::path ProgressFileActions::Target() const {
 
 // The translated lead, then the path or the fault as the game names it.
 void ProgressFileActions::Tell(const std::string& lead, const std::string& detail) {
-  ResultText->SetText(ShapeForDisplay(*Engine().store, lead) + (detail.empty() ? "" : "\n" + detail));
+  Show(ShapeForDisplay(*Engine().store, lead) + (detail.empty() ? "" : "\n" + detail));
+}
+
+void ProgressFileActions::Show(std::string text) {
+  ResultText->SetText(std::move(text));
   ResultPanel->SetActive(true);
 }
 
@@ -50,6 +54,8 @@ void ProgressFileActions::Import() {
   platform::KeyValueStore& store = *Engine().store;
   ConfirmPanel->SetActive(false);
   const std::string before = store.GetString(kLanguageKey);
+  // Said in the language the player was reading: the file's may differ, and its texts come later.
+  const std::string done = ShapeForDisplay(store, Lang().IMPORT_DONE);
   try {
     const progress_file::Progress progress = progress_file::Read(progress_file::ReadFile(Target()), *GM);
     progress_file::Apply(store, progress, GM->LiveRecordText());
@@ -64,7 +70,7 @@ void ProgressFileActions::Import() {
   Settings->ReadStoredMotion();
   if (store.GetString(kLanguageKey) != before) Language->StartRoutine("Translate", Language->Translate());
   Engine().log->Info("the progress was imported from " + Target().string());
-  Tell(Lang().IMPORT_DONE, "");
+  Show(done);
 }
 
 }  // namespace scrappers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -44,6 +45,7 @@ class ProgressFileActions final : public platform::ComponentOf<ProgressFileActio
  private:
   std::filesystem::path Target() const;
   void Tell(const std::string& lead, const std::string& detail);
+  void Show(std::string text);
 };
 
 }  // namespace scrappers
