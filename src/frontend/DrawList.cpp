@@ -100,12 +100,11 @@ void DrawList::Submit() {
   if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
   output_ = {0, 0, size.x, size.y};
   changed_.clear();
-  const bool kept = KeptFrame(size);
+  const bool kept = KeptFrame(size) && SDL_SetRenderTarget(renderer_, frame_.get()) == 0;
   if (kept && frameDrawn_)
     FindChanges();
   else
     changed_.push_back(output_);
-  if (kept) SDL_SetRenderTarget(renderer_, frame_.get());
   for (const SDL_Rect& area : changed_) Redraw(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kept) {
@@ -175,12 +174,13 @@ void DrawList::Redraw(const SDL_Rect& area) {
 }
 
 bool DrawList::KeptFrame(SDL_Point size) {
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
   if (!frame_ || size.x != frameSize_.x || size.y != frameSize_.y) {
     frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     frameSize_ = size;
     frameDrawn_ = false;
   }
-  return frame_ && SDL_SetRenderTarget(renderer_, frame_.get()) == 0 && SDL_SetRenderTarget(renderer_, nullptr) == 0;
+  return frame_ != nullptr;
 }
 
 void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
