@@ -179,6 +179,7 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"REDUCED_MOTION", &REDUCED_MOTION, &lang.REDUCED_MOTION},
       {"MORE_GAMES", &MORE_GAMES, &lang.MORE_GAMES},
       {"FREE_STAR_BOX", &FREE_STAR_BOX, &lang.FREE_STAR_BOX},
+      {"READY_IN", &READY_IN, &lang.READY_IN},
       {"OPEN_TEN", &OPEN_TEN, &lang.OPEN_TEN},
       {"OPEN_ALL", &OPEN_ALL, &lang.OPEN_ALL},
       {"RECAP_TITLE", &RECAP_TITLE, &lang.RECAP_TITLE},

@@ -53,7 +53,8 @@ class LanguageController final : public platform::ComponentOf<LanguageController
       FREE_VIDEO_AD, POLICY, RESET, DAILY_BONUS, BONUSES, GEMS_PACK, COINS_PACK, BLINGS_PACK;
   // Our own texts: the empty pages' notes, the terms hint, the reduced-motion switch, the bonus
   // menu's buttons and the mini-games still to come.
-  LabelRef SHOP_EMPTY, QUESTS_EMPTY, TERMS_HINT, REDUCED_MOTION, MORE_GAMES, FREE_STAR_BOX;
+  LabelRef SHOP_EMPTY, QUESTS_EMPTY, TERMS_HINT, REDUCED_MOTION, MORE_GAMES, FREE_STAR_BOX,
+      READY_IN;
   // Opening many boxes and its recap; the settings' own rows and the progress file.
   LabelRef OPEN_TEN, OPEN_ALL, RECAP_TITLE, RECAP_NEW, RECAP_POINTS, RECAP_QUESTS;
   LabelRef SKIP_REVEALS, EXPORT_PROGRESS, IMPORT_PROGRESS, PROGRESS_FILE, IMPORT_WARNING;

@@ -100,6 +100,8 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   auto& face = timer.txt2->Owner().AddComponent<platform::Image>();
   face.color = palette::kPanelLight;
   face.cornerRadius = 110;
+  // Said over the countdown, and hidden with it.
+  language.READY_IN = &Text(timer.txt2->Owner(), "BonusReadyIn", {0, 150}, {700, 70}, "", 40, palette::kTextDim);
   timer.txt2->Owner().SetActive(false);
 
   platform::Ref<platform::Label> watchCaption, moreCaption, boxCaption;
