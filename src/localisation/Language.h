@@ -97,7 +97,7 @@ namespace scrappers {
   X(LUCK_GOT)                           \
   X(LUCK_EXPECTED)                      \
   X(LUCK_NEW_SCRAPPERS)                 \
-  X(LUCK_LUCKIER)                  \
+  X(LUCK_LUCKIER)                       \
   X(READY_IN)
 
 // The translation table of one language. A fresh record is the initial table: every array at
