@@ -141,7 +141,7 @@ BoxOdds ComputeBoxOdds(const BoxesSO& box, std::int32_t kind, const BoxDrawState
       odds.items += entry.chance * (ableAfter > 0 ? items : 0);
       odds.starPower += entry.chance * afterNewStarPower;
       const auto rarity = static_cast<std::size_t>(entry.scrapper->Rarity);
-      if (rarity < kRarityCount) odds.newByRarity[rarity] += entry.chance;
+      if (rarity < history::kRarities) odds.newByRarity[rarity] += entry.chance;
     }
   }
   odds.points = odds.items * box_ranges::MeanOf(box_ranges::pointsRange, row);
@@ -152,7 +152,7 @@ BoxOdds ComputeBoxOdds(const BoxesSO& box, std::int32_t kind, const BoxDrawState
 history::BoxExpectation ExpectationOf(const BoxOdds& odds) {
   history::BoxExpectation expected;
   expected.newScrapper = odds.newScrapper;
-  for (std::size_t r = 0; r < kRarityCount; ++r) expected.newByRarity[r] = odds.newByRarity[r];
+  expected.newByRarity = odds.newByRarity;
   expected.starPower = odds.starPower;
   expected.coins = odds.coins;
   expected.gems = odds.gems;

@@ -34,14 +34,12 @@ struct ScrapperOdds {
   friend bool operator==(const ScrapperOdds&, const ScrapperOdds&) = default;
 };
 
-inline constexpr std::size_t kRarityCount = 7;
-
 // The exact odds of one box of a kind for the player's state now, computed from the draw rules
 // rather than simulated. Chances are per box, 0 to 1; amounts are expected values per box.
 struct BoxOdds {
   double newScrapper = 0;
   // The chance of a new scrapper of each rarity; they add up to newScrapper.
-  std::array<double, kRarityCount> newByRarity{};
+  std::array<double, history::kRarities> newByRarity{};
   // Every scrapper the box can bring, in the order the draw offers them.
   std::vector<ScrapperOdds> scrappers;
   // The chance of at least one star power the player did not have.

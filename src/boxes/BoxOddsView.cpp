@@ -21,7 +21,7 @@ void BoxOddsView::Show(std::int32_t boxKind) {
   kind = boxKind;
   Owner().SetActive(true);
   OnFrame();
-  // Each box's list starts from its most likely scrapper.
+  // Each box's list starts at its top, where the draw starts.
   if (auto* scroll = List->Parent()->GetComponent<platform::ScrollView>()) scroll->SetNormalizedPosition({0, 1});
 }
 
@@ -58,7 +58,7 @@ void BoxOddsView::WriteFigures(const BoxOdds& odds) {
   number(*PointsValue, DecimalText(odds.points, 1, code));
   number(*TrophiesValue, DecimalText(odds.trophies, 1, code));
   number(*ItemsValue, DecimalText(odds.items, 2, code));
-  for (std::size_t r = 0; r < RarityValues.size() && r < kRarityCount; ++r)
+  for (std::size_t r = 0; r < RarityValues.size() && r < history::kRarities; ++r)
     number(*RarityValues[r], PercentText(odds.newByRarity[r], code));
 
   NoneLeft->Owner().SetActive(odds.scrappers.empty());

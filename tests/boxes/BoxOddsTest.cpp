@@ -97,7 +97,7 @@ TEST_P(BoxOddsAreExact, AgainstBoxesOpenedThroughTheRealSteps) {
 
     const bool isNew = !entry.newScrappers.empty();
     seen["new scrapper"].Add(isNew);
-    for (std::size_t r = 0; r < kRarityCount; ++r)
+    for (std::size_t r = 0; r < history::kRarities; ++r)
       seen["rarity " + std::to_string(r)].Add(isNew && gm.BSO.at(static_cast<std::size_t>(entry.newScrappers[0])).Rarity ==
                                                            static_cast<std::int32_t>(r));
     for (const ScrapperOdds& candidate : odds.scrappers)
@@ -125,7 +125,7 @@ TEST_P(BoxOddsAreExact, AgainstBoxesOpenedThroughTheRealSteps) {
                                          {"coins", odds.coins},              {"gems", odds.gems},
                                          {"stars", odds.stars},              {"points", odds.points},
                                          {"trophies", odds.trophies},        {"items", odds.items}};
-  for (std::size_t r = 0; r < kRarityCount; ++r) computed["rarity " + std::to_string(r)] = odds.newByRarity[r];
+  for (std::size_t r = 0; r < history::kRarities; ++r) computed["rarity " + std::to_string(r)] = odds.newByRarity[r];
   for (const ScrapperOdds& candidate : odds.scrappers) {
     const std::string name = "scrapper " + std::to_string(candidate.scrapper->Id);
     computed[name] = candidate.chance;
