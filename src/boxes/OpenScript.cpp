@@ -38,7 +38,10 @@ void OpenScript::OpenBox(std::int32_t index) {
   currentBox = index;
   itemsRemain = Boxes.at(Index(index)).ItemsCount;
   BoxImage->picture = isAdChest ? AdBoxSprite : Boxes.at(Index(index)).MainSprite;
-  for (auto& element : OtherElements) element->SetActive(false);
+  // Boxes opened many at once are never drawn between each other: the screen under the overlay
+  // stays as the last box's close showed it.
+  if (!openingMany)
+    for (auto& element : OtherElements) element->SetActive(false);
   HoldButton(0);
 }
 
