@@ -20,7 +20,8 @@ std::string ScrapperScript::HeaderLine() const {
   const std::string owned = std::to_string(gm.ScrappersCount());
   const std::string total = std::to_string(gm.BSO.size());
   platform::KeyValueStore& store = *Engine().store;
-  if (IsArabic(store)) return total + "/" + owned + " " + ShapeForDisplay(store, Coloured("white", Lang().Scrappers, true));
+  // A count is read left to right in Arabic too, owned first, as on every card and bar.
+  if (IsArabic(store)) return owned + "/" + total + " " + ShapeForDisplay(store, Coloured("white", Lang().Scrappers, true));
   return Coloured("white", Lang().Scrappers, false) + " " + owned + "/" + total;
 }
 

@@ -131,7 +131,7 @@ TEST_F(RosterTest, EachLevelAndOwnershipHasItsLook) {
   }
 }
 
-TEST_F(RosterTest, TheHeaderLineCountsOwnedFirstExceptInArabic) {
+TEST_F(RosterTest, TheHeaderLineCountsOwnedFirstAndLeadsWithTheCountInArabic) {
   OwnOnly(gm(), {0, 1, 2});
   roster().Build();
   EXPECT_EQ(roster().ScrappersCountText->Text(), "<color=white>Scrappers</color> 3/68");
@@ -141,7 +141,7 @@ TEST_F(RosterTest, TheHeaderLineCountsOwnedFirstExceptInArabic) {
   ReplaceLang(table);
   roster().Build();
   EXPECT_EQ(roster().ScrappersCountText->Text(),
-            "68/3 " + platform::ShapeArabic(">/color<Scrappers>color=white<", {.hinduDigits = true}));
+            "3/68 " + platform::ShapeArabic(">/color<Scrappers>color=white<", {.hinduDigits = true}));
   EXPECT_TRUE(roster().Level[0]->Text().starts_with("<color=white>"));  // the number, coloured
 }
 
