@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "state/BoxesSO.h"
@@ -15,7 +17,7 @@ namespace scrappers {
 
 class OpenScript;
 
-// The label of a box offer: "FREE" until it is bought, then "Claimed".
+// The label of a box offer: "FREE" until it is bought, then "Claimed", in the current language.
 class BoxPrefabData final : public platform::ComponentOf<BoxPrefabData> {
  public:
   platform::Ref<platform::Image> BoxImage;
@@ -27,6 +29,11 @@ class BoxPrefabData final : public platform::ComponentOf<BoxPrefabData> {
   bool isBought = false;
 
   void OnFrame() override;
+
+ private:
+  bool written_ = false;
+  bool shownBought_ = false;
+  std::uint64_t texts_ = 0;
 };
 
 }  // namespace scrappers

@@ -66,13 +66,15 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
   }
 }
 
-// The offer's label across the top of a free box: on a light plate, so that it reads both as
-// "FREE" in green and as "Claimed" in black.
+// The offer's label across the top of a free box, beside the odds' "i": on a light plate, so
+// that it reads both as "FREE" in green and as "Claimed" in black. Longer words shrink to fit.
 void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os) {
-  platform::Image& plate = Panel(button.Owner(), "OfferPlate", {0, 114}, {150, 54}, {0.93f, 0.95f, 1, 1}, 27);
+  platform::Image& plate = Panel(button.Owner(), "OfferPlate", {24, 114}, {140, 54}, {0.93f, 0.95f, 1, 1}, 27);
   plate.pressTarget = false;
-  platform::Label& text = Text(plate.Owner(), "OfferText", {0, 0}, {140, 50}, "FREE", 38);
+  platform::Label& text = Text(plate.Owner(), "OfferText", {0, 0}, {130, 50}, "", 38);
   text.bold = true;
+  text.wrap = false;
+  text.SetMinFontSize(18);
   auto& offer = plate.Owner().AddComponent<BoxPrefabData>();
   offer.BoxImage = button.Owner().FindDescendant("BoxPicture")->GetComponent<platform::Image>();
   offer.OS = &os;

@@ -136,7 +136,11 @@ TEST_F(BoxOpeningTest, AWholeBoxByItsButtonsEndsClosedWithZeroItemsLeft) {
   EXPECT_TRUE(game.services.log.Errors().empty());
 }
 
-TEST_F(BoxOpeningTest, TheOfferLabelShowsWhetherItWasBought) {
+TEST_F(BoxOpeningTest, TheOfferLabelShowsWhetherItWasBoughtInTheCurrentLanguage) {
+  Language french;
+  french.OFFER_FREE = "GRATUIT";
+  french.CLAIMED = "Récupéré";
+  ReplaceLang(french);
   platform::SceneObject& offer = game.scene().CreateObject("Offer");
   auto& label = offer.AddComponent<platform::Label>();
   auto& widget = offer.AddComponent<BoxPrefabData>();
@@ -144,14 +148,24 @@ TEST_F(BoxOpeningTest, TheOfferLabelShowsWhetherItWasBought) {
   widget.GetTextShadow = &offer.AddComponent<platform::TextShadow>();
   widget.GetTextOutline = &offer.AddComponent<platform::TextOutline>();
   game.runner().RunFrames(1);
-  EXPECT_EQ(label.Text(), "FREE");
+  EXPECT_EQ(label.Text(), "GRATUIT");
   EXPECT_EQ(label.GetColor(), platform::Color::Green());
   EXPECT_TRUE(widget.GetTextShadow->Enabled() && widget.GetTextOutline->Enabled());
   widget.isBought = true;
   game.runner().RunFrames(1);
-  EXPECT_EQ(label.Text(), "Claimed");
+  EXPECT_EQ(label.Text(), "Récupéré");
   EXPECT_EQ(label.GetColor(), platform::Color::Black());
   EXPECT_FALSE(widget.GetTextShadow->Enabled() || widget.GetTextOutline->Enabled());
+  // Another language's texts arrive while the label shows.
+  Language spanish;
+  spanish.OFFER_FREE = "GRATIS";
+  spanish.CLAIMED = "Reclamado";
+  ReplaceLang(spanish);
+  game.runner().RunFrames(1);
+  EXPECT_EQ(label.Text(), "Reclamado");
+  widget.isBought = false;
+  game.runner().RunFrames(1);
+  EXPECT_EQ(label.Text(), "GRATIS");
 }
 
 TEST_F(BoxOpeningTest, EachRevealPanelIsHeardAsItAppears) {
