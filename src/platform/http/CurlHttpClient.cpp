@@ -181,8 +181,6 @@ std::shared_ptr<WebRequest> CurlHttpClient::Get(const std::string& url, std::siz
   } else if (!cannotLoad_.empty()) {
     due_.push_back({request, "", cannotLoad_});
   } else {
-    // Loaded beside the frames: the first request is made in the first frame.
-    if (!loading_.valid()) loading_ = std::async(std::launch::async, CurlLibrary::Load, library_);
     waiting_.push_back({request, url, keepBytes});
   }
   return request;
@@ -206,6 +204,10 @@ std::shared_ptr<WebRequest> CurlHttpClient::ReadPackaged(const std::string& rela
 
 void CurlHttpClient::Poll() {
   for (Due& d : std::exchange(due_, {})) d.request->Finish(0, std::move(d.body), std::move(d.error));
+  // Loaded beside the frames, from the poll after the one that first finds a request waiting: the
+  // first requests are made in the first frame, which is drawn before the loading competes with it.
+  if (!loading_.valid() && !waiting_.empty() && std::exchange(requestsSeen_, true))
+    loading_ = std::async(std::launch::async, CurlLibrary::Load, library_);
   if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeLibrary();
   if (transfers_) transfers_->Poll();
 }

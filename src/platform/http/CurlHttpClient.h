@@ -16,7 +16,8 @@ class Log;
 struct CurlLibrary;
 
 // Web requests on libcurl's multi interface: they run while the frames go on and finish in Poll,
-// on the main thread. libcurl is loaded beside the frames when the first web request is made;
+// on the main thread. libcurl is loaded beside the frames once a poll has gone by since the first
+// web request was made, so that the frame making it is not slowed by the loading;
 // where it cannot be, every web request fails saying why, and the log says it once. Packaged
 // files are read at once and finish on the next poll, exactly like a download. Main thread only.
 class CurlHttpClient final : public HttpClient {
@@ -62,6 +63,7 @@ class CurlHttpClient final : public HttpClient {
   std::vector<Due> due_;
   std::vector<Waiting> waiting_;
   std::string cannotLoad_;  // why libcurl could not be loaded, once that is known
+  bool requestsSeen_ = false;  // a poll has found web requests waiting for libcurl
   std::future<std::shared_ptr<const CurlLibrary>> loading_;
   std::unique_ptr<Transfers> transfers_;
 };
