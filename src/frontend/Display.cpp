@@ -53,8 +53,10 @@ std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* 
   if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!display->renderer_) throw SdlFailure("cannot draw into the window");
   SDL_RendererInfo info{};
+  // SDL's software renderer says it presents in step with the display but does not wait: the
+  // frames are then paced by the loop, or they would take a whole core.
   if (SDL_GetRendererInfo(display->renderer_, &info) == 0)
-    display->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    display->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   return display;
 }
 
