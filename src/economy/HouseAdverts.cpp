@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "localisation/Lang.h"
+#include "localisation/NumberText.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "state/GameManager.h"
@@ -26,6 +27,10 @@ platform::HouseAdvert HouseAdverts::Next(platform::AdvertKind /*kind*/) {
   platform::HouseAdvert advert;
   advert.watched = shaped(lang.AD_WATCHED);
   advert.line = shaped(lang.HOUSE_LINE);
+  // Kept by the layer while the video shows, so it holds its own copy of the text.
+  advert.rewardIn = [store = &store, text = lang.AD_REWARD_IN](int seconds) {
+    return ShapeForDisplay(*store, WithFigure(text, std::to_string(seconds)));
+  };
   std::vector<const ScrapperSO*> rare;
   for (const ScrapperSO& scrapper : GM->BSO)
     if (Rare(scrapper)) rare.push_back(&scrapper);

@@ -26,13 +26,6 @@ void Face(platform::Button& button, platform::Color color) {
   if (auto* face = button.Owner().GetComponent<platform::Image>()) face->color = color;
 }
 
-// "{0}" in a translated text stands for the figure.
-std::string WithFigure(const std::string& text, const std::string& figure) {
-  const std::size_t at = text.find("{0}");
-  if (at == std::string::npos) return text + " " + figure;
-  return text.substr(0, at) + figure + text.substr(at + 3);
-}
-
 }  // namespace
 
 // Each press shows its effect at once, not a frame later.

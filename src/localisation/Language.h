@@ -43,9 +43,9 @@ namespace scrappers {
 // to come, the alert when the browser cannot be started, the refusal of a payout that a balance
 // cannot hold, why the catch game cannot start, and the hint under the nickname's confirm button
 // until the terms are accepted, and what the player is told of a damaged store and of a failed
-// save; our own adverts' texts, the bonus menu's buttons, and the badge of a free box offer (its
-// "Claimed" is the quests' CLAIMED). One a line, so that texts added by different screens do
-// not collide.
+// save; our own adverts' texts, the bonus menu's buttons, the badge of a free box offer (its
+// "Claimed" is the quests' CLAIMED), and a rewarded video's countdown. One a line, so that texts
+// added by different screens do not collide.
 #define SCRAPPERS_LANGUAGE_OWN_TEXTS(X) \
   X(SHOP_EMPTY)                         \
   X(QUESTS_EMPTY)                       \
@@ -100,7 +100,8 @@ namespace scrappers {
   X(LUCK_NEW_SCRAPPERS)                 \
   X(LUCK_LUCKIER)                       \
   X(READY_IN)                           \
-  X(OFFER_FREE)
+  X(OFFER_FREE)                         \
+  X(AD_REWARD_IN)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -44,4 +44,10 @@ std::string PercentText(double chance, std::string_view languageCode) {
   return number + "%";
 }
 
+std::string WithFigure(std::string_view text, std::string_view figure) {
+  const std::size_t at = text.find("{0}");
+  if (at == std::string_view::npos) return std::string(text) + " " + std::string(figure);
+  return std::string(text.substr(0, at)) + std::string(figure) + std::string(text.substr(at + 3));
+}
+
 }  // namespace scrappers

@@ -14,4 +14,7 @@ std::string DecimalText(double value, int decimals, std::string_view languageCod
 // chance too small to show that is not 0.
 std::string PercentText(double chance, std::string_view languageCode);
 
+// A translated text with the figure where its "{0}" stands, or after it when it has none.
+std::string WithFigure(std::string_view text, std::string_view figure);
+
 }  // namespace scrappers

@@ -81,6 +81,8 @@ void AdvertisingLayer::Open(AdvertKind kind) {
   line->SetText(advert.line);
   network->SetText(NetworkFor(kind));
   watchedCaption_ = advert.watched;
+  rewardIn_ = advert.rewardIn;
+  countdownShown_ = -1;
   showing_ = kind;
   shownSeconds_ = 0;
   screen->SetActive(true);
@@ -101,7 +103,15 @@ void AdvertisingLayer::ShowTime() {
   // once its few seconds have passed.
   close->Owner().SetActive(rewarded || left <= 0);
   countdownPanel->SetActive(rewarded || left > 0);
-  countdown->SetText(rewarded && left <= 0 ? watchedCaption_ : std::to_string(static_cast<int>(std::ceil(left))));
+  // A rewarded video's countdown says that the reward waits for its end, so that a player who
+  // closes it early knows why nothing came.
+  const int seconds = static_cast<int>(std::ceil(left));
+  if (seconds != countdownShown_) {
+    if (rewarded && seconds <= 0) countdown->SetText(watchedCaption_);
+    else if (rewarded && rewardIn_) countdown->SetText(rewardIn_(seconds));
+    else countdown->SetText(std::to_string(seconds));
+    countdownShown_ = seconds;
+  }
   progress->SetMax(length);
   progress->SetValue(std::min(shownSeconds_, length));
 }

@@ -81,6 +81,8 @@ class AdvertisingLayer final : public ComponentOf<AdvertisingLayer> {
 
   bool initialised_ = false;
   std::string watchedCaption_;
+  std::function<std::string(int seconds)> rewardIn_;
+  int countdownShown_ = -1;  // the seconds the countdown last showed
   AdvertKind showing_ = AdvertKind::Banner;  // Banner: no full-screen advert shows
   float shownSeconds_ = 0;
   Closed closed_;

@@ -45,7 +45,7 @@ class AdvertisingLayerTest : public ::testing::Test {
     screen.SetActive(false);
     layer->content = [this](AdvertKind kind) {
       ++served;
-      return HouseAdvert{{"box/3"}, "A box" + std::to_string(static_cast<int>(kind)), "Play", "Done!"};
+      return HouseAdvert{{"box/3"}, "A box" + std::to_string(static_cast<int>(kind)), "Play", "Done!", {}};
     };
     layer->adapters = {{"First", [this] { return first; }, {}}, {"Second", [this] { return second; }, {}}};
     runner.RunFrames(1);
@@ -152,6 +152,29 @@ TEST_F(AdvertisingLayerTest, ARewardedVideoIsCompletedOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(reports[0].first, c.completed);
     EXPECT_EQ(reports[0].second, "Second");
   }
+}
+
+TEST_F(AdvertisingLayerTest, ARewardedVideosCountdownSaysItCountsToTheRewardAndAnInterstitialsDoesNot) {
+  int written = 0;
+  layer->content = [&](AdvertKind) {
+    HouseAdvert advert{{"box/3"}, "A box", "Play", "Done!", {}};
+    advert.rewardIn = [&](int seconds) {
+      ++written;
+      return "Reward in " + std::to_string(seconds) + " s";
+    };
+    return advert;
+  };
+  layer->Initialise();
+  layer->ShowRewardedVideo([](bool, const std::string&) {});
+  EXPECT_EQ(layer->countdown->Text(), "Reward in 15 s");
+  Watch(2.05);
+  EXPECT_EQ(layer->countdown->Text(), "Reward in 13 s");
+  EXPECT_EQ(written, 3) << "written again only as the seconds change, not every frame";
+  Watch(13);
+  EXPECT_EQ(layer->countdown->Text(), "Done!");
+  EXPECT_TRUE(runner.Press("Close"));
+  layer->ShowInterstitial();
+  EXPECT_EQ(layer->countdown->Text(), "5") << "an interstitial has no reward to wait for";
 }
 
 TEST_F(AdvertisingLayerTest, OneFullScreenAdvertAtATimeAndACallbackMayAskForTheNext) {
