@@ -109,6 +109,7 @@ BoxRecap OpenMany::Open(std::int32_t boxes) {
     }
   }
   Quests->RecountOwned();
+  gm.MoneyLine();
   gm.SaveProgress();
   return tally.Finish(gm, kind, opened, shortOf);
 }

@@ -109,7 +109,8 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   history::BoxHistoryEntry opening;
   // The scrapper the last points item went to.
   const ScrapperSO* givenScrapper = nullptr;
-  // Set while boxes are opened many at once: no tap guard, and one save at the end.
+  // Set while boxes are opened many at once: no tap guard, no item written on its panel, and the
+  // currency lines and the save once at the end.
   bool openingMany = false;
 
   void OpenBox(std::int32_t index);

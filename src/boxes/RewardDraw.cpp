@@ -158,12 +158,14 @@ void OpenScript::GetScrapperPoint() {
     CloseBox();
     return;
   }
-  platform::KeyValueStore& store = *Engine().store;
-  const Language& lang = Lang();
   HoldButton(2);
-  ScrapperPointsPanel->SetActive(false);  // shown again at once, so that it appears anew
-  ScrapperPointsPanel->SetActive(true);
-  PowerPointsText->SetText(ShapeForDisplay(store, lang.OPENBOX_POWER_POINTS));
+  if (openingMany) {
+    ScrapperPointsPanel->SetActive(true);
+  } else {
+    ScrapperPointsPanel->SetActive(false);  // shown again at once, so that it appears anew
+    ScrapperPointsPanel->SetActive(true);
+    PowerPointsText->SetText(ShapeForDisplay(*Engine().store, Lang().OPENBOX_POWER_POINTS));
+  }
   itemsRemain -= 1;
   if (gm.AbleScrapalList.empty()) {
     // Every owned scrapper is past upgrading (a box whose first item was a star power), so no
@@ -178,17 +180,22 @@ void OpenScript::GetScrapperPoint() {
   givenScrapper = &s;
   givenPoints = Draw(pointsRange);
   givenTrophys = Draw(TrophysRange);
-  IconScrapperImage->picture = s.Icon;
-  GivenScrapperName->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
-  GivenScrapperPoints->SetText("x" + std::to_string(givenPoints));
   gm.ScrapperPoints.at(id) = SaturatingAdd(gm.ScrapperPoints.at(id), givenPoints);
-  GivenScrapperTrophys->SetText("x" + std::to_string(givenTrophys));
   gm.ScrapperTrophys.at(id) = SaturatingAdd(gm.ScrapperTrophys.at(id), givenTrophys);
   gm.CurrentTrophys = SaturatingAdd(gm.CurrentTrophys, givenTrophys);
   opening.points = SaturatingAdd(opening.points, givenPoints);
   opening.trophies = SaturatingAdd(opening.trophies, givenTrophys);
-  ItemsRemainText->SetText(ShapeForDisplay(store, lang.ITEMS_REMAIN));
+  // The progress refresh moves levels and leagues on, so it runs at every item however the box
+  // is opened; what only shows waits, for boxes opened many at once, until the last is open.
   gm.UpdateScrapPanel();
+  if (openingMany) return;
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  IconScrapperImage->picture = s.Icon;
+  GivenScrapperName->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
+  GivenScrapperPoints->SetText("x" + std::to_string(givenPoints));
+  GivenScrapperTrophys->SetText("x" + std::to_string(givenTrophys));
+  ItemsRemainText->SetText(ShapeForDisplay(store, lang.ITEMS_REMAIN));
   gm.MoneyLine();
 }
 
@@ -202,9 +209,11 @@ void OpenScript::CloseBox() {
   gm.ChestPanelElements_OFF();
   for (auto& element : OtherElements) element->SetActive(true);
   gm.UpdateScrapPanel();
-  gm.MoneyLine();
-  // Boxes opened many at once are stored together once the last one is open.
-  if (!openingMany) gm.SaveProgress();
+  // Boxes opened many at once show their currencies and are stored together once the last one is open.
+  if (!openingMany) {
+    gm.MoneyLine();
+    gm.SaveProgress();
+  }
   if (History) {
     opening.time = platform::FormatDateTime(Engine().dateTime->Now());
     History->Record(std::move(opening));

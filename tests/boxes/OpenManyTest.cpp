@@ -213,6 +213,24 @@ TEST(OpenManyTest, TheRecapSaysWhatTheBoxesGaveAndIsStoredOnce) {
   EXPECT_TRUE(game.Object("MainPanel").ActiveSelf());
 }
 
+// With every scrapper owned, no box brings one, whose step would draw the main screen: the
+// currency lines and the progress panel show what the last box left all the same.
+TEST(OpenManyTest, TheMainScreenShowsWhatTheLastBoxLeft) {
+  Game game;
+  Prepare(game, {.gems = 5000});
+  GameManager& gm = game.gm();
+  std::fill(gm.ScrapperHave.begin(), gm.ScrapperHave.end(), true);
+  gm.SortScrappers();
+  PressAfterTheGuard(game, "Box3");
+  PressAfterTheGuard(game, "OpenTen");
+  ASSERT_EQ(LastRecap(game).opened, 10);
+  for (const auto* lines : {&gm.CoinsTexts, &gm.GemsTexts, &gm.StarsTexts}) ASSERT_FALSE(lines->empty());
+  EXPECT_EQ(gm.CoinsTexts.front()->Text(), std::to_string(gm.Coins));
+  EXPECT_EQ(gm.GemsTexts.front()->Text(), std::to_string(gm.Gems));
+  EXPECT_EQ(gm.StarsTexts.front()->Text(), std::to_string(gm.Stars));
+  EXPECT_EQ(gm.CurrentTrophystext->Text(), std::to_string(gm.CurrentTrophys));
+}
+
 struct RunCase {
   const char* what;
   std::int32_t kind;
