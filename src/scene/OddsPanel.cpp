@@ -15,13 +15,19 @@ using platform::HorizontalAlign;
 
 constexpr float kRowWidth = 880;
 
+// A figure stands in a box no wider than the longest figure needs, at the row's end: set flush
+// right, it keeps to the outer edge when the row is mirrored too.
+constexpr float kFigureWidth = 170;
+constexpr float kFigureX = kRowWidth / 2 - kFigureWidth / 2;
+
 // A caption on the left and its figure on the right, mirrored where the text reads right to left.
 platform::Label& FigureRow(platform::SceneObject& card, const std::string& name, float y,
                            const std::string Language::*caption, float fontSize = 42,
                            platform::Color color = palette::kText) {
   platform::SceneObject& row = Row(card, name, {0, y}, {kRowWidth, 66});
   TranslatedLabel(row, name + "Caption", {-150, 0}, {580, 62}, caption, fontSize);
-  platform::Label& value = Text(row, name + "Value", {300, 0}, {280, 62}, "", fontSize, color, HorizontalAlign::Right);
+  platform::Label& value =
+      Text(row, name + "Value", {kFigureX, 0}, {kFigureWidth, 62}, "", fontSize, color, HorizontalAlign::Right);
   value.bold = true;
   return value;
 }
@@ -48,11 +54,12 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
   view.StarPowerValue = &FigureRow(card, "OddsStarPower", 570, &Language::STAR_POWER, 42, palette::kCoins);
 
   TranslatedLabel(card, "ODDS_EXPECTED", {0, 495}, {kRowWidth, 60}, &Language::ODDS_EXPECTED, 36, palette::kTextDim);
-  platform::SceneObject& currencies = Row(card, "OddsCurrencies", {0, 430}, {kRowWidth, 70});
+  // In the currency lines' order whichever way the text reads, as on the main screen and the recap.
+  platform::SceneObject& currencies = Node(card, "OddsCurrencies", {0, 430}, {kRowWidth, 70});
   for (int c = 0; c < 3; ++c) {
     const auto currency = static_cast<Currency>(c);
     const float x = -300 + 300 * static_cast<float>(c);
-    // Centred beside its icon, so that the pair stays together when the row is mirrored.
+    // Centred beside its icon, so that the pair reads as one.
     Picture(currencies, "OddsCurrencyIcon" + std::to_string(c), {x - 70, 0}, {56, 56}, CurrencyIcon(currency));
     platform::Label& value =
         Text(currencies, "OddsCurrency" + std::to_string(c), {x + 30, 0}, {130, 62}, "", 42, CurrencyColor(currency));
@@ -71,7 +78,8 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     platform::Label& rarity = Text(row, name + "Name", {-150, 0}, {580, 54}, "", 38, color, HorizontalAlign::Left);
     rarity.bold = true;
     view.RarityNames.push_back(&rarity);
-    view.RarityValues.push_back(&Text(row, name + "Value", {300, 0}, {280, 54}, "", 38, color, HorizontalAlign::Right));
+    view.RarityValues.push_back(
+        &Text(row, name + "Value", {kFigureX, 0}, {kFigureWidth, 54}, "", 38, color, HorizontalAlign::Right));
   }
 
   TranslatedLabel(card, "ODDS_EACH_SCRAPPER", {0, -275}, {kRowWidth, 60}, &Language::ODDS_EACH_SCRAPPER, 36,
@@ -86,8 +94,9 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     view.Rows.push_back(&row);
     view.RowNames.push_back(
         &Text(row, name + "Name", {-150, 0}, {560, 54}, "", 36, palette::kText, HorizontalAlign::Left));
-    view.RowValues.push_back(
-        &Text(row, name + "Value", {300, 0}, {260, 54}, "", 36, palette::kText, HorizontalAlign::Right));
+    // As far in from the row's end as the names are from its start.
+    view.RowValues.push_back(&Text(row, name + "Value", {kFigureX - 10, 0}, {kFigureWidth, 54}, "", 36,
+                                   palette::kText, HorizontalAlign::Right));
   }
   platform::Label& noneLeft = TranslatedLabel(card, "ODDS_NONE_LEFT", {0, -565}, {kRowWidth - 40, 200},
                                               &Language::ODDS_NONE_LEFT, 38, palette::kTextDim);
