@@ -128,7 +128,7 @@ void BoxHistoryView::WriteLuck() {
   }
   for (std::size_t c = 0; c < Currencies.size() && c < 3; ++c)
     line(Currencies[c], stats.currencyGot[c], stats.currencyExpected[c]);
-  Luck->Owner().SetActive(stats.opened > 0);
+  Luck->Owner().SetActive(stats.luckAtStake);
   Luck->SetText(shaped(WithFigure(lang.LUCK_LUCKIER, PercentText(std::floor(stats.luckierThan * 100) / 100, code))));
 }
 

@@ -30,6 +30,7 @@ KindStatistics StatisticsOf(const Entries& entries, std::int32_t kind, const std
     if (entry.kind != kind) continue;
     ++stats.opened;
     chances.push_back(entry.expected.newScrapper);
+    if (entry.expected.newScrapper > 0 && entry.expected.newScrapper < 1) stats.luckAtStake = true;
     if (!entry.newScrappers.empty()) ++boxesWithNew;
     for (const std::int32_t id : entry.newScrappers) {
       ++stats.newTotal;

@@ -26,6 +26,9 @@ struct KindStatistics {
   // The share of players, opening the same boxes with the same odds, who would have found fewer
   // new scrappers (those who found as many count half).
   double luckierThan = 0.5;
+  // Whether some box might as well have brought a new scrapper as not. Without one, every player
+  // finds the same and there is no luck to tell.
+  bool luckAtStake = false;
 };
 
 // The rarities of new scrappers are taken from `scrappers`, by id.

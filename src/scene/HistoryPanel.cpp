@@ -106,13 +106,17 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
         BuildLine(page, "LuckRarity" + std::to_string(r), 150 - 56 * static_cast<float>(r), caption, color));
     view.RarityNames.push_back(caption);
   }
+  // Named beside their icons, so that these rows read, and are mirrored, as the others are.
+  const std::string Language::*currencyNames[] = {&Language::COINS, &Language::GEMS, &Language::BLING};
   for (int c = 0; c < 3; ++c) {
     const auto currency = static_cast<Currency>(c);
     const std::string name = "LuckCurrency" + std::to_string(c);
     view.Currencies.push_back(
         BuildLine(page, name, -270 - 62 * static_cast<float>(c), caption, CurrencyColor(currency)));
     Picture(*page.FindDescendant(name), name + "Icon", {-420, 0}, {50, 50}, CurrencyIcon(currency));
-    caption->Owner().SetActive(false);
+    caption->Owner().SetLocalPosition({-180, 0, 0});
+    caption->Owner().SetSize({420, 54});
+    caption->Owner().AddComponent<TranslatedText>().text = currencyNames[c];
   }
   view.Luck = &Text(page, "LuckLuckier", {0, -560}, {kRowWidth, 150}, "", 50, palette::kCoins);
   view.Luck->bold = true;

@@ -78,6 +78,7 @@ TEST_F(HistoryPanelTest, TheLuckPageComparesEachKindWithItsOdds) {
   EXPECT_EQ(TextOf("LuckNewExpected"), DecimalText(stats.newExpectedTotal, 2, "EN"));
   const std::string luck = PercentText(std::floor(stats.luckierThan * 100) / 100, "EN");
   EXPECT_NE(TextOf("LuckLuckier").find(luck), std::string::npos) << TextOf("LuckLuckier");
+  EXPECT_EQ(Shown("LuckLuckier"), stats.luckAtStake);
 
   Press("LuckKind3");
   EXPECT_EQ(TextOf("LuckOpenedValue"), "2");

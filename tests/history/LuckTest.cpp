@@ -72,7 +72,19 @@ TEST(Luck, StatisticsOfAKindAddUpItsBoxes) {
   EXPECT_EQ(stats.currencyGot[2], 30);
   EXPECT_DOUBLE_EQ(stats.currencyExpected[0], 30);
   EXPECT_DOUBLE_EQ(stats.luckierThan, LuckierThan({0.5, 0.5, 0.25}, 1));
+  EXPECT_TRUE(stats.luckAtStake);
   EXPECT_EQ(StatisticsOf(entries, 4, scrappers).opened, 0);
+
+  // Boxes sure to bring one, or sure not to, leave no luck to tell.
+  const struct {
+    const char* what;
+    Entries entries;
+    bool atStake;
+  } stakes[] = {{"no box", {}, false},
+                {"certain boxes", {box(1, 0, 5, {1}, 1.0), box(1, 0, 5, {2}, 1.0)}, false},
+                {"a complete collection", {box(1, 0, 5, {}, 0.0), box(1, 1, 5, {}, 0.0)}, false},
+                {"one uncertain box among them", {box(1, 0, 5, {}, 0.0), box(1, 0, 5, {}, 0.01)}, true}};
+  for (const auto& c : stakes) EXPECT_EQ(StatisticsOf(c.entries, 1, scrappers).luckAtStake, c.atStake) << c.what;
 }
 
 }  // namespace
