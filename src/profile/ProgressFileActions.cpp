@@ -41,10 +41,14 @@ void ProgressFileActions::Export() {
   }
 }
 
+// The file is checked before the question, so that no one is asked to replace their progress
+// with a file that cannot be taken; the import checks it again, as it may change meanwhile.
 void ProgressFileActions::AskImport() {
   try {
-    ConfirmFile->SetText(Target().string());
-  } catch (const progress_file::Fault& e) {
+    const std::filesystem::path file = Target();
+    progress_file::Read(progress_file::ReadFile(file), *GM);
+    ConfirmFile->SetText(file.string());
+  } catch (const std::exception& e) {
     return Tell(Lang().IMPORT_FAILED, e.what());
   }
   ConfirmPanel->SetActive(true);

@@ -20,7 +20,7 @@ class ScrapperScript;
 class SettingsController;
 
 // The settings' export and import of the progress file in the documents folder. Export writes
-// the live progress and shows where; import asks first, checks the whole file, and then plays on
+// the live progress and shows where; import checks the whole file, asks, and then plays on
 // with the file's progress at once, so that no later save writes the old one back. What went
 // wrong is shown in the same panel, and nothing is changed by a file with a fault.
 class ProgressFileActions final : public platform::ComponentOf<ProgressFileActions> {

@@ -155,7 +155,14 @@ TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text(sound);
+    // Said at once, and the player is not asked whether to replace their progress with it.
     Actions(game).AskImport();
+    EXPECT_FALSE(Actions(game).ConfirmPanel->ActiveSelf());
+    EXPECT_TRUE(Actions(game).ResultPanel->ActiveSelf());
+    EXPECT_NE(Shown(game).find(c.fault), std::string::npos) << Shown(game);
+    EXPECT_EQ(Shown(game).find("[json."), std::string::npos) << Shown(game);
+    Actions(game).ResultPanel->SetActive(false);
+    // The same when the file turned bad after the question.
     Actions(game).Import();
     EXPECT_TRUE(Actions(game).ResultPanel->ActiveSelf());
     EXPECT_NE(Shown(game).find(c.fault), std::string::npos) << Shown(game);
@@ -164,6 +171,9 @@ TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
     Actions(game).ResultPanel->SetActive(false);
   }
   std::filesystem::remove(file);
+  Actions(game).AskImport();
+  EXPECT_FALSE(Actions(game).ConfirmPanel->ActiveSelf());
+  EXPECT_NE(Shown(game).find("there is no file " + file.string()), std::string::npos) << Shown(game);
   Actions(game).Import();
   EXPECT_NE(Shown(game).find("there is no file " + file.string()), std::string::npos) << Shown(game);
   EXPECT_EQ(everything(), before);
