@@ -53,13 +53,22 @@ void RewardCard(platform::SceneObject& row, std::size_t position, const WaitTime
   timer.*reward.button = &button;
 }
 
-// A button of the group: a picture, a caption, and what it does before the group locks.
+// A button of the group: a picture, a caption, and what it does before the group locks. While
+// the group is locked, the time until it unlocks shows in place of the caption.
 platform::Button& GroupButton(platform::SceneObject& parent, const std::string& name, float x, platform::Picture picture,
-                              platform::Ref<platform::Label>& caption) {
+                              platform::Ref<platform::Label>& caption, WaitTimer& timer) {
   platform::Button& button = Button(parent, name, {x, 0}, {280, 330}, palette::kPanelLight);
   Picture(button.Owner(), name + "Picture", {0, 50}, {170, 170}, std::move(picture));
   caption = &Text(button.Owner(), name + "Text", {0, -105}, {260, 100}, "", 36);
   caption->bold = true;
+  platform::Label& wait = Text(button.Owner(), name + "Wait", {0, -105}, {260, 100}, "", 44, palette::kTextDim);
+  wait.bold = true;
+  wait.Owner().SetActive(false);
+  auto& countdown = button.Owner().AddComponent<platform::CallCountdown>();
+  countdown.owner = &timer;
+  countdown.call = "startInvoking";
+  countdown.hidden = &caption->Owner();
+  countdown.time = &wait;
   button.Owner().SetActive(false);
   return button;
 }
@@ -106,9 +115,13 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
 
   platform::Ref<platform::Label> watchCaption, moreCaption, boxCaption;
   platform::SceneObject& group = Row(card, "BonusGroup", {0, -300}, {900, 330});
-  platform::Button& gems = GroupButton(group, "BonusGems", -300, CurrencyPile(Currency::Gems), watchCaption);
-  platform::Button& more = GroupButton(group, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption);
-  platform::Button& box = GroupButton(group, "BonusStarBox", 300, {"box/advert"}, boxCaption);
+  platform::Button& gems = GroupButton(group, "BonusGems", -300, CurrencyPile(Currency::Gems), watchCaption, timer);
+  // What the video pays, as the other free rewards show theirs.
+  Text(gems.Owner(), "BonusGemsPayout", {0, -36}, {240, 44}, "+" + std::to_string(AdManager::kVideoGems), 40,
+       palette::kGems)
+      .bold = true;
+  platform::Button& more = GroupButton(group, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption, timer);
+  platform::Button& box = GroupButton(group, "BonusStarBox", 300, {"box/advert"}, boxCaption, timer);
   language.FREE_VIDEO_AD.push_back(watchCaption);
   language.MORE_GAMES = moreCaption;
   language.FREE_STAR_BOX = boxCaption;

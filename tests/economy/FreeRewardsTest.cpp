@@ -144,10 +144,27 @@ TEST_F(FreeRewardsTest, TheCountdownBringsTheGroupIntoViewAndAPressLocksItForAMi
   EXPECT_EQ(game.services.browser.opened.back(), "https://scrappers.example.org/more-games");
   EXPECT_TRUE(Layer(game).Showing()) << "the group's press shows an interstitial";
   for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) EXPECT_FALSE(Button(name).Interactable());
-  game.runner().RunSeconds(59.8);
+  // Each locked button says how long it stays so, in place of its caption.
+  const auto shows = [&](const char* name, const char* part) {
+    return game.Object(name).FindDescendant(std::string(name) + part)->ActiveInHierarchy();
+  };
+  game.runner().RunSeconds(30);
+  for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(shows(name, "Wait"));
+    EXPECT_FALSE(shows(name, "Text"));
+    EXPECT_EQ(game.Object(name).FindDescendant(std::string(name) + "Wait")->GetComponent<platform::Label>()->Text(),
+              "0:30");
+  }
+  game.runner().RunSeconds(29.8);
   EXPECT_FALSE(Button("BonusGems").Interactable());
   game.runner().RunSeconds(0.3);
-  for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) EXPECT_TRUE(Button(name).Interactable());
+  for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Button(name).Interactable());
+    EXPECT_TRUE(shows(name, "Text"));
+    EXPECT_FALSE(shows(name, "Wait"));
+  }
 }
 
 TEST_F(FreeRewardsTest, TheMenuOpensWholeAndClosesToNothing) {
