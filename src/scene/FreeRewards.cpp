@@ -21,13 +21,13 @@ using namespace build;
 
 using shop_cards::kGap;
 
-// A "Free" button with the sign of a video on it. While the button is locked, the time until
-// `unlockCall` unlocks it shows instead.
+// A "Free" button with the sign of a video on it, leading from the right in a right-to-left
+// language. While the button is locked, the time until `unlockCall` unlocks it shows instead.
 platform::Button& VideoButton(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
                               platform::Vec2 size, WaitTimer& timer, const char* unlockCall,
                               LanguageController& language) {
   platform::Button& button = Button(parent, name, at, size, palette::kAccept);
-  platform::SceneObject& face = Node(button.Owner(), name + "Face", {0, 0}, size);
+  platform::SceneObject& face = Row(button.Owner(), name + "Face", {0, 0}, size);
   Picture(face, name + "Icon", {-size.x / 2 + 50, 0}, {60, 60}, {"ui/video"});
   platform::Label& caption = Text(face, name + "Text", {30, 0}, {size.x - 110, size.y - 20}, "", 44);
   caption.bold = true;
