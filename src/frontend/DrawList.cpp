@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace frontend {
 
@@ -183,10 +184,40 @@ bool DrawList::KeptFrame(SDL_Point size) {
   return frame_ != nullptr;
 }
 
+// A see-through black fill over the whole screen, as the shade under a panel is: the software
+// renderer blends a texture without an alpha channel at one opacity several times faster than a
+// fill.
+bool DrawList::Shade(const DrawCommand& c) const {
+  return c.texture == nullptr && c.color.r == 0 && c.color.g == 0 && c.color.b == 0 && c.color.a != 255 &&
+         CoversScreen(c);
+}
+
+SDL_Texture* DrawList::ShadeTexture() {
+  if (shade_ && shadeSize_.x == output_.w && shadeSize_.y == output_.h) return shade_.get();
+  shade_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, output_.w, output_.h));
+  shadeSize_ = {output_.w, output_.h};
+  if (!shade_) return nullptr;
+  // A new texture's pixels are not defined: black, a row at a time.
+  const std::vector<Uint32> black(static_cast<std::size_t>(output_.w), 0);
+  for (int y = 0; y < output_.h; ++y) {
+    const SDL_Rect row{0, y, output_.w, 1};
+    SDL_UpdateTexture(shade_.get(), &row, black.data(), output_.w * static_cast<int>(sizeof(Uint32)));
+  }
+  return shade_.get();
+}
+
 void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   if (!SDL_RectEquals(&clip, &currentClip_)) {
     currentClip_ = clip;
     SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  if (Shade(c)) {
+    if (SDL_Texture* shade = ShadeTexture()) {
+      SDL_SetTextureAlphaMod(shade, c.color.a);
+      SDL_SetTextureBlendMode(shade, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer_, shade, &clip, &clip);
+      return;
+    }
   }
   if (c.texture == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -55,6 +55,9 @@ class DrawList {
   // Draws the frame within `area` only, over whatever was there.
   void Redraw(const SDL_Rect& area);
   void DrawOne(const DrawCommand& c, const SDL_Rect& clip);
+  bool Shade(const DrawCommand& c) const;
+  // Black at the output's size, made when a shade is first drawn; null when it cannot be.
+  SDL_Texture* ShadeTexture();
   // The kept frame at the output's size; false when the renderer cannot draw into textures.
   bool KeptFrame(SDL_Point size);
 
@@ -68,6 +71,8 @@ class DrawList {
   std::vector<SDL_Rect> changed_;
   SDL_Rect currentClip_{};
 
+  TexturePtr shade_;
+  SDL_Point shadeSize_{};
   TexturePtr frame_;
   SDL_Point frameSize_{};
   bool frameDrawn_ = false;  // the kept frame holds the frame before
