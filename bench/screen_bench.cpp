@@ -3,7 +3,8 @@
 // and kept), with the game's frames going on between the draws. Each screen is reached as a
 // player does, by taps from a first start, and drawn three ways: with one seasonal layer moving
 // beneath it (a rising skull with its turning ray, as mostly in play), with all of them (that
-// skull, a rising skull panel and a turning candy burst), and with the layers off.
+// skull, a rising skull panel and a turning candy burst), and with the layers off; and the frame
+// in which each screen's panel or page appears, which is drawn anew in whole.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,6 +23,15 @@
 #include "state/GameManager.h"
 
 namespace {
+
+// Objects anywhere under `objects` that are hidden themselves.
+void CollectHidden(const std::vector<std::unique_ptr<platform::SceneObject>>& objects,
+                   std::vector<platform::SceneObject*>& hidden) {
+  for (const auto& object : objects) {
+    if (!object->ActiveSelf()) hidden.push_back(object.get());
+    CollectHidden(object->Children(), hidden);
+  }
+}
 
 // One step on the way to a screen.
 struct Step {
@@ -116,6 +126,41 @@ void ShowSeasonalLayers(Game& game, Layers layers) {
   game.scene.Copy(*gm.CandyPanel, gm.CandyBackgroudPanel.get());
 }
 
+// What the last step of `screen` shows: the panels that appear with it.
+std::vector<platform::SceneObject*> ReachRevealing(Game& game, const Screen& screen) {
+  const std::vector<Step> allButLast(screen.steps.begin(), screen.steps.end() - 1);
+  if (!game.Reach(allButLast)) return {};
+  std::vector<platform::SceneObject*> hidden;
+  CollectHidden(game.scene.Roots(), hidden);
+  if (!game.Reach({screen.steps.back()})) return {};
+  std::erase_if(hidden, [](const platform::SceneObject* o) { return !o->ActiveSelf(); });
+  return hidden;
+}
+
+// The draw of the frame in which a screen's panel appears, the screen beneath drawn the frame
+// before: its whole place is drawn anew. The pictures and texts are made already, and the panel's
+// pop-in has ended (as with reduced motion, where it appears whole at once).
+void DrawAppearing(benchmark::State& state, const Screen& screen) {
+  Game game(1080, 1920);
+  const std::vector<platform::SceneObject*> revealed = ReachRevealing(game, screen);
+  if (revealed.empty()) return state.SkipWithError((std::string("nothing appears on ") + screen.name).c_str());
+  ShowSeasonalLayers(game, Layers::Skull);
+  game.driver.RunFrames(1);
+  game.front.Draw(game.scene);
+  platform::HeadlessRunner frames(game.scene, game.test.clock);
+  constexpr int kPopInFrames = 30;  // half a second of game time: longer than any pop-in
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (platform::SceneObject* o : revealed) o->SetActive(false);
+    frames.RunFrames(1);
+    game.front.Draw(game.scene);
+    for (platform::SceneObject* o : revealed) o->SetActive(true);
+    frames.RunFrames(kPopInFrames);
+    state.ResumeTiming();
+    game.front.Draw(game.scene);
+  }
+}
+
 // Frames drawn for each screen: 4 s of play, which the layers stay in view for.
 constexpr int kDraws = 240;
 
@@ -148,6 +193,13 @@ const int kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("BM_Draw540x960/home") + suffix).c_str(),
                                  [layers](benchmark::State& state) { DrawScreen(state, kScreens[1], 540, 960, layers); })
         ->Iterations(kDraws)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const Screen& screen : kScreens) {
+    if (screen.steps.back().kind != Step::Tap) continue;  // a page glides in; nothing appears at once
+    benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + "/appearing").c_str(),
+                                 [&screen](benchmark::State& state) { DrawAppearing(state, screen); })
+        ->Iterations(60)
         ->Unit(benchmark::kMillisecond);
   }
   return 0;
