@@ -130,6 +130,8 @@ void BoxHistoryView::WriteLuck() {
     line(Currencies[c], stats.currencyGot[c], stats.currencyExpected[c]);
   Luck->Owner().SetActive(stats.luckAtStake);
   Luck->SetText(shaped(WithFigure(lang.LUCK_LUCKIER, PercentText(std::floor(stats.luckierThan * 100) / 100, code))));
+  Kept->Owner().SetActive(History->Entries().size() >= history::kKeptBoxes);
+  Kept->SetText(shaped(WithFigure(lang.LUCK_KEPT, std::to_string(history::kKeptBoxes))));
 }
 
 }  // namespace scrappers

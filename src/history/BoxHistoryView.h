@@ -74,6 +74,8 @@ class BoxHistoryView final : public platform::ComponentOf<BoxHistoryView> {
   std::vector<LuckLine> Rarities;
   std::vector<LuckLine> Currencies;
   platform::Ref<platform::Label> Luck;
+  // Shown once the history is full: older boxes are no longer counted.
+  platform::Ref<platform::Label> Kept;
 
   std::size_t page = 0;
   std::int32_t kind = 0;

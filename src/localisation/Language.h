@@ -99,6 +99,7 @@ namespace scrappers {
   X(LUCK_EXPECTED)                      \
   X(LUCK_NEW_SCRAPPERS)                 \
   X(LUCK_LUCKIER)                       \
+  X(LUCK_KEPT)                          \
   X(READY_IN)                           \
   X(OFFER_FREE)                         \
   X(AD_REWARD_IN)

@@ -121,6 +121,7 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
   }
   view.Luck = &Text(page, "LuckLuckier", {0, -560}, {kRowWidth, 150}, "", 50, palette::kCoins);
   view.Luck->bold = true;
+  view.Kept = &Text(page, "LuckKept", {0, -690}, {kRowWidth, 90}, "", 34, palette::kTextDim);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "boxes/OpenScript.h"
 #include "history/BoxHistoryKeeper.h"
 #include "history/Luck.h"
+#include "localisation/Lang.h"
 #include "localisation/NumberText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -90,6 +91,27 @@ TEST_F(HistoryPanelTest, TheLuckPageComparesEachKindWithItsOdds) {
   EXPECT_TRUE(Shown("HistoryList"));
   Press("HistoryClose");
   EXPECT_FALSE(Shown("BoxHistoryPanel"));
+}
+
+// Once the history is full, older boxes drop out of the figures, and the page says so.
+TEST_F(HistoryPanelTest, TheLuckPageSaysWhenItCountsOnlyTheBoxesKept) {
+  Language table;
+  table.LUCK_KEPT = "Counted over the last {0} boxes only";
+  ReplaceLang(table);
+  OpenToTheEnd(0);
+  Press("HistoryButton");
+  Press("LuckTab");
+  EXPECT_FALSE(Shown("LuckKept"));
+  BoxHistoryKeeper& history = *game.main().history;
+  const history::BoxHistoryEntry box = history.Entries().back();
+  while (history.Entries().size() < history::kKeptBoxes - 1) history.Record(box);
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(Shown("LuckKept"));
+  history.Record(box);
+  game.runner().RunFrames(1);
+  EXPECT_TRUE(Shown("LuckKept"));
+  EXPECT_EQ(TextOf("LuckKept"), "Counted over the last 500 boxes only");
+  EXPECT_EQ(TextOf("LuckOpenedValue"), "500");
 }
 
 }  // namespace
