@@ -4,6 +4,8 @@
 
 #include "economy/FreeReward.h"
 #include "economy/RewardedLine.h"
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/ads/AdvertisingLayer.h"
 #include "platform/log/Log.h"
@@ -45,6 +47,12 @@ void WaitTimer::addstars() { Claim(Rewards()[2]); }
 void WaitTimer::addshop() { Claim(Rewards()[3]); }
 
 void WaitTimer::Claim(const Reward& reward) {
+  // Until the advert configuration has come, no video can show: the player is told so, and the
+  // button is not locked for a video that never was.
+  if (!ads->Initialised()) {
+    GM->Alert(ShapeForDisplay(*Engine().store, Lang().ADS_NOT_READY));
+    return;
+  }
   platform::Log& log = *Engine().log;
   const Currency currency = reward.currency;
   const std::int32_t payout = reward.payout;

@@ -44,8 +44,8 @@ namespace scrappers {
 // cannot hold, why the catch game cannot start, and the hint under the nickname's confirm button
 // until the terms are accepted, and what the player is told of a damaged store and of a failed
 // save; our own adverts' texts, the bonus menu's buttons, the badge of a free box offer (its
-// "Claimed" is the quests' CLAIMED), and a rewarded video's countdown. One a line, so that texts
-// added by different screens do not collide.
+// "Claimed" is the quests' CLAIMED), a rewarded video's countdown, and why a free reward's video
+// cannot show yet. One a line, so that texts added by different screens do not collide.
 #define SCRAPPERS_LANGUAGE_OWN_TEXTS(X) \
   X(SHOP_EMPTY)                         \
   X(QUESTS_EMPTY)                       \
@@ -102,7 +102,8 @@ namespace scrappers {
   X(LUCK_KEPT)                          \
   X(READY_IN)                           \
   X(OFFER_FREE)                         \
-  X(AD_REWARD_IN)
+  X(AD_REWARD_IN)                       \
+  X(ADS_NOT_READY)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

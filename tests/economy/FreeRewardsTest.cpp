@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "economy/WaitTimer.h"
+#include "localisation/Lang.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -110,6 +111,30 @@ TEST_F(FreeRewardsTest, ARestartEndsEveryCoolDown) {
   for (const RewardCase& c : kRewards) EXPECT_TRUE(Button(c.button).Interactable()) << c.button;
   EXPECT_EQ(timer().clickNbr, 0);
   EXPECT_FALSE(timer().chekeer);
+}
+
+TEST(FreeRewardsBeforeTheAdverts, APressSaysWhyNoVideoShowsAndLeavesTheButtonFree) {
+  Game game;
+  game.Start([](MainScene& main) { main.config->address = "http://config.test/slow"; });
+  game.services.http.ServeAllFiles();
+  game.runner().RunFrames(2);
+  game.Object("NicknamePanel").SetActive(false);
+  ASSERT_TRUE(game.runner().Press("Nav0"));
+  game.runner().RunFrames(60);
+  platform::SceneObject& alerts = *game.gm().CanvasTransform;
+  const std::size_t before = alerts.ChildCount();
+  ASSERT_TRUE(game.runner().Press("FreeCoins"));
+  EXPECT_FALSE(Layer(game).Showing());
+  ASSERT_EQ(alerts.ChildCount(), before + 1);
+  EXPECT_FALSE(Lang().ADS_NOT_READY.empty());
+  EXPECT_EQ(alerts.Child(before).GetComponentInChildren<platform::Label>()->Text(), Lang().ADS_NOT_READY);
+  EXPECT_TRUE(game.Object("FreeCoins").GetComponent<platform::Button>()->Interactable());
+  // The configuration's time runs out, the layer starts with its defaults, and the press works.
+  game.runner().RunSeconds(10);
+  ASSERT_TRUE(Layer(game).Initialised());
+  ASSERT_TRUE(game.runner().Press("FreeCoins"));
+  EXPECT_TRUE(Layer(game).Showing());
+  EXPECT_FALSE(game.Object("FreeCoins").GetComponent<platform::Button>()->Interactable());
 }
 
 TEST_F(FreeRewardsTest, ThePressCounterShowsAnInterstitialOnTheFirstPressAndEverySixthAfter) {
