@@ -44,21 +44,11 @@ void CheckSetting(const StoredSetting& setting, const Json& value) {
     throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not 0 or 1");
 }
 
-// What a fault of the JSON library says, without the library's own tag ("[json.exception.parse_error.101] "),
-// which names nothing a person can mend.
-std::string Reason(const std::exception& e) {
-  const std::string_view text = e.what();
-  constexpr std::string_view tag = "[json.exception.";
-  if (text.substr(0, tag.size()) != tag) return std::string(text);
-  const std::size_t end = text.find("] ");
-  return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
-}
-
 Json Document(std::string_view text) {
   try {
     return platform::json::ParseDocument(text);
   } catch (const platform::json::Error& e) {
-    throw Fault("the file is not JSON: " + Reason(e));
+    throw Fault("the file is not JSON: " + platform::json::Reason(e));
   }
 }
 
@@ -145,7 +135,7 @@ Progress Read(std::string_view text, const GameManager& gm) {
   try {
     progress.record = platform::json::ToCompact(gm.ReadRecord(progress.record));
   } catch (const std::exception& e) {
-    throw Fault("the save record cannot be loaded: " + Reason(e));
+    throw Fault("the save record cannot be loaded: " + platform::json::Reason(e));
   }
 
   if (file.contains("settings")) {

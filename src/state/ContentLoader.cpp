@@ -36,10 +36,7 @@ ContentFile ReadFile(const ContentSource& source, const std::string& name) {
   try {
     return {name, platform::json::ParseDocument(text)};
   } catch (const Json::parse_error& error) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where.
-    const std::string what = error.what();
-    const std::size_t start = what.find("] ");
-    throw ContentError(name + ": not valid JSON: " + (start == std::string::npos ? what : what.substr(start + 2)));
+    throw ContentError(name + ": not valid JSON: " + platform::json::Reason(error));
   }
 }
 

@@ -85,6 +85,14 @@ void RequireInt32Numbers(const Json& document) {
   }
 }
 
+std::string Reason(const std::exception& e) {
+  const std::string_view text = e.what();
+  constexpr std::string_view tag = "[json.exception.";
+  if (!dynamic_cast<const Error*>(&e) || text.substr(0, tag.size()) != tag) return std::string(text);
+  const std::size_t end = text.find("] ");
+  return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
+}
+
 std::string Excerpt(const Json& value, std::size_t longest) {
   std::string out;
   AppendExcerpt(value, out, longest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ void RequireInt32Numbers(const Json& document);
 // The value as compact JSON, cut after about `longest` bytes (marked "..."), for messages: the
 // cost stays in proportion to the excerpt, not to the value.
 std::string Excerpt(const Json& value, std::size_t longest);
+
+// What an exception says for a person: a json::Error without the library's tag
+// ("[json.exception.parse_error.101] "), which names nothing they can mend; any other as it is.
+std::string Reason(const std::exception& e);
 
 // Throws json::Error when the text is not JSON or does not fit the record.
 template <class T>
