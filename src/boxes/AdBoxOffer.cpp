@@ -3,6 +3,8 @@
 #include "boxes/BoxPrice.h"
 #include "boxes/OpenScript.h"
 #include "economy/RewardedLine.h"
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/ads/AdvertisingLayer.h"
 #include "platform/log/Log.h"
@@ -25,12 +27,14 @@ void AdBoxOffer::Press() {
 
 void AdBoxOffer::WatchForBox() {
   platform::Log& log = *Engine().log;
-  ads->ShowRewardedVideo([this, &log](bool completed, const std::string& network) {
-    log.Info(RewardedLine(network, completed));
-    if (!completed) return;
-    OS->isAdChest = true;
-    Open();
-  });
+  ads->ShowRewardedVideo(
+      [this, &log](bool completed, const std::string& network) {
+        log.Info(RewardedLine(network, completed));
+        if (!completed) return;
+        OS->isAdChest = true;
+        Open();
+      },
+      ShapeForDisplay(*Engine().store, Lang().FREE_STAR_BOX));
 }
 
 void AdBoxOffer::Open() {

@@ -13,10 +13,12 @@ void AdManager::ShowIntersitialAd() { ads->ShowInterstitial(); }
 
 void AdManager::ShowRewardedvideoAd() {
   platform::Log& log = *Engine().log;
-  ads->ShowRewardedVideo([&log](bool completed, const std::string& network) {
-    log.Info(RewardedLine(network, completed));
-    if (completed) PayFreeReward(Currency::Gems, kVideoGems);
-  });
+  ads->ShowRewardedVideo(
+      [&log](bool completed, const std::string& network) {
+        log.Info(RewardedLine(network, completed));
+        if (completed) PayFreeReward(Currency::Gems, kVideoGems);
+      },
+      FreeRewardOffer(*Engine().store, Currency::Gems, kVideoGems));
 }
 
 void AdManager::OpenStorePage() { Engine().browser->Open(StorePageAddress); }

@@ -1,5 +1,7 @@
 #include "economy/FreeReward.h"
 
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -13,6 +15,14 @@ void PayFreeReward(Currency currency, std::int32_t amount) {
   // The advert has just closed: the player sees what it paid at once.
   gm->MoneyLine();
   gm->SaveProgress();
+}
+
+std::string FreeRewardOffer(platform::KeyValueStore& store, Currency currency, std::int32_t amount) {
+  const Language& lang = Lang();
+  const std::string* name = &lang.COINS;
+  if (currency == Currency::Gems) name = &lang.GEMS;
+  if (currency == Currency::Stars) name = &lang.BLING;
+  return ShapeForDisplay(store, "+" + std::to_string(amount) + " " + *name);
 }
 
 }  // namespace scrappers

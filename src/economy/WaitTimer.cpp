@@ -56,10 +56,12 @@ void WaitTimer::Claim(const Reward& reward) {
   platform::Log& log = *Engine().log;
   const Currency currency = reward.currency;
   const std::int32_t payout = reward.payout;
-  ads->ShowRewardedVideo([&log, currency, payout](bool completed, const std::string& network) {
-    log.Info(RewardedLine(network, completed));
-    if (completed) PayFreeReward(currency, payout);
-  });
+  ads->ShowRewardedVideo(
+      [&log, currency, payout](bool completed, const std::string& network) {
+        log.Info(RewardedLine(network, completed));
+        if (completed) PayFreeReward(currency, payout);
+      },
+      FreeRewardOffer(*Engine().store, currency, payout));
   GM->MoneyLine();
   (this->*reward.button)->SetInteractable(false);
   CallLater(reward.unlockCall, reward.coolDownSeconds);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "boxes/OpenScript.h"
+#include "localisation/Lang.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "progress/QuestCounters.h"
 #include "support/Adverts.h"
 
@@ -45,6 +47,7 @@ TEST(AdBox, ShortOfStarPointsAWatchedAdvertOpensTheStarBoxFreeAndOneClosedEarlyN
     EXPECT_EQ(Layer(game).Showing(), c.advert);
     EXPECT_FALSE(c.advert && os.OpenPanel->ActiveSelf()) << "the box waits for the advert";
     if (c.advert) {
+      EXPECT_EQ(Layer(game).line->Text(), Lang().FREE_STAR_BOX) << "the advert says what it gives";
       EXPECT_TRUE(WatchAndClose(game, c.watch));
     }
     EXPECT_EQ(os.OpenPanel->ActiveSelf(), c.opens);

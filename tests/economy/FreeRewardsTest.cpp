@@ -94,6 +94,7 @@ TEST_F(FreeRewardsTest, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNotAndTheB
 TEST_F(FreeRewardsTest, ThePlayerSeesTheNewBalanceWhenTheAdvertClosesAndItIsStored) {
   const std::int32_t before = game.gm().Coins;
   ASSERT_TRUE(game.runner().Press("FreeCoins"));
+  EXPECT_EQ(Layer(game).line->Text(), "+30 " + Lang().COINS) << "the video says what it pays";
   EXPECT_EQ(ShopCoinsLabel(), std::to_string(before)) << "the payout is not in while the video runs";
   EXPECT_TRUE(WatchAndClose(game, 15.1));
   EXPECT_EQ(ShopCoinsLabel(), std::to_string(before + 30));

@@ -65,20 +65,20 @@ void AdvertisingLayer::ShowInterstitial(Closed closed) {
   Open(AdvertKind::Interstitial);
 }
 
-void AdvertisingLayer::ShowRewardedVideo(Completed completed) {
+void AdvertisingLayer::ShowRewardedVideo(Completed completed, std::string offer) {
   if (!Ready("a rewarded video")) {
     if (completed) completed(false, "");
     return;
   }
   completed_ = std::move(completed);
-  Open(AdvertKind::Rewarded);
+  Open(AdvertKind::Rewarded, offer);
 }
 
-void AdvertisingLayer::Open(AdvertKind kind) {
+void AdvertisingLayer::Open(AdvertKind kind, const std::string& offer) {
   const HouseAdvert advert = content ? content(kind) : HouseAdvert{};
   picture->picture = advert.picture;
   headline->SetText(advert.headline);
-  line->SetText(advert.line);
+  line->SetText(offer.empty() ? advert.line : offer);
   network->SetText(NetworkFor(kind));
   watchedCaption_ = advert.watched;
   rewardIn_ = advert.rewardIn;

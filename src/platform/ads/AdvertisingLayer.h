@@ -64,7 +64,9 @@ class AdvertisingLayer final : public ComponentOf<AdvertisingLayer> {
   bool BannerShown() const;
 
   void ShowInterstitial(Closed closed = {});
-  void ShowRewardedVideo(Completed completed);
+  // `offer` says what watching to the end gives, ready for display; it shows under the headline
+  // in place of the advert's own line.
+  void ShowRewardedVideo(Completed completed, std::string offer = {});
   bool Showing() const;
   // Closes the full-screen advert; bound to its close button.
   void Close();
@@ -76,7 +78,7 @@ class AdvertisingLayer final : public ComponentOf<AdvertisingLayer> {
 
  private:
   bool Ready(const char* what);
-  void Open(AdvertKind kind);
+  void Open(AdvertKind kind, const std::string& offer = {});
   void ShowTime();
 
   bool initialised_ = false;

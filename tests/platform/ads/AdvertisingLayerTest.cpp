@@ -177,6 +177,15 @@ TEST_F(AdvertisingLayerTest, ARewardedVideosCountdownSaysItCountsToTheRewardAndA
   EXPECT_EQ(layer->countdown->Text(), "5") << "an interstitial has no reward to wait for";
 }
 
+TEST_F(AdvertisingLayerTest, ARewardedVideoSaysWhatItGivesInPlaceOfItsAdvertsLine) {
+  layer->Initialise();
+  layer->ShowRewardedVideo([](bool, const std::string&) {}, "+30 Coins");
+  EXPECT_EQ(layer->line->Text(), "+30 Coins");
+  EXPECT_TRUE(runner.Press("Close"));
+  layer->ShowRewardedVideo([](bool, const std::string&) {});
+  EXPECT_EQ(layer->line->Text(), "Play") << "without an offer, the advert's own line";
+}
+
 TEST_F(AdvertisingLayerTest, OneFullScreenAdvertAtATimeAndACallbackMayAskForTheNext) {
   layer->Initialise();
   int refused = 0;
