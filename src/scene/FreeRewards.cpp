@@ -58,7 +58,7 @@ void RewardCard(platform::SceneObject& row, std::size_t position, const WaitTime
 platform::Button& GroupButton(platform::SceneObject& parent, const std::string& name, float x, platform::Picture picture,
                               platform::Ref<platform::Label>& caption, WaitTimer& timer) {
   platform::Button& button = Button(parent, name, {x, 0}, {280, 330}, palette::kPanelLight);
-  Picture(button.Owner(), name + "Picture", {0, 50}, {170, 170}, std::move(picture));
+  Picture(button.Owner(), name + "Picture", {0, 72}, {150, 150}, std::move(picture));
   caption = &Text(button.Owner(), name + "Text", {0, -105}, {260, 100}, "", 36);
   caption->bold = true;
   platform::Label& wait = Text(button.Owner(), name + "Wait", {0, -105}, {260, 100}, "", 44, palette::kTextDim);
@@ -117,7 +117,7 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   platform::SceneObject& group = Row(card, "BonusGroup", {0, -300}, {900, 330});
   platform::Button& gems = GroupButton(group, "BonusGems", -300, CurrencyPile(Currency::Gems), watchCaption, timer);
   // What the video pays, as the other free rewards show theirs.
-  Text(gems.Owner(), "BonusGemsPayout", {0, -36}, {240, 44}, "+" + std::to_string(AdManager::kVideoGems), 40,
+  Text(gems.Owner(), "BonusGemsPayout", {0, -24}, {240, 40}, "+" + std::to_string(AdManager::kVideoGems), 38,
        palette::kGems)
       .bold = true;
   platform::Button& more = GroupButton(group, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption, timer);
