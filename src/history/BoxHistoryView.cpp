@@ -50,6 +50,10 @@ void BoxHistoryView::OlderPage() {
   OnFrame();
 }
 
+void BoxHistoryView::OnEnable() {
+  if (!History->Entries().empty()) kind = History->Entries().back().kind;
+}
+
 std::size_t BoxHistoryView::Pages() const {
   return std::max<std::size_t>(1, (History->Entries().size() + kRowsPerPage - 1) / kRowsPerPage);
 }

@@ -86,6 +86,8 @@ class BoxHistoryView final : public platform::ComponentOf<BoxHistoryView> {
   void SelectKind(std::int32_t boxKind);
   void NewerPage();
   void OlderPage();
+  // Each time the panel opens, the luck page shows the kind of the box opened last.
+  void OnEnable() override;
   void OnFrame() override;
 
  private:

@@ -72,6 +72,9 @@ TEST_F(HistoryPanelTest, TheLuckPageComparesEachKindWithItsOdds) {
   Press("LuckTab");
   EXPECT_TRUE(Shown("HistoryLuck"));
   EXPECT_FALSE(Shown("HistoryList"));
+  // It opens on the kind of the last box.
+  EXPECT_EQ(TextOf("LuckOpenedValue"), "2");
+  Press("LuckKind0");
   const history::KindStatistics stats =
       history::StatisticsOf(game.main().history->Entries(), 0, game.gm().BSO);
   EXPECT_EQ(TextOf("LuckOpenedValue"), "4");
@@ -91,6 +94,10 @@ TEST_F(HistoryPanelTest, TheLuckPageComparesEachKindWithItsOdds) {
   EXPECT_TRUE(Shown("HistoryList"));
   Press("HistoryClose");
   EXPECT_FALSE(Shown("BoxHistoryPanel"));
+  OpenToTheEnd(0);
+  Press("HistoryButton");
+  Press("LuckTab");
+  EXPECT_EQ(TextOf("LuckOpenedValue"), "5");
 }
 
 // Once the history is full, older boxes drop out of the figures, and the page says so.
