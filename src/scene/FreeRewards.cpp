@@ -88,14 +88,15 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   Shortcut(close, {platform::Key::Escape});
   close.onPress.Add(timer, &WaitTimer::scalechanger);
 
+  // The row turns by its first text, so the words come before the payout's digits.
   platform::SceneObject& bonus =
       MirrorsInRightToLeft(Panel(card, "ShopBonus", {0, 250}, {900, 430}, palette::kPanelLight, 30).Owner());
+  platform::Label& watch = Text(bonus, "ShopBonusWatch", {170, 80}, {500, 110}, "", 44);
+  language.FREE_VIDEO_AD.push_back(&watch);
   Picture(bonus, "ShopBonusPile", {-270, 30}, {300, 300}, CurrencyPile(Currency::Coins));
   const WaitTimer::Reward& shopBonus = WaitTimer::Rewards()[3];
   Text(bonus, "ShopBonusPayout", {-270, -150}, {320, 80}, "+" + std::to_string(shopBonus.payout), 60, palette::kCoins)
       .bold = true;
-  platform::Label& watch = Text(bonus, "ShopBonusWatch", {170, 80}, {500, 110}, "", 44);
-  language.FREE_VIDEO_AD.push_back(&watch);
   platform::Button& free = VideoButton(bonus, "FreeShop", {170, -90}, {460, 130}, timer, shopBonus.unlockCall, language);
   free.onPress.Add(timer, &WaitTimer::addshop);
   timer.btnshop = &free;

@@ -138,6 +138,23 @@ TEST(FreeRewardsBeforeTheAdverts, APressSaysWhyNoVideoShowsAndLeavesTheButtonFre
   EXPECT_FALSE(game.Object("FreeCoins").GetComponent<platform::Button>()->Interactable());
 }
 
+TEST(FreeRewardsInArabic, TheBonusPanelAndTheVideoButtonsLeadFromTheRight) {
+  Game game;
+  game.services.store.SetString("Language", "AR");
+  StartWithConfig(game, "{}");
+  ASSERT_TRUE(game.runner().Press("Nav0"));
+  game.runner().RunFrames(60);
+  ASSERT_TRUE(game.runner().Press("DailyBonus"));
+  ASSERT_TRUE(WatchAndClose(game, 5.1));  // the menu's first opening shows an interstitial
+  game.runner().RunFrames(1);
+  const auto x = [&](const char* name) { return game.Object(name).Position().x; };
+  EXPECT_GT(x("ShopBonusPile"), x("ShopBonusWatch")) << "the coins lead, then the words and the button";
+  EXPECT_GT(x("ShopBonusPile"), x("FreeShop"));
+  for (const char* button : {"FreeCoins", "FreeGems", "FreeStars", "FreeShop"}) {
+    EXPECT_GT(x((std::string(button) + "Icon").c_str()), x((std::string(button) + "Text").c_str())) << button;
+  }
+}
+
 TEST_F(FreeRewardsTest, ThePressCounterShowsAnInterstitialOnTheFirstPressAndEverySixthAfter) {
   std::vector<int> shown;
   for (int press = 1; press <= 13; ++press) {
