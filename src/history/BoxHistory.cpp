@@ -148,6 +148,18 @@ Json ExpectationJson(const BoxExpectation& expected) {
               {"points", expected.points},   {"trophies", expected.trophies}};
 }
 
+Json EntryJson(const BoxHistoryEntry& entry) {
+  return Json{{"kind", entry.kind},
+              {"time", entry.time},
+              {"currency", entry.currency},
+              {"amount", entry.amount},
+              {"new", entry.newScrappers},
+              {"starPowers", entry.starPowers},
+              {"points", entry.points},
+              {"trophies", entry.trophies},
+              {"expected", ExpectationJson(entry.expected)}};
+}
+
 }  // namespace
 
 BoxHistoryRead ReadBoxHistoryJson(const Json& document) {
@@ -176,20 +188,32 @@ BoxHistoryRead ReadBoxHistory(std::string_view text) {
 
 Json BoxHistoryJson(const Entries& entries) {
   Json boxes = Json::array();
-  for (const BoxHistoryEntry& entry : entries)
-    boxes.push_back(Json{{"kind", entry.kind},
-                         {"time", entry.time},
-                         {"currency", entry.currency},
-                         {"amount", entry.amount},
-                         {"new", entry.newScrappers},
-                         {"starPowers", entry.starPowers},
-                         {"points", entry.points},
-                         {"trophies", entry.trophies},
-                         {"expected", ExpectationJson(entry.expected)}});
+  for (const BoxHistoryEntry& entry : entries) boxes.push_back(EntryJson(entry));
   return Json{{"version", kBoxHistoryVersion}, {"boxes", std::move(boxes)}};
 }
 
-std::string WriteBoxHistory(const Entries& entries) { return BoxHistoryJson(entries).dump(); }
+std::string EntryText(const BoxHistoryEntry& entry) { return EntryJson(entry).dump(); }
+
+// The compact form of BoxHistoryJson, whose keys keep their order: "version", then "boxes".
+std::string JoinedHistory(const std::deque<std::string>& entryTexts) {
+  std::size_t length = 32;
+  for (const std::string& text : entryTexts) length += text.size() + 1;
+  std::string out;
+  out.reserve(length);
+  out += "{\"version\":" + std::to_string(kBoxHistoryVersion) + ",\"boxes\":[";
+  for (std::size_t i = 0; i < entryTexts.size(); ++i) {
+    if (i > 0) out += ',';
+    out += entryTexts[i];
+  }
+  out += "]}";
+  return out;
+}
+
+std::string WriteBoxHistory(const Entries& entries) {
+  std::deque<std::string> texts;
+  for (const BoxHistoryEntry& entry : entries) texts.push_back(EntryText(entry));
+  return JoinedHistory(texts);
+}
 
 void Append(Entries& entries, BoxHistoryEntry entry) {
   entries.push_back(std::move(entry));
@@ -212,8 +236,8 @@ BoxHistoryRead LoadBoxHistory(platform::KeyValueStore& store) {
   return read;
 }
 
-void SaveBoxHistory(platform::KeyValueStore& store, const Entries& entries) {
-  store.SetString(kBoxHistoryKey, WriteBoxHistory(entries));
+void SaveBoxHistory(platform::KeyValueStore& store, const std::deque<std::string>& entryTexts) {
+  store.SetString(kBoxHistoryKey, JoinedHistory(entryTexts));
 }
 
 }  // namespace scrappers::history

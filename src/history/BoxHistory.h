@@ -77,6 +77,10 @@ BoxHistoryRead ReadBoxHistoryJson(const platform::json::Json& document);
 platform::json::Json BoxHistoryJson(const Entries& entries);
 // Compact JSON text, the form stored under kBoxHistoryKey.
 std::string WriteBoxHistory(const Entries& entries);
+// The same text made of each entry's own, so that a history kept as texts is not written out
+// anew whole each time a box is added.
+std::string EntryText(const BoxHistoryEntry& entry);
+std::string JoinedHistory(const std::deque<std::string>& entryTexts);
 
 // Adds the entry and drops the oldest beyond kKeptBoxes.
 void Append(Entries& entries, BoxHistoryEntry entry);
@@ -85,6 +89,6 @@ void Append(Entries& entries, BoxHistoryEntry entry);
 // kUnreadableBoxHistoryKey (or that key with the next free number) and its fault returned in
 // `error`, with no entries.
 BoxHistoryRead LoadBoxHistory(platform::KeyValueStore& store);
-void SaveBoxHistory(platform::KeyValueStore& store, const Entries& entries);
+void SaveBoxHistory(platform::KeyValueStore& store, const std::deque<std::string>& entryTexts);
 
 }  // namespace scrappers::history

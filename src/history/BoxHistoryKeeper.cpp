@@ -26,9 +26,14 @@ void BoxHistoryKeeper::ReadStored() {
     Engine().log->Error("the box history could not be read (" + read.error + "); it starts anew");
   }
   entries_ = std::move(read.entries);
+  texts_.clear();
+  for (const history::BoxHistoryEntry& entry : entries_) texts_.push_back(history::EntryText(entry));
 }
 
 void BoxHistoryKeeper::Record(history::BoxHistoryEntry entry) {
+  // Its text is made when it is written: of boxes opened many at once, most are gone by then.
+  texts_.emplace_back();
+  while (texts_.size() > history::kKeptBoxes) texts_.pop_front();
   history::Append(entries_, std::move(entry));
   ++version_;
   unwritten_ = true;
@@ -55,8 +60,10 @@ void BoxHistoryKeeper::WriteIfDue() {
 // A failed write leaves the boxes to be written at the next chance; the save record's own
 // failure is what the player is told of.
 void BoxHistoryKeeper::Write() {
+  for (std::size_t i = 0; i < texts_.size(); ++i)
+    if (texts_[i].empty()) texts_[i] = history::EntryText(entries_[i]);
   try {
-    history::SaveBoxHistory(*Engine().store, entries_);
+    history::SaveBoxHistory(*Engine().store, texts_);
     unwritten_ = false;
   } catch (const platform::StoreError& error) {
     Engine().log->Error(std::string("the box history could not be stored: ") + error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "history/BoxHistory.h"
@@ -36,6 +37,9 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   void Write();
 
   history::Entries entries_;
+  // Each entry's stored text, kept with it, so that a write only joins them; empty until the
+  // entry is first written.
+  std::deque<std::string> texts_;
   std::string loadFault_;
   std::uint64_t version_ = 0;
   bool unwritten_ = false;

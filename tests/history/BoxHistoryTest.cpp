@@ -103,7 +103,7 @@ TEST(BoxHistory, StoreKeepsAnUnreadableHistoryAsideAndStartsAnew) {
   EXPECT_TRUE(LoadBoxHistory(store).ok());
   EXPECT_TRUE(LoadBoxHistory(store).entries.empty());
 
-  SaveBoxHistory(store, {Sample(3, 160)});
+  SaveBoxHistory(store, {EntryText(Sample(3, 160))});
   const BoxHistoryRead stored = LoadBoxHistory(store);
   ASSERT_TRUE(stored.ok()) << stored.error;
   EXPECT_EQ(stored.entries.size(), 1u);
