@@ -127,7 +127,10 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   language.MORE_GAMES = moreCaption;
   language.FREE_STAR_BOX = boxCaption;
   gems.onPress.Add(adverts, &AdManager::ShowRewardedvideoAd);
-  more.onPress.Add(adverts, &AdManager::OpenStorePage);
+  // The page opens once the group's interstitial has closed, not behind it.
+  more.onPress.Add(adverts, [](AdManager& manager) {
+    manager.ads->WhenNoneShows([&manager] { manager.OpenStorePage(); });
+  });
   // The box opens over the pages, so the menu makes way first.
   box.onPress.Add(timer, &WaitTimer::scalechanger);
   box.onPress.Add(adBox, &AdBoxOffer::WatchForBox);

@@ -184,14 +184,19 @@ TEST_F(FreeRewardsTest, TheCountdownBringsTheGroupIntoViewAndAPressLocksItForAMi
   for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) EXPECT_TRUE(game.Object(name).ActiveSelf());
 
   ASSERT_TRUE(game.runner().Press("BonusMoreGames"));
-  EXPECT_EQ(game.services.browser.opened.back(), "https://scrappers.example.org/more-games");
   EXPECT_TRUE(Layer(game).Showing()) << "the group's press shows an interstitial";
   for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) EXPECT_FALSE(Button(name).Interactable());
+  // The store page opens once the interstitial has closed, so that nothing it brings is hidden.
+  game.runner().RunFrames(2);
+  EXPECT_TRUE(game.services.browser.opened.empty());
+  ASSERT_TRUE(WatchAndClose(game, 5.1));
+  game.runner().RunFrames(1);
+  EXPECT_EQ(game.services.browser.opened, std::vector<std::string>{"https://scrappers.example.org/more-games"});
   // Each locked button says how long it stays so, in place of its caption.
   const auto shows = [&](const char* name, const char* part) {
     return game.Object(name).FindDescendant(std::string(name) + part)->ActiveInHierarchy();
   };
-  game.runner().RunSeconds(30);
+  game.runner().RunSeconds(30 - 5.1 - 3 * game.runner().FrameSeconds());
   for (const char* name : {"BonusGems", "BonusMoreGames", "BonusStarBox"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(shows(name, "Wait"));

@@ -89,8 +89,15 @@ void AdvertisingLayer::Open(AdvertKind kind, const std::string& offer) {
   ShowTime();
 }
 
+void AdvertisingLayer::WhenNoneShows(std::function<void()> action) { whenNoneShows_.push_back(std::move(action)); }
+
 void AdvertisingLayer::OnFrame() {
-  if (!Showing()) return;
+  if (!Showing()) {
+    // Taken out first: an action may well ask for an advert, or for another action.
+    if (!whenNoneShows_.empty())
+      for (const auto& action : std::exchange(whenNoneShows_, {})) action();
+    return;
+  }
   shownSeconds_ += DeltaTime();
   ShowTime();
 }

@@ -70,6 +70,9 @@ class AdvertisingLayer final : public ComponentOf<AdvertisingLayer> {
   bool Showing() const;
   // Closes the full-screen advert; bound to its close button.
   void Close();
+  // Runs `action` in the first frame from the next on in which no full-screen advert shows, so
+  // that what it leads to (and any refusal it brings) is not hidden behind one.
+  void WhenNoneShows(std::function<void()> action);
 
   // The network that serves a kind now.
   std::string NetworkFor(AdvertKind kind) const;
@@ -89,6 +92,7 @@ class AdvertisingLayer final : public ComponentOf<AdvertisingLayer> {
   float shownSeconds_ = 0;
   Closed closed_;
   Completed completed_;
+  std::vector<std::function<void()>> whenNoneShows_;
 };
 
 }  // namespace platform

@@ -186,6 +186,25 @@ TEST_F(AdvertisingLayerTest, ARewardedVideoSaysWhatItGivesInPlaceOfItsAdvertsLin
   EXPECT_EQ(layer->line->Text(), "Play") << "without an offer, the advert's own line";
 }
 
+TEST_F(AdvertisingLayerTest, WhatWaitsForNoAdvertRunsOnceTheAdvertHasClosedOrAtTheNextFrame) {
+  layer->Initialise();
+  std::vector<std::string> ran;
+  layer->WhenNoneShows([&] { ran.push_back("none showing"); });
+  EXPECT_TRUE(ran.empty()) << "not from within the press that asked";
+  runner.RunFrames(1);
+  EXPECT_EQ(ran, std::vector<std::string>{"none showing"});
+  layer->ShowInterstitial();
+  layer->WhenNoneShows([&] {
+    ran.push_back("after the interstitial");
+    layer->WhenNoneShows([&] { ran.push_back("asked by an action"); });
+  });
+  Watch(5.05);
+  EXPECT_EQ(ran.size(), 1u) << "it waits while the advert shows";
+  EXPECT_TRUE(runner.Press("Close"));
+  runner.RunFrames(2);
+  EXPECT_EQ(ran, (std::vector<std::string>{"none showing", "after the interstitial", "asked by an action"}));
+}
+
 TEST_F(AdvertisingLayerTest, OneFullScreenAdvertAtATimeAndACallbackMayAskForTheNext) {
   layer->Initialise();
   int refused = 0;
