@@ -49,15 +49,19 @@ int Export(platform::KeyValueStore& store, const GameManager& gm, const Options&
 
 int Import(platform::KeyValueStore& store, const GameManager& gm, const Options& options) {
   const std::string file = options.importPath.string();
+  const std::string replaced = store.GetString(kSaveDataKey);
   try {
     const progress_file::Progress progress = progress_file::Read(progress_file::ReadFile(options.importPath), gm);
-    progress_file::Apply(store, progress, store.GetString(kSaveDataKey));
+    progress_file::Apply(store, progress, replaced);
   } catch (const progress_file::Fault& e) {
     std::fprintf(stderr, "scrappers: %s cannot be imported, nothing was changed: %s\n", file.c_str(), e.what());
     return kFault;
   }
-  std::printf("Progress imported from %s. The progress it replaced is kept in the store under %s.\n", file.c_str(),
-              progress_file::kRecordBeforeImportKey);
+  if (replaced.empty())
+    std::printf("Progress imported from %s.\n", file.c_str());
+  else
+    std::printf("Progress imported from %s. The progress it replaced is kept in the store under %s.\n", file.c_str(),
+                progress_file::kRecordBeforeImportKey);
   return 0;
 }
 
