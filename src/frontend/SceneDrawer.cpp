@@ -137,7 +137,7 @@ void SceneDrawer::Prepare(const platform::SceneObject& object) {
   for (const auto& component : object.Components()) {
     const platform::Component& c = *component;
     if (auto* slider = platform::ComponentAs<platform::Slider>(c); slider && slider->fill) {
-      sliderFills_.push_back({slider->fill.get(), slider->Fraction()});
+      sliderFills_.push_back({slider->fill.get(), slider->Fraction(), slider->fillsFromRight});
     } else if (auto* bar = platform::ComponentAs<platform::ScrollBar>(c); bar && bar->handle) {
       barHandles_.push_back({&bar->handle->Owner(), bar, std::nullopt});
     } else if (auto* field = platform::ComponentAs<platform::InputField>(c); field && field->focused && field->ActiveAndEnabled()) {
@@ -279,11 +279,15 @@ void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State
   const SliderFill* fill = SliderFillOf(image);
   const bool cut = fill != nullptr;
   if (cut) {
-    // A wide fill grows from the left, a tall one from the bottom.
+    // A wide fill grows from the left (or the right, when asked), a tall one from the bottom.
     const float fraction = std::clamp(fill->fraction, 0.0f, 1.0f);
     if (size.x >= size.y) {
       rect.width *= fraction;
       source.w = static_cast<int>(std::lround(static_cast<float>(pixelsX) * fraction));
+      if (fill->fromRight) {
+        rect.left = size.x / 2 - rect.width;
+        source.x = pixelsX - source.w;
+      }
     } else {
       rect.top = -size.y / 2 + size.y * fraction;
       rect.height *= fraction;

@@ -61,6 +61,7 @@ class SceneDrawer {
   struct SliderFill {
     const platform::Image* fill;
     float fraction;
+    bool fromRight;
   };
   struct BarHandle {
     const platform::SceneObject* handle;

@@ -17,6 +17,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/system/SystemLanguage.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "state/GameManager.h"
 
 namespace scrappers {
@@ -269,6 +270,8 @@ void LanguageController::OnLanguageChanged() {
 
   for (const LabelGroup& group : Groups(lang)) WriteGroup(group);
   for (auto& label : COMING_SOON) label->SetText(lang.COMING_SOON);
+  // Bars fill in the direction the language reads.
+  for (platform::Slider* bar : GetScene().FindAll<platform::Slider>()) bar->fillsFromRight = arabic;
 
   AllFixer_Text();
 }

@@ -73,6 +73,16 @@ TEST(DrawTest, ElementsLandWhereAndHowTheSceneSays) {
        },
        1,
        {{{-350, 0}, kGreen}, {{-100, 0}, kGrey}, {{300, 0}, kGrey}}},
+      {"a wide slider fill asked to grow from the right is cut to its value from the right",
+       [](SceneObject& c) {
+         platform::Image& track = Box(c, {0, 0}, {800, 100}, kGrey);
+         auto& slider = track.Owner().AddComponent<platform::Slider>();
+         slider.fill = &Box(track.Owner(), {0, 0}, {800, 100}, kGreen);
+         slider.fillsFromRight = true;
+         slider.SetValue(0.25f);
+       },
+       1,
+       {{{350, 0}, kGreen}, {{100, 0}, kGrey}, {{-300, 0}, kGrey}}},
       {"a tall slider fill grows from the bottom",
        [](SceneObject& c) {
          platform::Image& track = Box(c, {0, 0}, {100, 800}, kGrey);

@@ -6,6 +6,7 @@
 #include "localisation/LanguageController.h"
 #include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "scene/Screens.h"
 #include "support/GameFixture.h"
 #include "support/TempFolder.h"
@@ -201,11 +202,12 @@ TEST_F(LanguageControllerTest, AStoredCodeCannotNameAFileOutsideTheLanguages) {
   EXPECT_EQ(LanguageController::LanguageFile("AR"), "Languages/AR.json");
 }
 
-TEST_F(LanguageControllerTest, ComposedLabelsMirrorTheirTagsInArabic) {
+TEST_F(LanguageControllerTest, ComposedLabelsMirrorTheirTagsAndBarsFillFromTheRightInArabic) {
   game.Start();
   platform::SceneObject& shop = game.scene().CreateObject("ShopLabels");
   auto& luck = shop.AddChild("luck").AddComponent<platform::Label>();
   auto& extra = shop.AddChild("extra").AddComponent<platform::Label>();
+  auto& bar = shop.AddChild("bar").AddComponent<platform::Slider>();
   controller().TRY_YOUR_LUCK = &luck;
   controller().EXTRA = {&extra};
   Language table = LanguageFolder::Table("x");
@@ -217,6 +219,7 @@ TEST_F(LanguageControllerTest, ComposedLabelsMirrorTheirTagsInArabic) {
   controller().OnLanguageChanged();
   EXPECT_EQ(luck.Text(), "Try<size=7><color=#13FF00>now</color></size>");
   EXPECT_EQ(extra.Text(), " <color=yellow>EXTRA</color>");
+  EXPECT_FALSE(bar.fillsFromRight);
 
   table.TRY_YOUR_LUCK = "جرب";
   table.ADS = "الآن";
@@ -229,6 +232,8 @@ TEST_F(LanguageControllerTest, ComposedLabelsMirrorTheirTagsInArabic) {
   EXPECT_TRUE(luck.Text().starts_with("<color=#13FF00><size=7>"));
   EXPECT_EQ(extra.Text(), platform::ShapeArabic(">/color<إضافي>color=yellow< ", {}));
   EXPECT_EQ(luck.GetFont().name, "font/arabic");
+  EXPECT_TRUE(bar.fillsFromRight);
+  EXPECT_TRUE(game.gm().LevelSlider->fillsFromRight);
 }
 
 TEST_F(LanguageControllerTest, InArabicEveryLabelIsShapedOnceEvenIfShapedBefore) {

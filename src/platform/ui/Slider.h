@@ -30,6 +30,9 @@ class Slider final : public ComponentOf<Slider> {
 
   // The image that shows the filled part; the front end draws it cut to the fraction.
   Ref<Image> fill;
+  // A wide fill grows from the right end rather than the left, as readers of right-to-left
+  // scripts expect.
+  bool fillsFromRight = false;
 
  private:
   float value_ = 0;
