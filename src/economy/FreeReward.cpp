@@ -1,5 +1,6 @@
 #include "economy/FreeReward.h"
 
+#include "localisation/CurrencyName.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "state/GameManager.h"
@@ -18,11 +19,7 @@ void PayFreeReward(Currency currency, std::int32_t amount) {
 }
 
 std::string FreeRewardOffer(platform::KeyValueStore& store, Currency currency, std::int32_t amount) {
-  const Language& lang = Lang();
-  const std::string* name = &lang.COINS;
-  if (currency == Currency::Gems) name = &lang.GEMS;
-  if (currency == Currency::Stars) name = &lang.BLING;
-  return ShapeForDisplay(store, "+" + std::to_string(amount) + " " + *name);
+  return ShapeForDisplay(store, "+" + std::to_string(amount) + " " + Lang().*CurrencyName(currency));
 }
 
 }  // namespace scrappers

@@ -2,6 +2,7 @@
 // newest first, and per box kind what they gave against what their odds promised.
 #include "boxes/OpenScript.h"
 #include "history/BoxHistoryView.h"
+#include "localisation/CurrencyName.h"
 #include "localisation/TranslatedText.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -108,7 +109,6 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
     view.RarityNames.push_back(caption);
   }
   // Named beside their icons, so that these rows read, and are mirrored, as the others are.
-  const std::string Language::*currencyNames[] = {&Language::COINS, &Language::GEMS, &Language::BLING};
   for (int c = 0; c < 3; ++c) {
     const auto currency = static_cast<Currency>(c);
     const std::string name = "LuckCurrency" + std::to_string(c);
@@ -117,7 +117,7 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
     Picture(*page.FindDescendant(name), name + "Icon", {-420, 0}, {50, 50}, CurrencyIcon(currency));
     caption->Owner().SetLocalPosition({-180, 0, 0});
     caption->Owner().SetSize({420, 54});
-    caption->Owner().AddComponent<TranslatedText>().text = currencyNames[c];
+    caption->Owner().AddComponent<TranslatedText>().text = CurrencyName(currency);
   }
   view.Luck = &Text(page, "LuckLuckier", {0, -560}, {kRowWidth, 150}, "", 50, palette::kCoins);
   view.Luck->bold = true;
