@@ -14,6 +14,7 @@ namespace {
 
 using testing::Game;
 using testing::Layer;
+using testing::StartBeforeTheConfig;
 using testing::StartWithConfig;
 using testing::WatchAndClose;
 
@@ -61,10 +62,7 @@ TEST(AdBox, ShortOfStarPointsAWatchedAdvertOpensTheStarBoxFreeAndOneClosedEarlyN
 
 TEST(AdBox, BeforeTheAdvertsAreReadyTheButtonSaysWhyItCannotOpen) {
   Game game;
-  game.Start([](MainScene& main) { main.config->address = "http://config.test/never"; });
-  game.services.http.ServeAllFiles();
-  game.runner().RunFrames(2);
-  game.Object("NicknamePanel").SetActive(false);
+  StartBeforeTheConfig(game);
   game.gm().Stars = 0;
   game.runner().RunFrames(1);
   EXPECT_FALSE(game.Object("AdBoxBadge").ActiveSelf());

@@ -18,6 +18,7 @@ namespace {
 
 using testing::Game;
 using testing::Layer;
+using testing::StartBeforeTheConfig;
 using testing::StartWithConfig;
 using testing::WatchAndClose;
 
@@ -116,10 +117,7 @@ TEST_F(FreeRewardsTest, ARestartEndsEveryCoolDown) {
 
 TEST(FreeRewardsBeforeTheAdverts, APressSaysWhyNoVideoShowsAndLeavesTheButtonFree) {
   Game game;
-  game.Start([](MainScene& main) { main.config->address = "http://config.test/slow"; });
-  game.services.http.ServeAllFiles();
-  game.runner().RunFrames(2);
-  game.Object("NicknamePanel").SetActive(false);
+  StartBeforeTheConfig(game);
   ASSERT_TRUE(game.runner().Press("Nav0"));
   game.runner().RunFrames(60);
   platform::SceneObject& alerts = *game.gm().CanvasTransform;
