@@ -36,6 +36,11 @@ class CountingStore final : public platform::KeyValueStore {
   void SetInt(std::string_view key, std::int32_t value) override { kept.SetInt(key, value); }
   void DeleteKey(std::string_view key) override { kept.DeleteKey(key); }
   void DeleteAll() override { kept.DeleteAll(); }
+  void Commit(const platform::StoreBatch& batch) override {
+    for (const platform::StoreBatch::Write& write : batch.Writes())
+      if (write.key == "SAVEDATA") ++recordWrites;
+    kept.Commit(batch);
+  }
 };
 
 struct Purse {

@@ -330,6 +330,9 @@ class KilledStore final : public platform::KeyValueStore {
   void DeleteAll() override {
     if (Written()) disk_.DeleteAll();
   }
+  void Commit(const platform::StoreBatch& batch) override {
+    if (Written()) disk_.Commit(batch);
+  }
 
  private:
   bool Written() { return writesLeft_-- > 0; }
@@ -403,6 +406,10 @@ class FillingStore final : public platform::KeyValueStore {
   void DeleteAll() override {
     Check();
     kept.DeleteAll();
+  }
+  void Commit(const platform::StoreBatch& batch) override {
+    Check();
+    kept.Commit(batch);
   }
 
  private:

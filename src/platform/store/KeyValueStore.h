@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/store/StoreBatch.h"
+
 namespace platform {
 
 struct StoreError : std::runtime_error {
@@ -14,7 +16,8 @@ struct StoreError : std::runtime_error {
 };
 
 // The persistent store of strings and integers under string keys. Reading a key of the other
-// kind gives the fallback. Every write is durable once the call returns; a failure throws.
+// kind gives the fallback. Every write, and every batch of them, is durable once the call
+// returns; a failure throws and changes nothing.
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -25,6 +28,8 @@ class KeyValueStore {
   virtual void SetInt(std::string_view key, std::int32_t value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // One commit for many writes, whole or not at all.
+  virtual void Commit(const StoreBatch& batch) = 0;
 };
 
 // Lives as long as the object, for tests.
@@ -47,8 +52,14 @@ class MemoryStore final : public KeyValueStore {
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
   }
   void DeleteAll() override { values_.clear(); }
+  void Commit(const StoreBatch& batch) override {
+    for (const StoreBatch::Write& write : batch.Writes()) {
+      if (write.value) values_[write.key] = *write.value;
+      else DeleteKey(write.key);
+    }
+  }
 
-  using Value = std::variant<std::string, std::int32_t>;
+  using Value = StoreValue;
   template <class Visit>
   void ForEach(Visit visit) const {
     for (const auto& [key, value] : values_) visit(key, value);

@@ -160,12 +160,18 @@ void SqliteStore::Open() {
       " ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = excluded.int_value");
   delete_ = Prepare("DELETE FROM kv WHERE key = ?1");
   deleteAll_ = Prepare("DELETE FROM kv");
+  begin_ = Prepare("BEGIN IMMEDIATE");
+  commit_ = Prepare("COMMIT");
+  rollback_ = Prepare("ROLLBACK");
 }
 
 void SqliteStore::Close() {
   write_.reset();
   delete_.reset();
   deleteAll_.reset();
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
   database_.reset();
   contents_.DeleteAll();
 }
@@ -238,12 +244,12 @@ void SqliteStore::RepairFile(const std::string& problem) {
     if (error) throw StoreError("Cannot set " + from.string() + " aside: " + error.message());
   }
   Open();
-  Execute("BEGIN IMMEDIATE");
-  rescued.ForEach([this](std::string_view key, const MemoryStore::Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) SetString(key, *text);
-    else SetInt(key, std::get<std::int32_t>(value));
+  StoreBatch everything;
+  rescued.ForEach([&everything](std::string_view key, const MemoryStore::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) everything.SetString(key, *text);
+    else everything.SetInt(key, std::get<std::int32_t>(value));
   });
-  Execute("COMMIT");
+  Commit(everything);
   repaired_ = StoreRepair{problem, keptAt, rescued.Size()};
 }
 
@@ -259,25 +265,62 @@ std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t fallback) {
   return contents_.GetInt(key, fallback);
 }
 
-// Outside an explicit transaction each statement commits on its own: one write, one commit.
+// Outside a batch each statement commits on its own: one write, one commit.
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  LeaveFailedBatch();
   Use(*this, write_, "write", key).Text(1, key).Text(2, value).Null(3).Done();
   contents_.SetString(key, value);
 }
 
 void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
-  Use(*this, write_, "write", key).Text(1, key).Null(2).Int(3, value).Done();
+  LeaveFailedBatch();
+  Put(key, value);
   contents_.SetInt(key, value);
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
-  Use(*this, delete_, "delete", key).Text(1, key).Done();
+  LeaveFailedBatch();
+  Remove(key);
   contents_.DeleteKey(key);
 }
 
 void SqliteStore::DeleteAll() {
+  LeaveFailedBatch();
   Use(*this, deleteAll_, "delete all keys").Done();
   contents_.DeleteAll();
+}
+
+// A failed write inside the transaction, or a failed commit, rolls the whole batch back.
+void SqliteStore::Commit(const StoreBatch& batch) {
+  if (batch.Empty()) return;
+  LeaveFailedBatch();
+  Use(*this, begin_, "begin a batch of writes").Done();
+  try {
+    for (const StoreBatch::Write& write : batch.Writes()) {
+      if (write.value) Put(write.key, *write.value);
+      else Remove(write.key);
+    }
+    Use(*this, commit_, "commit a batch of writes").Done();
+  } catch (const StoreError&) {
+    LeaveFailedBatch();
+    throw;
+  }
+  contents_.Commit(batch);
+}
+
+void SqliteStore::Put(std::string_view key, const StoreValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value))
+    Use(*this, write_, "write", key).Text(1, key).Text(2, *text).Null(3).Done();
+  else
+    Use(*this, write_, "write", key).Text(1, key).Null(2).Int(3, std::get<std::int32_t>(value)).Done();
+}
+
+void SqliteStore::Remove(std::string_view key) { Use(*this, delete_, "delete", key).Text(1, key).Done(); }
+
+// SQLite ends some failed transactions itself and leaves others open; one left open would take
+// in the writes after it, which then would never be committed.
+void SqliteStore::LeaveFailedBatch() {
+  if (sqlite3_get_autocommit(database_.get()) == 0) Use(*this, rollback_, "roll back a failed batch of writes").Done();
 }
 
 void SqliteStore::ReadEverything() {

@@ -14,10 +14,10 @@ namespace platform {
 
 // The player's store in one SQLite file. What the file holds is read once, when the store
 // opens, and kept in memory: reads never reach SQLite, so the game may read a key every frame.
-// Every write is a transaction of its own, committed to disk (write-ahead log, full sync)
-// before the memory copy changes and the call returns, so a crash or a power cut loses at most
-// the write in progress and never leaves half of one, and a write that fails leaves the old
-// value in both. Failures throw StoreError naming the file. One thread at a time.
+// Every write, or batch of writes, is a transaction of its own, committed to disk (write-ahead
+// log, full sync) before the memory copy changes and the call returns, so a crash or a power cut
+// loses at most the write in progress and never leaves half of one, and a write that fails
+// leaves the old values in both. Failures throw StoreError naming the file. One thread at a time.
 // What was wrong with the store's file when it opened: the file is kept aside under a name that
 // says so, and the store goes on in a new file with every key that could still be read from it.
 struct StoreRepair {
@@ -42,6 +42,7 @@ class SqliteStore final : public KeyValueStore {
   void SetInt(std::string_view key, std::int32_t value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  void Commit(const StoreBatch& batch) override;
 
   const std::optional<StoreRepair>& Repaired() const { return repaired_; }
 
@@ -57,6 +58,9 @@ class SqliteStore final : public KeyValueStore {
 
   Statement Prepare(const char* sql);
   void Execute(const char* sql);
+  void Put(std::string_view key, const StoreValue& value);
+  void Remove(std::string_view key);
+  void LeaveFailedBatch();
   void Open();
   void Close();
   std::string Damage();
@@ -72,6 +76,9 @@ class SqliteStore final : public KeyValueStore {
   Statement write_;
   Statement delete_;
   Statement deleteAll_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
   // The file's contents as committed.
   MemoryStore contents_;
   std::optional<StoreRepair> repaired_;

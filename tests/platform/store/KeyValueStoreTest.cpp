@@ -121,5 +121,30 @@ TYPED_TEST(KeyValueStoreTest, DeleteAllEmptiesTheStoreWhichStaysUsable) {
   EXPECT_EQ(store.GetInt("FIRST"), 1);
 }
 
+TYPED_TEST(KeyValueStoreTest, ABatchMakesItsWritesInTheirOrder) {
+  KeyValueStore& store = this->tested;
+  store.SetString("kept", "as it was");
+  store.SetString("dropped", "old");
+  store.SetInt("kind", 4);
+  store.Commit(StoreBatch()
+                   .SetString("new", "first")
+                   .SetString("new", "second")
+                   .DeleteKey("dropped")
+                   .SetString("kind", "now a text")
+                   .SetInt("again", 1)
+                   .DeleteKey("again")
+                   .DeleteKey("never written")
+                   .SetString("", ""));
+  EXPECT_EQ(store.GetString("kept"), "as it was");
+  EXPECT_EQ(store.GetString("new"), "second");
+  EXPECT_FALSE(store.HasKey("dropped"));
+  EXPECT_EQ(store.GetString("kind"), "now a text");
+  EXPECT_EQ(store.GetInt("kind", -1), -1);
+  EXPECT_FALSE(store.HasKey("again"));
+  EXPECT_TRUE(store.HasKey(""));
+  store.Commit(StoreBatch());
+  EXPECT_EQ(store.GetString("new"), "second");
+}
+
 }  // namespace
 }  // namespace platform

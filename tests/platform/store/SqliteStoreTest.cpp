@@ -158,28 +158,54 @@ TEST(SqliteStoreTest, UnusablePathThrowsNamingTheFile) {
   }
 }
 
-TEST(SqliteStoreTest, WriteThatCannotReachTheDiskThrowsAndKeepsTheOldValue) {
-  const support::TempFolder folder;
-  const auto file = folder / "store.db";
-  // The child may write no file past 64 KiB, as if the disk had filled up.
-  const pid_t child = StartChild([&] {
-    signal(SIGXFSZ, SIG_IGN);
-    SqliteStore store(file);
-    store.SetString("SAVEDATA", "before");
-    const rlimit small{64 * 1024, 64 * 1024};
-    if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 1;
-    try {
-      store.SetString("SAVEDATA", std::string(1 << 20, 'x'));
-      return 2;
-    } catch (const StoreError&) {
-    }
-    return store.GetString("SAVEDATA") == "before" ? 0 : 3;
-  });
-  const int status = WaitFor(child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "1: no limit, 2: the write passed, 3: the old value was lost";
-  EXPECT_EQ(IntegrityOf(file), "ok");
-  EXPECT_EQ(SqliteStore(file).GetString("SAVEDATA"), "before");
+// Alone or in a batch beside a write that would fit, a write that cannot reach the disk changes
+// nothing, and the store takes writes again afterwards.
+TEST(SqliteStoreTest, WriteThatCannotReachTheDiskThrowsAndKeepsTheOldValues) {
+  const std::string tooLarge(1 << 20, 'x');
+  const struct {
+    const char* what;
+    std::function<void(SqliteStore&)> write;
+  } cases[] = {
+      {"alone", [&](SqliteStore& store) { store.SetString("SAVEDATA", tooLarge); }},
+      {"in a batch, last",
+       [&](SqliteStore& store) {
+         store.Commit(StoreBatch().SetString("small", "fits").DeleteKey("other").SetString("SAVEDATA", tooLarge));
+       }},
+      {"in a batch, first",
+       [&](SqliteStore& store) { store.Commit(StoreBatch().SetString("SAVEDATA", tooLarge).SetInt("small", 1)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const support::TempFolder folder;
+    const auto file = folder / "store.db";
+    // The child may write no file past 64 KiB, as if the disk had filled up.
+    const pid_t child = StartChild([&] {
+      signal(SIGXFSZ, SIG_IGN);
+      SqliteStore store(file);
+      store.SetString("SAVEDATA", "before");
+      store.SetString("other", "kept");
+      const rlimit small{64 * 1024, 64 * 1024};
+      if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 1;
+      try {
+        c.write(store);
+        return 2;
+      } catch (const StoreError&) {
+      }
+      if (store.GetString("SAVEDATA") != "before" || store.GetString("other") != "kept" || store.HasKey("small"))
+        return 3;
+      store.SetString("after", "written");
+      return 0;
+    });
+    const int status = WaitFor(child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "1: no limit, 2: the write passed, 3: an old value was lost";
+    EXPECT_EQ(IntegrityOf(file), "ok");
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.GetString("SAVEDATA"), "before");
+    EXPECT_EQ(reopened.GetString("other"), "kept");
+    EXPECT_FALSE(reopened.HasKey("small"));
+    EXPECT_EQ(reopened.GetString("after"), "written") << "a write after the failure must be committed too";
+  }
 }
 
 std::string KeyOf(int number) { return "k" + std::to_string(number); }
@@ -188,7 +214,9 @@ std::string TextOf(int number) {
   return std::string(2000, static_cast<char>('a' + number % 26)) + std::to_string(number);
 }
 
-void WriteNumber(KeyValueStore& store, int number) {
+// Into a store or a batch.
+template <class Writes>
+void WriteNumber(Writes& store, int number) {
   if (number % 2 == 0)
     store.SetInt(KeyOf(number), number * 3 + 1);
   else
@@ -202,40 +230,56 @@ void ExpectWritten(KeyValueStore& store, int number) {
     EXPECT_EQ(store.GetString(KeyOf(number)), TextOf(number)) << KeyOf(number);
 }
 
+// Written one by one, or in batches of five: what was reported is there, and of the writes cut
+// short by the kill, all or none.
 TEST(SqliteStoreTest, KilledWriterLeavesAReadableStoreWithEveryReportedWrite) {
   constexpr int kKillAfter = 1000;
-  const support::TempFolder folder;
-  const auto file = folder / "store.db";
-  int reports[2];
-  ASSERT_EQ(pipe(reports), 0);
-  const pid_t writer = StartChild([&] {
-    close(reports[0]);
-    SqliteStore store(file);
-    for (int number = 0; number < 1'000'000; ++number) {
-      WriteNumber(store, number);
-      if (write(reports[1], &number, sizeof number) != sizeof number) return 1;
+  for (const int batchSize : {1, 5}) {
+    SCOPED_TRACE(batchSize);
+    const support::TempFolder folder;
+    const auto file = folder / "store.db";
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t writer = StartChild([&] {
+      close(reports[0]);
+      SqliteStore store(file);
+      for (int number = 0; number < 1'000'000; number += batchSize) {
+        if (batchSize == 1) {
+          WriteNumber(store, number);
+        } else {
+          StoreBatch batch;
+          for (int n = number; n < number + batchSize; ++n) WriteNumber(batch, n);
+          store.Commit(batch);
+        }
+        for (int n = number; n < number + batchSize; ++n)
+          if (write(reports[1], &n, sizeof n) != sizeof n) return 1;
+      }
+      return 0;
+    });
+    close(reports[1]);
+
+    // Acknowledgements written before the kill landed are read too: those writes were done as well.
+    int done = 0;
+    int number = 0;
+    while (read(reports[0], &number, sizeof number) == sizeof number) {
+      EXPECT_EQ(number, done);
+      if (++done == kKillAfter) kill(writer, SIGKILL);
     }
-    return 0;
-  });
-  close(reports[1]);
+    close(reports[0]);
+    const int status = WaitFor(writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own after " << done;
 
-  // Acknowledgements written before the kill landed are read too: those writes were done as well.
-  int done = 0;
-  int number = 0;
-  while (read(reports[0], &number, sizeof number) == sizeof number) {
-    EXPECT_EQ(number, done);
-    if (++done == kKillAfter) kill(writer, SIGKILL);
+    EXPECT_EQ(IntegrityOf(file), "ok");
+    SqliteStore store(file);
+    for (int written = 0; written < done; ++written) ExpectWritten(store, written);
+    // Of the batch the kill cut short (in its commit, or in its report), all writes are there or none.
+    const int cut = done - done % batchSize;
+    bool anyOfTheCut = false;
+    for (int n = cut; n < cut + batchSize; ++n) anyOfTheCut = anyOfTheCut || store.HasKey(KeyOf(n));
+    if (anyOfTheCut)
+      for (int n = cut; n < cut + batchSize; ++n) ExpectWritten(store, n);
+    EXPECT_FALSE(store.HasKey(KeyOf(cut + batchSize)));
   }
-  close(reports[0]);
-  const int status = WaitFor(writer);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own after " << done;
-
-  EXPECT_EQ(IntegrityOf(file), "ok");
-  SqliteStore store(file);
-  for (int written = 0; written < done; ++written) ExpectWritten(store, written);
-  // The write cut short by the kill is there whole or not at all.
-  if (store.HasKey(KeyOf(done))) ExpectWritten(store, done);
-  EXPECT_FALSE(store.HasKey(KeyOf(done + 1)));
 }
 
 }  // namespace
