@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/store/KeyValueStore.h"
 #include "platform/system/DateTime.h"
 #include "state/PlayerData.h"
 
@@ -218,26 +217,6 @@ std::string WriteBoxHistory(const Entries& entries) {
 void Append(Entries& entries, BoxHistoryEntry entry) {
   entries.push_back(std::move(entry));
   while (entries.size() > kKeptBoxes) entries.pop_front();
-}
-
-BoxHistoryRead LoadBoxHistory(platform::KeyValueStore& store) {
-  if (!store.HasKey(kBoxHistoryKey)) return {};
-  const std::string text = store.GetString(kBoxHistoryKey);
-  BoxHistoryRead read = ReadBoxHistory(text);
-  if (!read.ok()) {
-    // An earlier unreadable text under the same key is kept too: the next free number is taken.
-    std::string key = kUnreadableBoxHistoryKey;
-    for (int n = 2; store.HasKey(key) && store.GetString(key) != text; ++n)
-      key = kUnreadableBoxHistoryKey + std::to_string(n);
-    store.SetString(key, text);
-    store.DeleteKey(kBoxHistoryKey);
-    read.error += "; its text is kept under the key " + key;
-  }
-  return read;
-}
-
-void SaveBoxHistory(platform::KeyValueStore& store, const std::deque<std::string>& entryTexts) {
-  store.SetString(kBoxHistoryKey, JoinedHistory(entryTexts));
 }
 
 }  // namespace scrappers::history

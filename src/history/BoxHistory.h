@@ -10,14 +10,12 @@
 
 #include "platform/json/Json.h"
 
-namespace platform {
-class KeyValueStore;
-}
-
-// The boxes the player opened to the end, kept as JSON text under the store key "BoxHistory",
-// beside the save record and not in it, so that the record's own format stays as it is.
+// The boxes the player opened to the end, kept as JSON beside the save record and not in it, so
+// that the record's own format stays as it is. StoredBoxHistory.h says how the store keeps them.
 namespace scrappers::history {
 
+// Where earlier versions kept the whole history as one text; the keys of the store's layout
+// are named after it.
 inline constexpr const char* kBoxHistoryKey = "BoxHistory";
 // Where a stored history that could not be read is kept, so that nothing is lost.
 inline constexpr const char* kUnreadableBoxHistoryKey = "BoxHistory_UNREADABLE";
@@ -75,20 +73,13 @@ BoxHistoryRead ReadBoxHistory(std::string_view text);
 BoxHistoryRead ReadBoxHistoryJson(const platform::json::Json& document);
 
 platform::json::Json BoxHistoryJson(const Entries& entries);
-// Compact JSON text, the form stored under kBoxHistoryKey.
+// Compact JSON text, the form of a progress file and of kBoxHistoryKey.
 std::string WriteBoxHistory(const Entries& entries);
-// The same text made of each entry's own, so that a history kept as texts is not written out
-// anew whole each time a box is added.
+// One entry's text, as the store keeps each box; the history's text joins them.
 std::string EntryText(const BoxHistoryEntry& entry);
 std::string JoinedHistory(const std::deque<std::string>& entryTexts);
 
 // Adds the entry and drops the oldest beyond kKeptBoxes.
 void Append(Entries& entries, BoxHistoryEntry entry);
-
-// The stored history: empty when there is none. A stored text that cannot be read is moved to
-// kUnreadableBoxHistoryKey (or that key with the next free number) and its fault returned in
-// `error`, with no entries.
-BoxHistoryRead LoadBoxHistory(platform::KeyValueStore& store);
-void SaveBoxHistory(platform::KeyValueStore& store, const std::deque<std::string>& entryTexts);
 
 }  // namespace scrappers::history

@@ -1,5 +1,6 @@
 #include "history/BoxHistoryKeeper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Services.h"
@@ -19,15 +20,27 @@ void BoxHistoryKeeper::Reload() {
 
 void BoxHistoryKeeper::ReadStored() {
   loadFault_.clear();
-  unwritten_ = false;
-  history::BoxHistoryRead read = history::LoadBoxHistory(*Engine().store);
-  if (!read.ok()) {
-    loadFault_ = read.error;
-    Engine().log->Error("the box history could not be read (" + read.error + "); it starts anew");
-  }
-  entries_ = std::move(read.entries);
+  unwritten_ = 0;
+  entries_.clear();
   texts_.clear();
-  for (const history::BoxHistoryEntry& entry : entries_) texts_.push_back(history::EntryText(entry));
+  history::LoadedBoxHistory loaded;
+  try {
+    loaded = history::LoadBoxHistory(*Engine().store);
+  } catch (const platform::StoreError& error) {
+    writable_ = false;
+    loadFault_ = error.what();
+    Engine().log->Error("the box history could not be read or set aside (" + loadFault_ +
+                        "); the boxes of this run are not stored");
+    return;
+  }
+  writable_ = true;
+  if (!loaded.ok()) {
+    loadFault_ = loaded.error;
+    Engine().log->Error("the box history could not be read (" + loaded.error + "); it starts anew");
+  }
+  entries_ = std::move(loaded.entries);
+  place_ = loaded.place;
+  texts_ = history::EntryTexts(entries_);
 }
 
 void BoxHistoryKeeper::Record(history::BoxHistoryEntry entry) {
@@ -36,23 +49,23 @@ void BoxHistoryKeeper::Record(history::BoxHistoryEntry entry) {
   while (texts_.size() > history::kKeptBoxes) texts_.pop_front();
   history::Append(entries_, std::move(entry));
   ++version_;
-  unwritten_ = true;
+  unwritten_ = std::min(unwritten_ + 1, history::kKeptBoxes);
   WriteIfDue();
 }
 
 void BoxHistoryKeeper::OnFrame() { WriteIfDue(); }
 
 void BoxHistoryKeeper::OnAppPause(bool /*paused*/) {
-  if (unwritten_) Write();
+  if (unwritten_ > 0) Write();
 }
 
 void BoxHistoryKeeper::OnAppQuit() {
-  if (unwritten_) Write();
+  if (unwritten_ > 0) Write();
 }
 
 void BoxHistoryKeeper::WriteIfDue() {
   const std::uint64_t frame = GetScene().Time().frame;
-  if (!unwritten_ || frame == writtenFrame_) return;
+  if (unwritten_ == 0 || frame == writtenFrame_) return;
   writtenFrame_ = frame;
   Write();
 }
@@ -60,11 +73,12 @@ void BoxHistoryKeeper::WriteIfDue() {
 // A failed write leaves the boxes to be written at the next chance; the save record's own
 // failure is what the player is told of.
 void BoxHistoryKeeper::Write() {
-  for (std::size_t i = 0; i < texts_.size(); ++i)
+  if (!writable_) return;
+  for (std::size_t i = texts_.size() - unwritten_; i < texts_.size(); ++i)
     if (texts_[i].empty()) texts_[i] = history::EntryText(entries_[i]);
   try {
-    history::SaveBoxHistory(*Engine().store, texts_);
-    unwritten_ = false;
+    place_ = history::AddBoxes(*Engine().store, place_, texts_, unwritten_);
+    unwritten_ = 0;
   } catch (const platform::StoreError& error) {
     Engine().log->Error(std::string("the box history could not be stored: ") + error.what());
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "history/BoxHistory.h"
+#include "history/StoredBoxHistory.h"
 #include "platform/scene/Component.h"
 
 namespace scrappers {
@@ -19,8 +20,8 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   // Grows with every box recorded, so that what shows the history knows when to refresh.
   std::uint64_t Version() const { return version_; }
 
-  // Keeps the box and stores the history: the first box of a frame at once, so that a crash
-  // loses nothing; more boxes in the same frame (opened many at a time) at the next frame.
+  // Keeps the box and stores it: the first box of a frame at once, so that a crash loses
+  // nothing; more boxes in the same frame (opened many at a time) at the next frame.
   void Record(history::BoxHistoryEntry entry);
 
   // Reads the stored history again, as at creation: an import has replaced it.
@@ -42,7 +43,11 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   std::deque<std::string> texts_;
   std::string loadFault_;
   std::uint64_t version_ = 0;
-  bool unwritten_ = false;
+  // The newest boxes not stored yet.
+  std::size_t unwritten_ = 0;
+  history::StoredPlace place_;
+  // False when the store could not even be read: writing then could overwrite what it holds.
+  bool writable_ = true;
   std::uint64_t writtenFrame_ = ~std::uint64_t{0};
 };
 

@@ -7,6 +7,7 @@
 
 #include "boxes/SkipReveals.h"
 #include "history/BoxHistory.h"
+#include "history/StoredBoxHistory.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/store/KeyValueStore.h"
@@ -66,11 +67,10 @@ std::string Write(platform::KeyValueStore& store, std::string_view record) {
     else settings[setting.key] = store.GetInt(setting.key);
   }
   file["settings"] = std::move(settings);
-  // The history goes as it is stored; one that cannot be read would make the file unreadable too.
-  if (store.HasKey(history::kBoxHistoryKey)) {
-    const std::string stored = store.GetString(history::kBoxHistoryKey);
-    if (!history::ReadBoxHistory(stored).ok()) throw Fault("the box history in the store cannot be read");
-    file["history"] = platform::json::ParseDocument(stored);
+  // One that cannot be read would make the file unreadable too.
+  if (const std::optional<history::BoxHistoryRead> stored = history::ReadStoredBoxHistory(store)) {
+    if (!stored->ok()) throw Fault("the box history in the store cannot be read: " + stored->error);
+    file["history"] = history::BoxHistoryJson(stored->entries);
   }
   return file.dump(2) + "\n";
 }
@@ -151,23 +151,24 @@ Progress Read(std::string_view text, const GameManager& gm) {
   if (file.contains("history")) {
     const history::BoxHistoryRead read = history::ReadBoxHistoryJson(file["history"]);
     if (!read.ok()) throw Fault("the box history cannot be read: " + read.error);
-    progress.history = history::WriteBoxHistory(read.entries);
+    progress.history = read.entries;
   }
   return progress;
 }
 
 void Apply(platform::KeyValueStore& store, const Progress& progress, std::string_view current) {
-  if (!current.empty()) store.SetString(kRecordBeforeImportKey, current);
-  if (store.HasKey(history::kBoxHistoryKey))
-    store.SetString(kHistoryBeforeImportKey, store.GetString(history::kBoxHistoryKey));
-  store.SetString(kSaveDataKey, progress.record);
+  platform::StoreBatch batch;
+  if (!current.empty()) batch.SetString(kRecordBeforeImportKey, current);
+  if (const std::optional<std::string> stored = history::StoredBoxHistoryText(store))
+    batch.SetString(kHistoryBeforeImportKey, *stored);
+  batch.SetString(kSaveDataKey, progress.record);
   for (const auto& [key, value] : progress.settings) {
-    if (value.is_string()) store.SetString(key, value.get<std::string>());
-    else store.SetInt(key, value.get<std::int32_t>());
+    if (value.is_string()) batch.SetString(key, value.get<std::string>());
+    else batch.SetInt(key, value.get<std::int32_t>());
   }
-  if (progress.history) store.SetString(history::kBoxHistoryKey, *progress.history);
-  else store.DeleteKey(history::kBoxHistoryKey);
-  store.SetInt(kFirstStartKey, 1);
+  history::ReplaceBoxHistory(batch, store, history::EntryTexts(progress.history.value_or(history::Entries{})));
+  batch.SetInt(kFirstStartKey, 1);
+  store.Commit(batch);
 }
 
 std::filesystem::path DocumentsFile() {

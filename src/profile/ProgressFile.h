@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/BoxHistory.h"
 #include "platform/json/Json.h"
 
 namespace platform {
@@ -49,7 +50,7 @@ struct Fault : std::runtime_error {
 struct Progress {
   std::string record;  // compact JSON, as stored under "SAVEDATA"
   std::vector<std::pair<std::string, platform::json::Json>> settings;
-  std::optional<std::string> history;  // compact JSON, as stored under "BoxHistory"
+  std::optional<history::Entries> history;
 };
 
 // The file's text for `record` (a save record's JSON text) and the settings and history in the store.
@@ -62,7 +63,7 @@ std::string ReadFile(const std::filesystem::path& file);
 // Checks everything the game would check loading it; throws Fault naming the first fault.
 Progress Read(std::string_view text, const GameManager& gm);
 // Keeps `current` (the record being replaced) and the stored history aside, then writes the
-// file's progress, so that the next start is a returning one with it.
+// file's progress, so that the next start is a returning one with it: all in one commit.
 void Apply(platform::KeyValueStore& store, const Progress& progress, std::string_view current);
 
 // Where the settings' button writes: the documents folder's kFileName. Throws Fault when the

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "platform/store/KeyValueStore.h"
 
 namespace scrappers::history {
 namespace {
@@ -96,27 +95,6 @@ TEST(BoxHistory, AFaultyHistoryIsRefusedWithItsFault) {
     EXPECT_THAT(read.error, HasSubstr(c.fault)) << c.text;
     EXPECT_TRUE(read.entries.empty()) << c.text;
   }
-}
-
-TEST(BoxHistory, StoreKeepsAnUnreadableHistoryAsideAndStartsAnew) {
-  platform::MemoryStore store;
-  EXPECT_TRUE(LoadBoxHistory(store).ok());
-  EXPECT_TRUE(LoadBoxHistory(store).entries.empty());
-
-  SaveBoxHistory(store, {EntryText(Sample(3, 160))});
-  const BoxHistoryRead stored = LoadBoxHistory(store);
-  ASSERT_TRUE(stored.ok()) << stored.error;
-  EXPECT_EQ(stored.entries.size(), 1u);
-
-  for (const char* bad : {"{\"version\":1,\"boxes\":[{}]}", "not json at all"}) {
-    store.SetString(kBoxHistoryKey, bad);
-    const BoxHistoryRead read = LoadBoxHistory(store);
-    EXPECT_FALSE(read.ok());
-    EXPECT_TRUE(read.entries.empty());
-    EXPECT_FALSE(store.HasKey(kBoxHistoryKey));
-  }
-  EXPECT_EQ(store.GetString(kUnreadableBoxHistoryKey), "{\"version\":1,\"boxes\":[{}]}");
-  EXPECT_EQ(store.GetString(std::string(kUnreadableBoxHistoryKey) + "2"), "not json at all");
 }
 
 }  // namespace

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "boxes/OpenScript.h"
 #include "boxes/SkipReveals.h"
 #include "history/BoxHistoryKeeper.h"
 #include "history/BoxHistory.h"
+#include "history/StoredBoxHistory.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Label.h"
 #include "profile/ProgressFile.h"
 #include "profile/ProgressFileActions.h"
 #include "support/GameFixture.h"
+#include "support/OpenBoxes.h"
 #include "support/TempFolder.h"
 
 namespace scrappers {
@@ -40,7 +44,8 @@ std::string Shown(Game& game) { return Actions(game).ResultText->Text(); }
 TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheRealStore) {
   support::TempFolder folder;
   const std::filesystem::path file = folder / "Documents" / progress_file::kFileName;
-  std::string record, history;
+  std::string record;
+  history::Entries history;
   {
     platform::SqliteStore store(folder / "exporter.db");
     Game exporter;
@@ -57,19 +62,27 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
     EXPECT_TRUE(Actions(exporter).ResultPanel->ActiveSelf());
     EXPECT_NE(Shown(exporter).find(file.string()), std::string::npos) << Shown(exporter);
     record = exporter.gm().LiveRecordText();
-    history = store.GetString(history::kBoxHistoryKey);
-    ASSERT_FALSE(history.empty());
+    history = history::ReadStoredBoxHistory(store).value().entries;
+    ASSERT_EQ(history.size(), 1u);
   }
   // A person can read it: one JSON document, spread over lines.
   std::ifstream in(file);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\n  \"record\": {\n"), std::string::npos);
+  EXPECT_EQ(Json::parse(text)["history"], history::BoxHistoryJson(history));
 
   platform::SqliteStore store(folder / "importer.db");
   Game importer;
   importer.store = &store;
   ReadyToUseTheFile(importer, file);
-  importer.gm().Coins = 1234;  // the progress an import replaces
+  // The progress an import replaces, with a history of its own.
+  for (const int kind : {0, 4}) {
+    testing::OpenToTheEnd(*importer.main().os, kind);
+    importer.runner().RunFrames(1);
+  }
+  const history::Entries replaced = importer.main().os->History->Entries();
+  ASSERT_EQ(replaced.size(), 2u);
+  importer.gm().Coins = 1234;
   PressAfterTheGuard(importer, "SettingsButton");
   PressAfterTheGuard(importer, "ImportProgress");
   EXPECT_EQ(Actions(importer).ConfirmFile->Text(), file.string());
@@ -80,15 +93,72 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
   EXPECT_EQ(importer.gm().PlayerName, "Sprocket");
   EXPECT_EQ(importer.gm().ScrapperHave, platform::json::Parse<PlayerData>(record).ScrapperHave);
   EXPECT_EQ(store.GetString("SAVEDATA"), record);
-  EXPECT_EQ(store.GetString(history::kBoxHistoryKey), history);
-  EXPECT_EQ(importer.main().os->History->Entries().size(), 1u);
+  EXPECT_EQ(history::ReadStoredBoxHistory(store).value().entries, history);
+  EXPECT_EQ(importer.main().os->History->Entries(), history);
+  EXPECT_EQ(history::ReadBoxHistory(store.GetString(progress_file::kHistoryBeforeImportKey)).entries, replaced);
   EXPECT_TRUE(SkipReveals(store));
   EXPECT_EQ(platform::json::Parse<PlayerData>(store.GetString(progress_file::kRecordBeforeImportKey)).Coins, 1234);
   importer.runner().Pause();
   importer.Restart();
   EXPECT_EQ(importer.gm().Coins, 777);
+  EXPECT_EQ(importer.main().os->History->Entries(), history);
   EXPECT_FALSE(importer.Object("NicknamePanel").ActiveSelf());
   EXPECT_TRUE(importer.services.log.Errors().empty());
+}
+
+// Whatever the store held of a history, in either layout, is kept aside and replaced by the
+// file's, or by none when the file has none.
+TEST(ProgressFileTest, AnImportReplacesTheStoredHistoryAndKeepsTheOldOneAside) {
+  history::BoxHistoryEntry box;
+  box.time = "2026-12-24 23:50:07";
+  const auto boxes = [&](std::int32_t count) {
+    history::Entries entries;
+    for (std::int32_t n = 0; n < count; ++n) {
+      box.amount = n;
+      entries.push_back(box);
+    }
+    return entries;
+  };
+  const auto ring = [&](platform::MemoryStore& store, std::int32_t count) {
+    platform::StoreBatch batch;
+    history::ReplaceBoxHistory(batch, store, history::EntryTexts(boxes(count)));
+    store.Commit(batch);
+  };
+  const auto singleKey = [&](platform::MemoryStore& store, std::int32_t count) {
+    store.SetString(history::kBoxHistoryKey, history::WriteBoxHistory(boxes(count)));
+  };
+  const struct {
+    const char* what;
+    std::function<void(platform::MemoryStore&, std::int32_t)> stored;
+    std::int32_t before;
+    std::optional<std::int32_t> imported;
+  } cases[] = {
+      {"a long ring by a short one", ring, 500, 2},
+      {"a ring by none", ring, 3, std::nullopt},
+      {"a single key by a ring", singleKey, 4, 6},
+      {"a single key by none", singleKey, 4, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::MemoryStore store;
+    c.stored(store, c.before);
+    progress_file::Progress progress;
+    progress.record = "{}";
+    if (c.imported) progress.history = boxes(*c.imported);
+    progress_file::Apply(store, progress, "{\"Coins\":1}");
+    EXPECT_EQ(history::ReadBoxHistory(store.GetString(progress_file::kHistoryBeforeImportKey)).entries,
+              boxes(c.before));
+    const std::optional<history::BoxHistoryRead> now = history::ReadStoredBoxHistory(store);
+    EXPECT_EQ(now.has_value(), c.imported.has_value());
+    if (now) {
+      EXPECT_EQ(now->entries, boxes(*c.imported));
+    }
+    EXPECT_FALSE(store.HasKey(history::kBoxHistoryKey));
+    // The ring's keys, the head, the record and the one kept aside: nothing more is left.
+    std::size_t historyKeys = 0;
+    store.ForEach([&](const std::string& key, const auto&) { historyKeys += key.starts_with("BoxHistory") ? 1 : 0; });
+    EXPECT_EQ(historyKeys, c.imported ? static_cast<std::size_t>(*c.imported) + 2 : 1u);
+  }
 }
 
 struct BadFile {
