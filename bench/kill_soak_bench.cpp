@@ -1,7 +1,8 @@
 // The kill soak, long: the real game opens free boxes headless and is killed with SIGKILL at a
 // random moment, round after round, on one store. Reports the rounds, the boxes the game said it
-// had opened to the end before a kill, and how many of those the record lost (must be 0), and
-// how often the store or the record could not be read afterwards (must be 0). A few minutes.
+// had opened to the end before a kill, how many of those the record or the history lost (must
+// be 0), and how often the store, the record or the history could not be read afterwards (must
+// be 0). A few minutes.
 #include <benchmark/benchmark.h>
 
 #include "support/KillSoak.h"
@@ -18,6 +19,7 @@ void BM_KillSoak(benchmark::State& state) {
     state.counters["rounds"] = soak.rounds;
     state.counters["boxes_closed"] = soak.boxesClosed;
     state.counters["boxes_lost"] = soak.lostBoxes;
+    state.counters["history_lost"] = soak.lostHistory;
     state.counters["unreadable"] = soak.unreadable;
     if (!soak.firstProblem.empty()) state.SkipWithError(soak.firstProblem.c_str());
   }

@@ -15,6 +15,7 @@ TEST(KillSoakTest, AKilledGameLosesNoBoxItHadOpenedToTheEnd) {
   EXPECT_GT(soak.boxesClosed, 0) << "the rounds must live long enough to open boxes";
   EXPECT_EQ(soak.unreadable, 0) << soak.firstProblem;
   EXPECT_EQ(soak.lostBoxes, 0) << soak.firstProblem;
+  EXPECT_EQ(soak.lostHistory, 0) << soak.firstProblem;
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 // The kill soak: the real game, headless on one store, opens free boxes and is killed with
 // SIGKILL at a random moment, again and again. After every kill the store must open, the record
-// must load, and every box the game had said was opened to the end must be in it. Shared by the
-// short test and the long benchmark-style run.
+// and the box history must load, and every box the game had said was opened to the end must be
+// in both. Shared by the short test and the long benchmark-style run.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/AddressSettings.h"
+#include "history/StoredBoxHistory.h"
 #include "platform/json/Json.h"
 #include "platform/store/SqliteStore.h"
 #include "state/PlayerData.h"
@@ -33,6 +35,7 @@ struct SoakResult {
   int boxesClosed = 0;     // said opened to the end by the game before a kill
   int unreadable = 0;      // kills after which the store or the record could not be read
   int lostBoxes = 0;       // boxes said opened to the end that the record did not hold
+  int lostHistory = 0;     // such boxes that the box history did not hold
   std::string firstProblem;
 };
 
@@ -41,15 +44,23 @@ namespace soak {
 // What the game writes to its log when a box has been opened to the end and stored.
 constexpr const char* kClosedLine = "opened to the end";
 
-// Boxes opened by kind 0 and 4 (the free ones) as the record counts them.
-inline int FreeBoxesStored(const std::filesystem::path& store, std::string& problem) {
+// Boxes opened by kind 0 and 4 (the free ones) as the record counts them, and the boxes in the
+// history; -1 for both when either cannot be read.
+struct Stored {
+  int freeBoxes = -1;
+  int history = -1;
+};
+
+inline Stored BoxesStored(const std::filesystem::path& store, std::string& problem) {
   try {
     platform::SqliteStore opened(store);
     const auto record = platform::json::Parse<scrappers::PlayerData>(opened.GetString("SAVEDATA"));
-    return record.qCurrentValue.at(7);
+    const auto history = scrappers::history::ReadStoredBoxHistory(opened);
+    if (history && !history->ok()) throw std::runtime_error("the box history cannot be read: " + history->error);
+    return {record.qCurrentValue.at(7), history ? static_cast<int>(history->entries.size()) : 0};
   } catch (const std::exception& e) {
     problem = e.what();
-    return -1;
+    return {};
   }
 }
 
@@ -133,7 +144,7 @@ inline SoakResult KillSoak(const std::filesystem::path& app, const std::filesyst
   std::uniform_int_distribution<std::int64_t> life(shortest.count(), longest.count());
   for (int round = 0; round < rounds; ++round) {
     std::string problem;
-    const int before = soak::FreeBoxesStored(store, problem);
+    const soak::Stored before = soak::BoxesStored(store, problem);
     std::vector<std::string> args = game(100000);
     args.insert(args.end(), {"--seed", std::to_string(seed + static_cast<std::uint64_t>(round))});
     // Free boxes one after another; a press on a panel that is not shown does nothing.
@@ -143,19 +154,28 @@ inline SoakResult KillSoak(const std::filesystem::path& app, const std::filesyst
         args.insert(args.end(), {"--press", name});
     const std::string log = soak::RunGame(args, std::chrono::milliseconds(life(random)));
     const int closed = soak::Count(log, soak::kClosedLine);
-    const int after = soak::FreeBoxesStored(store, problem);
+    const soak::Stored after = soak::BoxesStored(store, problem);
     ++result.rounds;
     result.boxesClosed += closed;
-    if (before < 0 || after < 0) {
+    const std::string where = "round " + std::to_string(round) + ": ";
+    if (before.freeBoxes < 0 || after.freeBoxes < 0) {
       ++result.unreadable;
-      if (result.firstProblem.empty()) result.firstProblem = "round " + std::to_string(round) + ": " + problem;
+      if (result.firstProblem.empty()) result.firstProblem = where + problem;
       break;
     }
-    if (after < before + closed) {
-      result.lostBoxes += before + closed - after;
+    if (after.freeBoxes < before.freeBoxes + closed) {
+      result.lostBoxes += before.freeBoxes + closed - after.freeBoxes;
       if (result.firstProblem.empty())
-        result.firstProblem = "round " + std::to_string(round) + ": " + std::to_string(closed) +
-                              " boxes said closed, the record holds " + std::to_string(after - before) + " more";
+        result.firstProblem = where + std::to_string(closed) + " boxes said closed, the record holds " +
+                              std::to_string(after.freeBoxes - before.freeBoxes) + " more";
+    }
+    // The history keeps the newest only.
+    const int historyHeld = std::min(before.history + closed, static_cast<int>(scrappers::history::kKeptBoxes));
+    if (after.history < historyHeld) {
+      result.lostHistory += historyHeld - after.history;
+      if (result.firstProblem.empty())
+        result.firstProblem = where + std::to_string(closed) + " boxes said closed, the history holds " +
+                              std::to_string(after.history) + " of the " + std::to_string(historyHeld) + " it should";
     }
   }
   return result;
