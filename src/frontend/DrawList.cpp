@@ -66,7 +66,19 @@ SDL_Rect BoundsOf(const DrawCommand& c) {
 }
 
 // More places than this are drawn as the one rectangle around them all.
-constexpr std::size_t kMostPlaces = 4;
+constexpr std::size_t kMostPlaces = 16;
+
+// Opaque drawings smaller than this hide too little to be worth cutting out of the changes.
+constexpr int kLeastOccluderArea = 128 * 128;
+
+// The whole pixels inside a rectangle, less one at each side, where filtering might not cover.
+SDL_Rect PixelsWithin(float x, float y, float w, float h) {
+  const int left = static_cast<int>(std::ceil(x)) + 1;
+  const int top = static_cast<int>(std::ceil(y)) + 1;
+  const int right = static_cast<int>(std::floor(x + w)) - 1;
+  const int bottom = static_cast<int>(std::floor(y + h)) - 1;
+  return right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
 
 }  // namespace
 
@@ -95,17 +107,25 @@ void DrawList::Submit() {
     }
   }
   drawn_.clear();
-  for (std::size_t i = first_; i < commands_.size(); ++i) drawn_.push_back({HashOf(commands_[i]), BoundsOf(commands_[i])});
+  occluders_.clear();
+  for (std::size_t i = first_; i < commands_.size(); ++i) {
+    const Drawn d{HashOf(commands_[i]), BoundsOf(commands_[i]), OpaqueCover(commands_[i])};
+    if (d.covers.w * d.covers.h >= kLeastOccluderArea) occluders_.push_back(drawn_.size());
+    drawn_.push_back(d);
+  }
 
   SDL_Point size{};
   if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
   output_ = {0, 0, size.x, size.y};
   changed_.clear();
   const bool kept = KeptFrame(size) && SDL_SetRenderTarget(renderer_, frame_.get()) == 0;
+  added_ = {0, 0};
   if (kept && frameDrawn_)
     FindChanges();
   else
     changed_.push_back(output_);
+  JoinAroundTurned();
+  DrawAdded();
   for (const SDL_Rect& area : changed_) Redraw(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kept) {
@@ -119,7 +139,10 @@ void DrawList::Submit() {
 }
 
 // The drawings of both frames are compared from the start and from the end: what lies between
-// differs. When both frames have as many drawings, only the pairs that differ count.
+// differs. When both frames have as many drawings, only the pairs that differ count. When the
+// frame has more, those between are taken as added: the drawings before them are paired with
+// the frame before's one by one, so that a panel that appears over a screen where something
+// moves costs the panel and the mover, not the whole screen.
 void DrawList::FindChanges() {
   const std::size_t before = previous_.size();
   const std::size_t now = drawn_.size();
@@ -128,19 +151,87 @@ void DrawList::FindChanges() {
   while (start < shorter && previous_[start].hash == drawn_[start].hash) ++start;
   std::size_t end = 0;
   while (end < shorter - start && previous_[before - 1 - end].hash == drawn_[now - 1 - end].hash) ++end;
-  if (before == now) {
-    for (std::size_t i = start; i < now - end; ++i) {
-      if (previous_[i].hash == drawn_[i].hash) continue;
-      Changed(previous_[i].bounds);
-      Changed(drawn_[i].bounds);
-    }
+  if (before < now) {
+    const std::size_t addedFrom = before - end;
+    added_ = {addedFrom, now - end};
+    ChangedPairs(start, addedFrom);
+    // What lies over the added drawings is drawn anew where they meet, in its order.
+    for (std::size_t i = added_.second; i < now; ++i)
+      for (std::size_t a = added_.first; a < added_.second; ++a)
+        if (SDL_HasIntersection(&drawn_[i].bounds, &drawn_[a].bounds)) {
+          Changed(drawn_[i].bounds, i + 1);
+          break;
+        }
     return;
   }
-  for (std::size_t i = start; i < before - end; ++i) Changed(previous_[i].bounds);
-  for (std::size_t i = start; i < now - end; ++i) Changed(drawn_[i].bounds);
+  if (before == now) return ChangedPairs(start, now - end);
+  // Of the frame before, only what is the same in both frames lay over these drawings for sure.
+  for (std::size_t i = start; i < before - end; ++i) Changed(previous_[i].bounds, now - end);
+  for (std::size_t i = start; i < now - end; ++i) Changed(drawn_[i].bounds, i + 1);
 }
 
-void DrawList::Changed(SDL_Rect bounds) {
+// Drawings paired one by one: each that differs changed where it was and where it is.
+void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    if (previous_[i].hash == drawn_[i].hash) continue;
+    Changed(previous_[i].bounds, i + 1);
+    Changed(drawn_[i].bounds, i + 1);
+  }
+}
+
+// The software renderer turns a whole texture for every copy, however little of it shows: a
+// turned drawing is drawn in one place, the places it meets joined.
+void DrawList::JoinAroundTurned() {
+  for (std::size_t i = 0; i < drawn_.size(); ++i) {
+    if (commands_[first_ + i].angle == 0) continue;
+    SDL_Rect joined{};
+    int met = 0;
+    for (std::size_t k = 0; k < changed_.size();) {
+      if (!SDL_HasIntersection(&changed_[k], &drawn_[i].bounds)) {
+        ++k;
+        continue;
+      }
+      if (met++ == 0) joined = changed_[k];
+      SDL_UnionRect(&joined, &changed_[k], &joined);
+      changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    if (met > 0) Place(joined);
+  }
+}
+
+// The added drawings go over the frame before, which is what the others draw outside the places
+// that changed; those places are drawn anew afterwards, added drawings and all.
+void DrawList::DrawAdded() {
+  for (const SDL_Rect& area : changed_)
+    if (Contains(area, output_)) return;
+  for (std::size_t i = added_.first; i < added_.second; ++i) {
+    SDL_Rect clip{};
+    if (SDL_IntersectRect(&drawn_[i].bounds, &output_, &clip)) DrawOne(commands_[first_ + i], clip);
+  }
+}
+
+// A change shows only where no opaque drawing from `hiddenFrom` on covers it: there, what those
+// drawings and the ones over them show is either as the frame before had it or changed itself.
+void DrawList::Changed(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t occluder) {
+  if (SDL_RectEmpty(&bounds)) return;
+  for (; occluder < occluders_.size(); ++occluder) {
+    const std::size_t j = occluders_[occluder];
+    SDL_Rect hidden{};
+    if (j < hiddenFrom || !SDL_IntersectRect(&bounds, &drawn_[j].covers, &hidden)) continue;
+    // What is left around the hidden part: above, below, and left and right of it.
+    const int right = hidden.x + hidden.w;
+    const int bottom = hidden.y + hidden.h;
+    for (const SDL_Rect& piece : {SDL_Rect{bounds.x, bounds.y, bounds.w, hidden.y - bounds.y},
+                                  SDL_Rect{bounds.x, bottom, bounds.w, bounds.y + bounds.h - bottom},
+                                  SDL_Rect{bounds.x, hidden.y, hidden.x - bounds.x, hidden.h},
+                                  SDL_Rect{right, hidden.y, bounds.x + bounds.w - right, hidden.h}})
+      Changed(piece, hiddenFrom, occluder + 1);
+    return;
+  }
+  Place(bounds);
+}
+
+void DrawList::Place(SDL_Rect bounds) {
   if (SDL_RectEmpty(&bounds)) return;
   // Places that overlap are drawn as one, so that no pixel is drawn twice.
   for (std::size_t i = 0; i < changed_.size();) {
@@ -184,26 +275,32 @@ bool DrawList::KeptFrame(SDL_Point size) {
   return frame_ != nullptr;
 }
 
-// A see-through black fill over the whole screen, as the shade under a panel is: the software
-// renderer blends a texture without an alpha channel at one opacity several times faster than a
-// fill.
+// A see-through fill over the whole screen, as the shade under a panel is: the software renderer
+// blends a texture without an alpha channel at one opacity several times faster than a fill.
 bool DrawList::Shade(const DrawCommand& c) const {
-  return c.texture == nullptr && c.color.r == 0 && c.color.g == 0 && c.color.b == 0 && c.color.a != 255 &&
-         CoversScreen(c);
+  return c.texture == nullptr && c.color.a != 255 && CoversScreen(c);
 }
 
-SDL_Texture* DrawList::ShadeTexture() {
-  if (shade_ && shadeSize_.x == output_.w && shadeSize_.y == output_.h) return shade_.get();
-  shade_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, output_.w, output_.h));
-  shadeSize_ = {output_.w, output_.h};
-  if (!shade_) return nullptr;
-  // A new texture's pixels are not defined: black, a row at a time.
-  const std::vector<Uint32> black(static_cast<std::size_t>(output_.w), 0);
-  for (int y = 0; y < output_.h; ++y) {
-    const SDL_Rect row{0, y, output_.w, 1};
-    SDL_UpdateTexture(shade_.get(), &row, black.data(), output_.w * static_cast<int>(sizeof(Uint32)));
+SDL_Texture* DrawList::ShadeTexture(SDL_Color color) {
+  const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+  const auto kept = std::find_if(shades_.begin(), shades_.end(), [&](const ShadeColour& s) {
+    return s.rgb == rgb && s.size.x == output_.w && s.size.y == output_.h;
+  });
+  if (kept != shades_.end()) {
+    std::rotate(shades_.begin(), kept, kept + 1);  // the most recently used first
+    return shades_.front().texture.get();
   }
-  return shade_.get();
+  if (shades_.size() == kMostShades) shades_.pop_back();
+  TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, output_.w, output_.h));
+  if (!texture) return nullptr;
+  // A new texture's pixels are not defined: the colour, a row at a time.
+  const std::vector<Uint32> row(static_cast<std::size_t>(output_.w), rgb);
+  for (int y = 0; y < output_.h; ++y) {
+    const SDL_Rect place{0, y, output_.w, 1};
+    SDL_UpdateTexture(texture.get(), &place, row.data(), output_.w * static_cast<int>(sizeof(Uint32)));
+  }
+  shades_.insert(shades_.begin(), ShadeColour{rgb, {output_.w, output_.h}, std::move(texture)});
+  return shades_.front().texture.get();
 }
 
 void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
@@ -212,7 +309,7 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
   }
   if (Shade(c)) {
-    if (SDL_Texture* shade = ShadeTexture()) {
+    if (SDL_Texture* shade = ShadeTexture(c.color)) {
       SDL_SetTextureAlphaMod(shade, c.color.a);
       SDL_SetTextureBlendMode(shade, SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, shade, &clip, &clip);
@@ -227,8 +324,67 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   }
   SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
+  if (CopyOpaqueRowsApart(c)) return;
   SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
+}
+
+// A texture drawn at its own size, unfaded, whose middle rows cover fully (a card with rounded
+// corners): the part of the texture drawn, and those of its rows within it.
+bool DrawList::OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const {
+  constexpr int kRowsWorthIt = 16;
+  if (c.texture == nullptr || c.opaque || c.color.a != 255 || c.angle != 0 || c.flip != SDL_FLIP_NONE ||
+      c.opaqueTo - c.opaqueFrom < kRowsWorthIt)
+    return false;
+  source = c.source;
+  if (!c.hasSource) {
+    source = {};
+    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h) != 0) return false;
+  }
+  const SDL_FRect& d = c.destination;
+  if (d.w != static_cast<float>(source.w) || d.h != static_cast<float>(source.h) || d.x != std::floor(d.x) ||
+      d.y != std::floor(d.y))
+    return false;
+  from = std::clamp(c.opaqueFrom, source.y, source.y + source.h);
+  to = std::clamp(c.opaqueTo, from, source.y + source.h);
+  return to > from;
+}
+
+// The pixels a drawing covers fully, within its clip; empty when it covers none for sure.
+SDL_Rect DrawList::OpaqueCover(const DrawCommand& c) const {
+  const SDL_FRect& d = c.destination;
+  SDL_Rect covered{};
+  SDL_Rect source{};
+  int from = 0;
+  int to = 0;
+  if (Opaque(c) && c.angle == 0) {
+    covered = PixelsWithin(d.x, d.y, d.w, d.h);
+  } else if (OpaqueRows(c, source, from, to)) {
+    covered = {static_cast<int>(d.x), static_cast<int>(d.y) + from - source.y, source.w, to - from};
+  }
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&covered, &c.clip, &inside) ? inside : SDL_Rect{};
+}
+
+// Copying the opaque rows is several times faster than blending them: only the rows above and
+// below are blended.
+bool DrawList::CopyOpaqueRowsApart(const DrawCommand& c) {
+  SDL_Rect source{};
+  int from = 0;
+  int to = 0;
+  if (!OpaqueRows(c, source, from, to)) return false;
+  const SDL_FRect& d = c.destination;
+  const auto rows = [&](int top, int bottom, SDL_BlendMode blend) {
+    if (bottom <= top) return;
+    const SDL_Rect part{source.x, top, source.w, bottom - top};
+    const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y) + top - source.y, source.w, bottom - top};
+    SDL_SetTextureBlendMode(c.texture, blend);
+    SDL_RenderCopy(renderer_, c.texture, &part, &at);
+  };
+  rows(source.y, from, SDL_BLENDMODE_BLEND);
+  rows(from, to, SDL_BLENDMODE_NONE);
+  rows(to, source.y + source.h, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "frontend/SdlHandles.h"
@@ -16,6 +17,8 @@ struct DrawCommand {
   SDL_Texture* texture = nullptr;
   std::uint64_t textureSerial = 0;  // tells a texture from a later one at the same address
   bool opaque = false;              // the texture covers what lies beneath it fully
+  int opaqueFrom = 0;               // the texture's rows from this one to opaqueTo cover fully
+  int opaqueTo = 0;
   bool hasSource = false;
   SDL_Rect source{};
   SDL_FRect destination{};
@@ -45,19 +48,29 @@ class DrawList {
   struct Drawn {
     std::uint64_t hash;
     SDL_Rect bounds;
+    SDL_Rect covers;  // what it covers fully, or empty
   };
 
   bool Opaque(const DrawCommand& c) const;
   bool CoversScreen(const DrawCommand& c) const;
   // The places that differ from the frame before, from the drawings of both.
   void FindChanges();
-  void Changed(SDL_Rect bounds);
+  void ChangedPairs(std::size_t from, std::size_t to);
+  void Changed(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t occluder = 0);
+  // Adds a place to draw anew, joined with those it overlaps.
+  void Place(SDL_Rect bounds);
+  void JoinAroundTurned();
+  void DrawAdded();
   // Draws the frame within `area` only, over whatever was there.
   void Redraw(const SDL_Rect& area);
   void DrawOne(const DrawCommand& c, const SDL_Rect& clip);
+  bool OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const;
+  SDL_Rect OpaqueCover(const DrawCommand& c) const;
+  bool CopyOpaqueRowsApart(const DrawCommand& c);
   bool Shade(const DrawCommand& c) const;
-  // Black at the output's size, made when a shade is first drawn; null when it cannot be.
-  SDL_Texture* ShadeTexture();
+  // The colour at the output's size, made when a shade of it is first drawn; null when it
+  // cannot be.
+  SDL_Texture* ShadeTexture(SDL_Color color);
   // The kept frame at the output's size; false when the renderer cannot draw into textures.
   bool KeptFrame(SDL_Point size);
 
@@ -68,11 +81,19 @@ class DrawList {
   std::size_t first_ = 0;  // the first drawing that shows
   std::vector<Drawn> drawn_;
   std::vector<Drawn> previous_;
+  std::vector<std::size_t> occluders_;  // the drawings that cover much fully, in their order
   std::vector<SDL_Rect> changed_;
+  std::pair<std::size_t, std::size_t> added_;  // the drawings this frame added, [first, last)
   SDL_Rect currentClip_{};
 
-  TexturePtr shade_;
-  SDL_Point shadeSize_{};
+  struct ShadeColour {
+    Uint32 rgb;
+    SDL_Point size;
+    TexturePtr texture;
+  };
+  // A dark shade and the tints of a few screens, the most recently used first.
+  static constexpr std::size_t kMostShades = 3;
+  std::vector<ShadeColour> shades_;
   TexturePtr frame_;
   SDL_Point frameSize_{};
   bool frameDrawn_ = false;  // the kept frame holds the frame before

@@ -241,6 +241,8 @@ void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& 
   command.texture = texture.texture.get();
   command.textureSerial = texture.serial;
   command.opaque = texture.opaque;
+  command.opaqueFrom = texture.opaqueFrom;
+  command.opaqueTo = texture.opaqueTo;
   command.hasSource = source != nullptr;
   if (source) command.source = *source;
   command.destination = destination;

@@ -1,5 +1,7 @@
 #include "frontend/Texture.h"
 
+#include <algorithm>
+
 namespace frontend {
 
 Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
@@ -9,11 +11,17 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
   t.serial = ++uploaded;
   t.width = surface.w;
   t.height = surface.h;
-  t.opaque = true;
-  for (int y = 0; y < surface.h && t.opaque; ++y) {
+  for (int y = 0, runFrom = 0; y < surface.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-    for (int x = 0; x < surface.w && t.opaque; ++x) t.opaque = (row[x] >> 24) == 0xFF;
+    const bool covers = std::all_of(row, row + surface.w, [](Uint32 pixel) { return (pixel >> 24) == 0xFF; });
+    if (!covers) {
+      runFrom = y + 1;
+    } else if (y + 1 - runFrom > t.opaqueTo - t.opaqueFrom) {
+      t.opaqueFrom = runFrom;
+      t.opaqueTo = y + 1;
+    }
   }
+  t.opaque = t.opaqueFrom == 0 && t.opaqueTo == surface.h;
   t.texture.reset(SDL_CreateTextureFromSurface(renderer, &surface));
   if (!t.texture) throw SdlFailure("cannot upload a picture");
   SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);

@@ -14,6 +14,10 @@ struct Texture {
   int width = 0;
   int height = 0;
   bool opaque = false;  // every pixel covers what lies beneath it fully
+  // The longest run of rows, from opaqueFrom to opaqueTo, whose every pixel covers fully, as the
+  // middle of a card with rounded corners.
+  int opaqueFrom = 0;
+  int opaqueTo = 0;
   std::uint64_t serial = 0;  // a number of its own, never given to another texture
 };
 

@@ -181,53 +181,86 @@ TEST(DrawTest, EveryChangeShowsInTheNextFrameBeneathAShadeOrOverIt) {
   expect("an opaque screen over everything", kGrey, kGrey);
 }
 
-// Only the places that changed are drawn anew: after a mover has gone its way (turned too) while
-// something far from it changed colour, beneath a shade and over it, the frame is pixel for pixel
-// the one drawn whole.
+platform::Image& Card(SceneObject& parent, Vec2 at, Vec2 size, Color color) {
+  platform::Image& card = Box(parent, at, size, color);
+  card.cornerRadius = 40;
+  return card;
+}
+
+// Only the places that changed are drawn anew, and a panel that appears is drawn over the frame
+// kept from before: after a mover has gone its way (turned too, and beneath an opaque card with
+// rounded corners) while something far from it changed colour, and while a panel appeared
+// beneath a box that stays on top, the frame is pixel for pixel the one drawn whole.
 TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
   struct Step {
     Vec2 mover;
     float turn;
     Color far;
+    Vec2 farAt;  // large enough to hide what lies beneath it from the changes
+    bool panel;
   };
-  const Step steps[] = {{{-300, 0}, 0, kBlue}, {{-280, 30}, 0, kBlue}, {{0, 400}, 30, kBlue}, {{10, 420}, 35, kGreen}};
+  const Step steps[] = {{{-300, 0}, 0, kBlue, {-350, -750}, false},   {{-280, 30}, 0, kBlue, {-350, -750}, false},
+                        {{0, 400}, 30, kBlue, {-330, -700}, false},   {{10, 420}, 35, kGreen, {-330, -700}, true},
+                        {{60, 330}, 40, kGreen, {-330, -700}, true},  {{-200, -150}, 0, kGreen, {-300, -720}, true}};
+  struct Parts {
+    platform::Image* mover;
+    platform::Image* far;
+    SceneObject* panel;
+  };
   const auto build = [](Headless& h) {
     SceneObject& canvas = h.Canvas();
     Box(canvas, {0, 0}, {1080, 1920}, kRed);
     platform::Image& mover = Box(canvas, {0, 0}, {160, 90}, kWhite);
     Box(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
-    platform::Image& far = Box(canvas, {-400, -800}, {120, 120}, kBlue);
-    return std::pair{&mover, &far};
+    Card(canvas, {0, 300}, {600, 400}, kGrey);
+    SceneObject& panel = canvas.AddChild("panel");
+    panel.SetSize({1080, 1920});
+    Box(panel, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
+    Card(panel, {0, -200}, {500, 300}, kBlue);
+    panel.SetActive(false);
+    platform::Image& far = Box(canvas, {-350, -750}, {300, 300}, kBlue);
+    Box(canvas, {200, -150}, {120, 120}, kWhite);  // over the panel's card
+    return Parts{&mover, &far, &panel};
   };
-  const auto place = [](std::pair<platform::Image*, platform::Image*> parts, const Step& step) {
-    parts.first->Owner().SetLocalPosition({step.mover.x, step.mover.y, 0});
-    parts.first->Owner().SetLocalRotation(step.turn);
-    parts.second->color = step.far;
+  const auto place = [](const Parts& parts, const Step& step) {
+    parts.mover->Owner().SetLocalPosition({step.mover.x, step.mover.y, 0});
+    parts.mover->Owner().SetLocalRotation(step.turn);
+    parts.far->color = step.far;
+    parts.far->Owner().SetLocalPosition({step.farAt.x, step.farAt.y, 0});
+    parts.panel->SetActive(step.panel);
   };
   Headless inPlaces;
-  const auto parts = build(inPlaces);
+  const Parts parts = build(inPlaces);
   for (const Step& step : steps) {
     place(parts, step);
-    inPlaces.driver.RunFrames(2);
-  }
-  Headless whole;
-  place(build(whole), steps[std::size(steps) - 1]);
-  whole.driver.RunFrames(1);
+    inPlaces.driver.RunFrames(1);
+    Headless whole;
+    place(build(whole), step);
+    whole.driver.RunFrames(1);
 
+    const SurfacePtr a = inPlaces.front.ReadPixels();
+    const SurfacePtr b = whole.front.ReadPixels();
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+      for (int x = 0; x < a->w; ++x) {
+        const Color p = PixelAt(*a, x, y);
+        const Color q = PixelAt(*b, x, y);
+        if (std::fabs(p.r - q.r) > 0.02f || std::fabs(p.g - q.g) > 0.02f || std::fabs(p.b - q.b) > 0.02f) ++differing;
+      }
+    EXPECT_EQ(differing, 0) << "with the mover at " << step.mover.x << ", " << step.mover.y;
+  }
+  // And the frame is what it should be: no trace of where the mover was, the card beneath the
+  // panel's shade, the panel's card whole, and the box over it.
   const SurfacePtr a = inPlaces.front.ReadPixels();
-  const SurfacePtr b = whole.front.ReadPixels();
-  int differing = 0;
-  for (int y = 0; y < a->h; ++y)
-    for (int x = 0; x < a->w; ++x) {
-      const Color p = PixelAt(*a, x, y);
-      const Color q = PixelAt(*b, x, y);
-      if (std::fabs(p.r - q.r) > 0.02f || std::fabs(p.g - q.g) > 0.02f || std::fabs(p.b - q.b) > 0.02f) ++differing;
-    }
-  EXPECT_EQ(differing, 0);
-  // And the frame is what it should be: no trace of where the mover was.
-  ExpectNear(PixelAt(*a, (540 - 300) / 2, 480), {0.5f, 0, 0, 1}, "where the mover was", {-300, 0});
-  ExpectNear(PixelAt(*a, (540 + 10) / 2, (960 - 420) / 2), {0.5f, 0.5f, 0.5f, 1}, "where it is", {10, 420});
-  ExpectNear(PixelAt(*a, (540 - 400) / 2, (960 + 800) / 2), kGreen, "the far box", {-400, -800});
+  const auto at = [&](Vec2 design) {
+    return PixelAt(*a, static_cast<int>((540 + design.x) / 2), static_cast<int>((960 - design.y) / 2));
+  };
+  ExpectNear(at({-300, 0}), {0.25f, 0, 0, 1}, "where the mover was", {-300, 0});
+  ExpectNear(at({0, 300}), {0.25f, 0.25f, 0.25f, 1}, "the card beneath the panel", {0, 300});
+  ExpectNear(at({-100, -200}), kBlue, "the panel's card", {-100, -200});
+  ExpectNear(at({-200, -150}), kBlue, "the panel's card over the mover", {-200, -150});
+  ExpectNear(at({200, -150}), kWhite, "the box over the panel", {200, -150});
+  ExpectNear(at({-300, -720}), kGreen, "the far box", {-300, -720});
 }
 
 }  // namespace
