@@ -22,9 +22,9 @@ namespace scrappers::build {
 
 namespace palette {
 constexpr platform::Color kNavy{0.06f, 0.09f, 0.20f, 1};
-constexpr platform::Color kPanel{0.11f, 0.15f, 0.30f, 0.96f};
+constexpr platform::Color kPanel{0.11f, 0.15f, 0.30f, 1};
 constexpr platform::Color kPanelLight{0.17f, 0.22f, 0.40f, 1};
-constexpr platform::Color kShade{0, 0, 0, 0.55f};
+constexpr platform::Color kShade{0, 0, 0, 0.5f};
 constexpr platform::Color kText{1, 1, 1, 1};
 constexpr platform::Color kTextDim{0.72f, 0.77f, 0.90f, 1};
 constexpr platform::Color kCoins{1.0f, 0.80f, 0.22f, 1};
