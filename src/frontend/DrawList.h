@@ -32,7 +32,8 @@ struct DrawCommand {
 // see or has seen already costs nothing: whatever lies beneath the last opaque drawing over the
 // whole screen is left out, and the frame is kept drawn in a texture, where only the places
 // that changed since the frame before are drawn anew (where a drawing was and where it is now,
-// with everything else that shows there), before the texture is copied to the output.
+// with everything else that shows there, but not where an opaque drawing over it hides it), and
+// drawings added since are drawn over it, before the texture is copied to the output.
 class DrawList {
  public:
   explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
