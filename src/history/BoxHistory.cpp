@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/json/JsonWriter.h"
 #include "platform/system/DateTime.h"
 #include "state/PlayerData.h"
 
@@ -139,26 +140,6 @@ BoxHistoryEntry ReadEntry(const Json& object, std::size_t position) {
   return entry;
 }
 
-Json ExpectationJson(const BoxExpectation& expected) {
-  Json rarities = Json::array();
-  for (const double r : expected.newByRarity) rarities.push_back(r);
-  return Json{{"new", expected.newScrapper}, {"rarities", std::move(rarities)}, {"starPower", expected.starPower},
-              {"coins", expected.coins},     {"gems", expected.gems},           {"stars", expected.stars},
-              {"points", expected.points},   {"trophies", expected.trophies}};
-}
-
-Json EntryJson(const BoxHistoryEntry& entry) {
-  return Json{{"kind", entry.kind},
-              {"time", entry.time},
-              {"currency", entry.currency},
-              {"amount", entry.amount},
-              {"new", entry.newScrappers},
-              {"starPowers", entry.starPowers},
-              {"points", entry.points},
-              {"trophies", entry.trophies},
-              {"expected", ExpectationJson(entry.expected)}};
-}
-
 }  // namespace
 
 BoxHistoryRead ReadBoxHistoryJson(const Json& document) {
@@ -185,15 +166,38 @@ BoxHistoryRead ReadBoxHistory(std::string_view text) {
   }
 }
 
-Json BoxHistoryJson(const Entries& entries) {
-  Json boxes = Json::array();
-  for (const BoxHistoryEntry& entry : entries) boxes.push_back(EntryJson(entry));
-  return Json{{"version", kBoxHistoryVersion}, {"boxes", std::move(boxes)}};
+// Written as text first: the text is the one form, and a box is written far more often than a
+// whole history is exported.
+Json BoxHistoryJson(const Entries& entries) { return platform::json::ParseDocument(WriteBoxHistory(entries)); }
+
+std::string EntryText(const BoxHistoryEntry& entry) {
+  platform::json::JsonWriter out;
+  out.BeginObject()
+      .Key("kind").Int(entry.kind)
+      .Key("time").String(entry.time)
+      .Key("currency").Int(entry.currency)
+      .Key("amount").Int(entry.amount)
+      .Key("new").IntArray(entry.newScrappers)
+      .Key("starPowers").IntArray(entry.starPowers)
+      .Key("points").Int(entry.points)
+      .Key("trophies").Int(entry.trophies)
+      .Key("expected").BeginObject()
+      .Key("new").Real(entry.expected.newScrapper)
+      .Key("rarities").BeginArray();
+  for (const double r : entry.expected.newByRarity) out.Real(r);
+  out.EndArray()
+      .Key("starPower").Real(entry.expected.starPower)
+      .Key("coins").Real(entry.expected.coins)
+      .Key("gems").Real(entry.expected.gems)
+      .Key("stars").Real(entry.expected.stars)
+      .Key("points").Real(entry.expected.points)
+      .Key("trophies").Real(entry.expected.trophies)
+      .EndObject()
+      .EndObject();
+  return out.Take();
 }
 
-std::string EntryText(const BoxHistoryEntry& entry) { return EntryJson(entry).dump(); }
-
-// The compact form of BoxHistoryJson, whose keys keep their order: "version", then "boxes".
+// Keys in the order the reader names them: "version", then "boxes".
 std::string JoinedHistory(const std::deque<std::string>& entryTexts) {
   std::size_t length = 32;
   for (const std::string& text : entryTexts) length += text.size() + 1;
