@@ -46,6 +46,27 @@ void BM_CommittedSetString(benchmark::State& state) {
 }
 BENCHMARK(BM_CommittedSetString)->Unit(benchmark::kMicrosecond);
 
+// state.range(0) values of a box history entry's size, under keys of a ring as the history keeps
+// them, and a small head: one commit for all.
+void BM_CommittedBatch(benchmark::State& state) {
+  BenchStore store;
+  const auto values = static_cast<std::size_t>(state.range(0));
+  std::string entry(450, 'e');
+  std::size_t next = 0;
+  for (auto _ : state) {
+    platform::StoreBatch batch;
+    for (std::size_t i = 0; i < values; ++i, next = (next + 1) % 500) {
+      entry.replace(0, 8, std::to_string(10000000 + next));
+      batch.SetString("Ring_" + std::to_string(next), entry);
+    }
+    batch.SetString("Ring_HEAD", std::to_string(next));
+    store.Get().Commit(batch);
+  }
+  state.counters["values_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * values), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CommittedBatch)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 void BM_GetString(benchmark::State& state) {
   BenchStore store;
   store.Get().SetString("SAVEDATA", kRecord);

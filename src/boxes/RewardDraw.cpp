@@ -209,14 +209,15 @@ void OpenScript::CloseBox() {
   gm.ChestPanelElements_OFF();
   for (auto& element : OtherElements) element->SetActive(true);
   gm.UpdateScrapPanel();
+  // Recorded before the save, which stores the history's new entry with the record.
+  if (History) {
+    opening.time = platform::FormatDateTime(Engine().dateTime->Now());
+    History->Record(std::move(opening));
+  }
   // Boxes opened many at once show their currencies and are stored together once the last one is open.
   if (!openingMany) {
     gm.MoneyLine();
     gm.SaveProgress();
-  }
-  if (History) {
-    opening.time = platform::FormatDateTime(Engine().dateTime->Now());
-    History->Record(std::move(opening));
   }
   Engine().log->Info("A box of kind " + std::to_string(currentBox) + " was opened to the end");
 }

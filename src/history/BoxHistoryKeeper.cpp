@@ -50,10 +50,11 @@ void BoxHistoryKeeper::Record(history::BoxHistoryEntry entry) {
   history::Append(entries_, std::move(entry));
   ++version_;
   unwritten_ = std::min(unwritten_ + 1, history::kKeptBoxes);
-  WriteIfDue();
 }
 
-void BoxHistoryKeeper::OnFrame() { WriteIfDue(); }
+void BoxHistoryKeeper::OnFrame() {
+  if (unwritten_ > 0) Write();
+}
 
 void BoxHistoryKeeper::OnAppPause(bool /*paused*/) {
   if (unwritten_ > 0) Write();
@@ -63,22 +64,27 @@ void BoxHistoryKeeper::OnAppQuit() {
   if (unwritten_ > 0) Write();
 }
 
-void BoxHistoryKeeper::WriteIfDue() {
-  const std::uint64_t frame = GetScene().Time().frame;
-  if (unwritten_ == 0 || frame == writtenFrame_) return;
-  writtenFrame_ = frame;
-  Write();
+bool BoxHistoryKeeper::AddUnwritten(platform::StoreBatch& batch) {
+  if (unwritten_ == 0 || !writable_) return false;
+  for (std::size_t i = texts_.size() - unwritten_; i < texts_.size(); ++i)
+    if (texts_[i].empty()) texts_[i] = history::EntryText(entries_[i]);
+  placeWhenWritten_ = history::AddBoxes(batch, *Engine().store, place_, texts_, unwritten_);
+  return true;
+}
+
+void BoxHistoryKeeper::Written() {
+  place_ = placeWhenWritten_;
+  unwritten_ = 0;
 }
 
 // A failed write leaves the boxes to be written at the next chance; the save record's own
 // failure is what the player is told of.
 void BoxHistoryKeeper::Write() {
-  if (!writable_) return;
-  for (std::size_t i = texts_.size() - unwritten_; i < texts_.size(); ++i)
-    if (texts_[i].empty()) texts_[i] = history::EntryText(entries_[i]);
+  platform::StoreBatch batch;
+  if (!AddUnwritten(batch)) return;
   try {
-    place_ = history::AddBoxes(*Engine().store, place_, texts_, unwritten_);
-    unwritten_ = 0;
+    Engine().store->Commit(batch);
+    Written();
   } catch (const platform::StoreError& error) {
     Engine().log->Error(std::string("the box history could not be stored: ") + error.what());
   }

@@ -20,9 +20,15 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   // Grows with every box recorded, so that what shows the history knows when to refresh.
   std::uint64_t Version() const { return version_; }
 
-  // Keeps the box and stores it: the first box of a frame at once, so that a crash loses
-  // nothing; more boxes in the same frame (opened many at a time) at the next frame.
+  // Keeps the box. It is stored with the next save of the record, in the same commit, so that
+  // it is exactly as safe from a crash as what the box gave; or at the keeper's next frame or
+  // pause, when no save of the record has taken it.
   void Record(history::BoxHistoryEntry entry);
+
+  // For a save that carries the history: adds the boxes not stored yet to `batch`, if any. Once
+  // that batch is committed, Written() says so; a batch that failed is simply not followed by it.
+  bool AddUnwritten(platform::StoreBatch& batch);
+  void Written();
 
   // Reads the stored history again, as at creation: an import has replaced it.
   void Reload();
@@ -34,7 +40,6 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
 
  private:
   void ReadStored();
-  void WriteIfDue();
   void Write();
 
   history::Entries entries_;
@@ -46,9 +51,10 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   // The newest boxes not stored yet.
   std::size_t unwritten_ = 0;
   history::StoredPlace place_;
+  // Where the history stands once the batch AddUnwritten() filled is committed.
+  history::StoredPlace placeWhenWritten_;
   // False when the store could not even be read: writing then could overwrite what it holds.
   bool writable_ = true;
-  std::uint64_t writtenFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace scrappers

@@ -188,23 +188,18 @@ std::optional<std::string> StoredBoxHistoryText(platform::KeyValueStore& store) 
   return texts.dump();
 }
 
-StoredPlace AddBoxes(platform::KeyValueStore& store, StoredPlace place, const std::deque<std::string>& entryTexts,
-                     std::size_t added) {
+StoredPlace AddBoxes(platform::StoreBatch& batch, platform::KeyValueStore& store, StoredPlace place,
+                     const std::deque<std::string>& entryTexts, std::size_t added) {
   const std::size_t adding = std::min({added, entryTexts.size(), kKeptBoxes});
   const bool inPlace = store.GetString(kBoxHistoryHeadKey) == ExpectedHead(place) && !store.HasKey(kBoxHistoryKey) &&
                        std::min(place.count + adding, kKeptBoxes) == entryTexts.size();
-  if (inPlace && adding == 0) return place;
-  platform::StoreBatch batch;
-  StoredPlace after;
-  if (inPlace) {
-    for (std::size_t i = 0; i < adding; ++i)
-      batch.SetString(SlotKey((place.next + i) % kKeptBoxes), entryTexts[entryTexts.size() - adding + i]);
-    after = {.next = (place.next + adding) % kKeptBoxes, .count = std::min(place.count + adding, kKeptBoxes)};
-    batch.SetString(kBoxHistoryHeadKey, HeadText(after));
-  } else {
-    after = ReplaceBoxHistory(batch, store, entryTexts);
-  }
-  store.Commit(batch);
+  if (!inPlace) return ReplaceBoxHistory(batch, store, entryTexts);
+  if (adding == 0) return place;
+  for (std::size_t i = 0; i < adding; ++i)
+    batch.SetString(SlotKey((place.next + i) % kKeptBoxes), entryTexts[entryTexts.size() - adding + i]);
+  const StoredPlace after{.next = (place.next + adding) % kKeptBoxes,
+                          .count = std::min(place.count + adding, kKeptBoxes)};
+  batch.SetString(kBoxHistoryHeadKey, HeadText(after));
   return after;
 }
 

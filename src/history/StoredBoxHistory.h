@@ -48,12 +48,12 @@ std::optional<BoxHistoryRead> ReadStoredBoxHistory(platform::KeyValueStore& stor
 // texts of all its keys; nothing when none is stored.
 std::optional<std::string> StoredBoxHistoryText(platform::KeyValueStore& store);
 
-// Stores the newest `added` of `entryTexts` (the whole history, oldest first) after the boxes
-// at `place`, in one batch, and returns the new place. When the store no longer holds the
-// history at `place` (it was wiped or replaced meanwhile), the whole history is written anew.
-// A failure throws StoreError and changes nothing.
-StoredPlace AddBoxes(platform::KeyValueStore& store, StoredPlace place, const std::deque<std::string>& entryTexts,
-                     std::size_t added);
+// Adds to `batch` what stores the newest `added` of `entryTexts` (the whole history, oldest
+// first) after the boxes at `place`, and returns the place once the batch is committed. When the
+// store no longer holds the history at `place` (it was wiped or replaced meanwhile), the batch
+// writes the whole history anew.
+StoredPlace AddBoxes(platform::StoreBatch& batch, platform::KeyValueStore& store, StoredPlace place,
+                     const std::deque<std::string>& entryTexts, std::size_t added);
 
 // Adds to `batch` what replaces the stored history, of either layout, with these texts.
 StoredPlace ReplaceBoxHistory(platform::StoreBatch& batch, platform::KeyValueStore& store,

@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "boxes/OpenScript.h"
+#include "history/BoxHistoryKeeper.h"
 #include "platform/Services.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -125,7 +127,16 @@ std::string GameManager::LiveRecordText() {
   return platform::json::ToCompact(pData);
 }
 
-void GameManager::SaveData() { Engine().store->SetString(kSaveDataKey, LiveRecordText()); }
+// The boxes the history has not stored yet go in the same commit: one durable write a frame, and
+// never a record that holds a box whose history entry was lost.
+void GameManager::SaveData() {
+  platform::StoreBatch batch;
+  batch.SetString(kSaveDataKey, LiveRecordText());
+  BoxHistoryKeeper* history = OS ? static_cast<BoxHistoryKeeper*>(OS->History) : nullptr;
+  const bool withHistory = history != nullptr && history->AddUnwritten(batch);
+  Engine().store->Commit(batch);
+  if (withHistory) history->Written();
+}
 
 // As a returning start would: the record in the store becomes the live state, and the main
 // screen shows it.

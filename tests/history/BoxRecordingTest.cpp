@@ -1,11 +1,16 @@
 // Boxes opened through the real overlay steps are recorded, and a damaged stored history
 // neither stops the game nor is lost.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "boxes/BoxOdds.h"
 #include "boxes/OpenScript.h"
 #include "history/BoxHistoryKeeper.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/store/KeyValueStore.h"
 #include "support/GameFixture.h"
 #include "support/OpenBoxes.h"
 
@@ -49,6 +54,55 @@ TEST(BoxRecording, EveryBoxOpenedToTheEndIsRecordedAndStored) {
   os.OpenBox(0);
   game.Restart();
   EXPECT_EQ(game.main().history->Entries().size(), 2u);
+}
+
+// A memory store that keeps which keys each commit wrote.
+class CommitLog final : public platform::KeyValueStore {
+ public:
+  platform::MemoryStore kept;
+  std::vector<std::vector<std::string>> commits;
+
+  bool HasKey(std::string_view key) override { return kept.HasKey(key); }
+  std::string GetString(std::string_view key, std::string_view fallback) override {
+    return kept.GetString(key, fallback);
+  }
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback) override { return kept.GetInt(key, fallback); }
+  void SetString(std::string_view key, std::string_view value) override {
+    commits.push_back({std::string(key)});
+    kept.SetString(key, value);
+  }
+  void SetInt(std::string_view key, std::int32_t value) override {
+    commits.push_back({std::string(key)});
+    kept.SetInt(key, value);
+  }
+  void DeleteKey(std::string_view key) override {
+    commits.push_back({std::string(key)});
+    kept.DeleteKey(key);
+  }
+  void DeleteAll() override {
+    commits.emplace_back();
+    kept.DeleteAll();
+  }
+  void Commit(const platform::StoreBatch& batch) override {
+    commits.emplace_back();
+    for (const platform::StoreBatch::Write& write : batch.Writes()) commits.back().push_back(write.key);
+    kept.Commit(batch);
+  }
+};
+
+// A record that counts a box and a history without it can never be what a crash leaves.
+TEST(BoxRecording, TheBoxAndTheRecordThatCountsItAreStoredInOneCommit) {
+  CommitLog store;
+  Game game;
+  game.store = &store;
+  game.Start();
+  game.runner().RunFrames(1);
+  const std::size_t before = store.commits.size();
+  OpenToTheEnd(*game.main().os, 0);
+  game.runner().RunFrames(2);
+  ASSERT_EQ(store.commits.size(), before + 1);
+  EXPECT_THAT(store.commits.back(), ::testing::UnorderedElementsAre("SAVEDATA", history::SlotKey(0),
+                                                                    history::kBoxHistoryHeadKey));
 }
 
 TEST(BoxRecording, ADamagedStoredHistoryIsSetAsideAndTheGamePlaysOn) {

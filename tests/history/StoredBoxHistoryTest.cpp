@@ -58,7 +58,10 @@ struct Player {
       texts.push_back(EntryText(box));
       if (texts.size() > kKeptBoxes) texts.pop_front();
     }
-    place = AddBoxes(store, place, texts, static_cast<std::size_t>(boxes));
+    platform::StoreBatch batch;
+    const StoredPlace after = AddBoxes(batch, store, place, texts, static_cast<std::size_t>(boxes));
+    store.Commit(batch);
+    place = after;
   }
 };
 
@@ -127,8 +130,9 @@ TEST(StoredBoxHistory, NoHistoryIsNoKey) {
   const LoadedBoxHistory loaded = LoadBoxHistory(store);
   EXPECT_TRUE(loaded.ok());
   EXPECT_TRUE(loaded.entries.empty());
-  EXPECT_EQ(AddBoxes(store, loaded.place, {}, 0), StoredPlace{});
-  EXPECT_EQ(store.Size(), 0u);
+  platform::StoreBatch batch;
+  EXPECT_EQ(AddBoxes(batch, store, loaded.place, {}, 0), StoredPlace{});
+  EXPECT_TRUE(batch.Empty());
 }
 
 // Each case damages a stored ring of three boxes; what was there is kept aside whole, under one
