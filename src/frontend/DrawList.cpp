@@ -119,6 +119,7 @@ void DrawList::Submit() {
   output_ = {0, 0, size.x, size.y};
   changed_.clear();
   const bool kept = KeptFrame(size) && SDL_SetRenderTarget(renderer_, frame_.get()) == 0;
+  target_ = kept ? frame_.get() : nullptr;
   added_ = {0, 0};
   if (kept && frameDrawn_)
     FindChanges();
@@ -135,6 +136,7 @@ void DrawList::Submit() {
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
   }
   frameDrawn_ = kept;
+  turned_.EndFrame();
   std::swap(drawn_, previous_);
 }
 
@@ -325,6 +327,7 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   if (CopyOpaqueRowsApart(c)) return;
+  if (!Opaque(c) && turned_.Draw(c, target_, clip)) return;
   SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
 }

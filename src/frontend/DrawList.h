@@ -7,26 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/DrawCommand.h"
 #include "frontend/SdlHandles.h"
+#include "frontend/TurnedTextures.h"
 
 namespace frontend {
-
-// One drawing of a frame: a texture copied onto a rectangle, or a plain fill when there is no
-// texture.
-struct DrawCommand {
-  SDL_Texture* texture = nullptr;
-  std::uint64_t textureSerial = 0;  // tells a texture from a later one at the same address
-  bool opaque = false;              // the texture covers what lies beneath it fully
-  int opaqueFrom = 0;               // the texture's rows from this one to opaqueTo cover fully
-  int opaqueTo = 0;
-  bool hasSource = false;
-  SDL_Rect source{};
-  SDL_FRect destination{};
-  double angle = 0;
-  SDL_RendererFlip flip = SDL_FLIP_NONE;
-  SDL_Color color{255, 255, 255, 255};  // the texture's tint and fading, or the fill's colour
-  SDL_Rect clip{};
-};
 
 // The drawings of a frame, collected first and drawn together, so that what the player cannot
 // see or has seen already costs nothing: whatever lies beneath the last opaque drawing over the
@@ -36,7 +21,7 @@ struct DrawCommand {
 // drawings added since are drawn over it, before the texture is copied to the output.
 class DrawList {
  public:
-  explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {}
 
   // Starts a frame whose design area is `screen`, in output pixels.
   void Begin(const SDL_Rect& screen);
@@ -95,6 +80,8 @@ class DrawList {
   // A dark shade and the tints of a few screens, the most recently used first.
   static constexpr std::size_t kMostShades = 3;
   std::vector<ShadeColour> shades_;
+  TurnedTextures turned_;
+  SDL_Texture* target_ = nullptr;  // what the frame is drawn into: the kept frame, or none
   TexturePtr frame_;
   SDL_Point frameSize_{};
   bool frameDrawn_ = false;  // the kept frame holds the frame before

@@ -188,8 +188,8 @@ platform::Image& Card(SceneObject& parent, Vec2 at, Vec2 size, Color color) {
 }
 
 // Only the places that changed are drawn anew, and a panel that appears is drawn over the frame
-// kept from before: after a mover has gone its way (turned too, and beneath an opaque card with
-// rounded corners) while something far from it changed colour, and while a panel appeared
+// kept from before: after a mover has gone its way (turned too, keeping its turn as it moved on,
+// and beneath an opaque card with rounded corners) while something far from it changed colour, and while a panel appeared
 // beneath a box that stays on top, the frame is pixel for pixel the one drawn whole.
 TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
   struct Step {
@@ -201,7 +201,8 @@ TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
   };
   const Step steps[] = {{{-300, 0}, 0, kBlue, {-350, -750}, false},   {{-280, 30}, 0, kBlue, {-350, -750}, false},
                         {{0, 400}, 30, kBlue, {-330, -700}, false},   {{10, 420}, 35, kGreen, {-330, -700}, true},
-                        {{60, 330}, 40, kGreen, {-330, -700}, true},  {{-200, -150}, 0, kGreen, {-300, -720}, true}};
+                        {{-400, 60}, 40, kGreen, {-330, -700}, true}, {{-415, 35}, 40, kGreen, {-330, -700}, true},
+                        {{-200, -150}, 0, kGreen, {-300, -720}, true}};
   struct Parts {
     platform::Image* mover;
     platform::Image* far;
@@ -210,7 +211,7 @@ TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
   const auto build = [](Headless& h) {
     SceneObject& canvas = h.Canvas();
     Box(canvas, {0, 0}, {1080, 1920}, kRed);
-    platform::Image& mover = Box(canvas, {0, 0}, {160, 90}, kWhite);
+    platform::Image& mover = Box(canvas, {0, 0}, {160, 90}, {1, 1, 1, 0.8f});  // see-through: turned copies are kept
     Box(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
     Card(canvas, {0, 300}, {600, 400}, kGrey);
     SceneObject& panel = canvas.AddChild("panel");

@@ -1,0 +1,103 @@
+#include "frontend/TurnedTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace frontend {
+
+namespace {
+
+// What decides the turned picture, apart from where it goes: the renderer places a copy on
+// whole pixels, at the destination's whole-pixel corner.
+std::uint64_t KeyOf(const DrawCommand& c) {
+  std::uint64_t h = 14695981039346656037ull;
+  const auto add = [&h](const auto& v) {
+    unsigned char bytes[sizeof(v)];
+    std::memcpy(bytes, &v, sizeof(v));
+    for (const unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  };
+  add(c.textureSerial);
+  add(c.hasSource);
+  if (c.hasSource) {
+    add(c.source.x);
+    add(c.source.y);
+    add(c.source.w);
+    add(c.source.h);
+  }
+  add(c.destination.w);
+  add(c.destination.h);
+  add(c.angle);
+  add(c.flip);
+  return h;
+}
+
+bool Contains(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip) {
+  if (c.texture == nullptr || c.angle == 0 || target == nullptr) return false;
+  const std::uint64_t key = KeyOf(c);
+  if (!Contains(drawnNow_, key)) drawnNow_.push_back(key);
+  auto kept = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
+  Kept* copy = kept != kept_.end() ? &*kept : nullptr;
+  if (copy == nullptr && Contains(drawnBefore_, key)) copy = Make(c, key, target, clip);
+  if (copy == nullptr) return false;
+  copy->drawn = true;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(copy->texture.get(), nullptr, nullptr, &width, &height);
+  // The renderer cuts a destination's corner to whole pixels the same way.
+  const SDL_Rect at{static_cast<int>(c.destination.x) - copy->margin.x,
+                    static_cast<int>(c.destination.y) - copy->margin.y, width, height};
+  SDL_SetTextureColorMod(copy->texture.get(), c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(copy->texture.get(), c.color.a);
+  SDL_RenderCopy(renderer_, copy->texture.get(), nullptr, &at);
+  return true;
+}
+
+// The turned drawing goes into a transparent texture around it unblended, so that the texture
+// holds its pixels as they are, to be blended when copied.
+TurnedTextures::Kept* TurnedTextures::Make(const DrawCommand& c, std::uint64_t key, SDL_Texture* target,
+                                           const SDL_Rect& clip) {
+  const double radians = c.angle * 3.14159265358979323846 / 180;
+  const double cosine = std::fabs(std::cos(radians));
+  const double sine = std::fabs(std::sin(radians));
+  const double w = c.destination.w;
+  const double h = c.destination.h;
+  // Half of what the turned rectangle reaches past the unturned one, and a little for filtering.
+  const SDL_Point margin{static_cast<int>(std::ceil((w * cosine + h * sine - w) / 2)) + 2,
+                         static_cast<int>(std::ceil((w * sine + h * cosine - h) / 2)) + 2};
+  const int width = static_cast<int>(w) + 2 * margin.x;
+  const int height = static_cast<int>(h) + 2 * margin.y;
+  TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!texture || SDL_SetRenderTarget(renderer_, texture.get()) != 0) return nullptr;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(c.texture, 255);
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+  const SDL_FRect inside{static_cast<float>(margin.x), static_cast<float>(margin.y), c.destination.w, c.destination.h};
+  const bool turned =
+      SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &inside, c.angle, nullptr, c.flip) == 0;
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (!turned) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  kept_.push_back({key, std::move(texture), margin, false});
+  return &kept_.back();
+}
+
+void TurnedTextures::EndFrame() {
+  std::erase_if(kept_, [](const Kept& k) { return !k.drawn; });
+  for (Kept& k : kept_) k.drawn = false;
+  std::swap(drawnBefore_, drawnNow_);
+  drawnNow_.clear();
+}
+
+}  // namespace frontend
