@@ -82,6 +82,11 @@ SDL_Rect PixelsWithin(float x, float y, float w, float h) {
 
 }  // namespace
 
+DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {
+  SDL_RendererInfo info{};
+  outputKeeps_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void DrawList::Begin(const SDL_Rect& screen) {
   screen_ = screen;
   commands_.clear();
@@ -118,8 +123,7 @@ void DrawList::Submit() {
   if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
   output_ = {0, 0, size.x, size.y};
   changed_.clear();
-  const bool kept = KeptFrame(size) && SDL_SetRenderTarget(renderer_, frame_.get()) == 0;
-  target_ = kept ? frame_.get() : nullptr;
+  const bool kept = KeptFrame(size);
   added_ = {0, 0};
   if (kept && frameDrawn_)
     FindChanges();
@@ -129,7 +133,7 @@ void DrawList::Submit() {
   DrawAdded();
   for (const SDL_Rect& area : changed_) Redraw(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (kept) {
+  if (kept && frame_) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
@@ -267,14 +271,22 @@ void DrawList::Redraw(const SDL_Rect& area) {
   }
 }
 
+// The software renderer's output keeps what was drawn on it from frame to frame, so the frame
+// is kept there; other renderers' outputs are undefined after a present, and the frame is kept
+// in a texture.
 bool DrawList::KeptFrame(SDL_Point size) {
-  if (!SDL_RenderTargetSupported(renderer_)) return false;
-  if (!frame_ || size.x != frameSize_.x || size.y != frameSize_.y) {
-    frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (size.x != frameSize_.x || size.y != frameSize_.y) {
+    frame_.reset();
     frameSize_ = size;
     frameDrawn_ = false;
   }
-  return frame_ != nullptr;
+  target_ = nullptr;
+  if (outputKeeps_) return true;
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  if (!frame_) frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!frame_ || SDL_SetRenderTarget(renderer_, frame_.get()) != 0) return false;
+  target_ = frame_.get();
+  return true;
 }
 
 // A see-through fill over the whole screen, as the shade under a panel is: the software renderer

@@ -15,13 +15,13 @@ namespace frontend {
 
 // The drawings of a frame, collected first and drawn together, so that what the player cannot
 // see or has seen already costs nothing: whatever lies beneath the last opaque drawing over the
-// whole screen is left out, and the frame is kept drawn in a texture, where only the places
-// that changed since the frame before are drawn anew (where a drawing was and where it is now,
-// with everything else that shows there, but not where an opaque drawing over it hides it), and
-// drawings added since are drawn over it, before the texture is copied to the output.
+// whole screen is left out, and the frame is kept drawn, where only the places that changed
+// since the frame before are drawn anew (where a drawing was and where it is now, with
+// everything else that shows there, but not where an opaque drawing over it hides it), and
+// drawings added since are drawn over it.
 class DrawList {
  public:
-  explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {}
+  explicit DrawList(SDL_Renderer* renderer);
 
   // Starts a frame whose design area is `screen`, in output pixels.
   void Begin(const SDL_Rect& screen);
@@ -57,7 +57,7 @@ class DrawList {
   // The colour at the output's size, made when a shade of it is first drawn; null when it
   // cannot be.
   SDL_Texture* ShadeTexture(SDL_Color color);
-  // The kept frame at the output's size; false when the renderer cannot draw into textures.
+  // Makes the frame before's pixels the ones drawn over; false when they cannot be kept.
   bool KeptFrame(SDL_Point size);
 
   SDL_Renderer* renderer_;
@@ -81,8 +81,9 @@ class DrawList {
   static constexpr std::size_t kMostShades = 3;
   std::vector<ShadeColour> shades_;
   TurnedTextures turned_;
-  SDL_Texture* target_ = nullptr;  // what the frame is drawn into: the kept frame, or none
-  TexturePtr frame_;
+  SDL_Texture* target_ = nullptr;  // what the frame is drawn into: a kept frame, or the output
+  bool outputKeeps_ = false;       // the output keeps its pixels from frame to frame
+  TexturePtr frame_;  // the kept frame, where the output does not keep it
   SDL_Point frameSize_{};
   bool frameDrawn_ = false;  // the kept frame holds the frame before
 };

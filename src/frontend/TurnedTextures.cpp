@@ -39,7 +39,7 @@ bool Contains(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
 }  // namespace
 
 bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip) {
-  if (c.texture == nullptr || c.angle == 0 || target == nullptr) return false;
+  if (c.texture == nullptr || c.angle == 0) return false;
   const std::uint64_t key = KeyOf(c);
   if (!Contains(drawnNow_, key)) drawnNow_.push_back(key);
   auto kept = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });

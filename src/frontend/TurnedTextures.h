@@ -18,8 +18,8 @@ class TurnedTextures {
  public:
   explicit TurnedTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Draws a turned drawing into `target`, within the renderer's clip, from a kept copy when
-  // the frame before drew the same turn too; false when it is not drawn so.
+  // Draws a turned drawing into `target` (null: the output), within `clip`, from a kept copy
+  // when the frame before drew the same turn too; false when it is not drawn so.
   bool Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip);
   // Lets go of the copies that this frame did not draw.
   void EndFrame();
