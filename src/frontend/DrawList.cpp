@@ -186,22 +186,20 @@ void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
 }
 
 // The software renderer turns a whole texture for every copy, however little of it shows: a
-// turned drawing is drawn in one place, the places it meets joined.
+// turned drawing that is not kept turned is drawn in one place, the places it meets joined.
 void DrawList::JoinAroundTurned() {
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
-    if (commands_[first_ + i].angle == 0) continue;
-    SDL_Rect joined{};
-    int met = 0;
-    for (std::size_t k = 0; k < changed_.size();) {
-      if (!SDL_HasIntersection(&changed_[k], &drawn_[i].bounds)) {
-        ++k;
-        continue;
-      }
-      if (met++ == 0) joined = changed_[k];
-      SDL_UnionRect(&joined, &changed_[k], &joined);
-      changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(k));
-    }
-    if (met > 0) Place(joined);
+    const DrawCommand& c = commands_[first_ + i];
+    if (c.angle == 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
+    const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
+    if (std::count_if(changed_.begin(), changed_.end(), meets) < 2) continue;
+    SDL_Rect joined = drawn_[i].bounds;
+    std::erase_if(changed_, [&](const SDL_Rect& place) {
+      if (!meets(place)) return false;
+      SDL_UnionRect(&joined, &place, &joined);
+      return true;
+    });
+    Place(joined);
   }
 }
 

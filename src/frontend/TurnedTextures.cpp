@@ -8,8 +8,8 @@ namespace frontend {
 
 namespace {
 
-// What decides the turned picture, apart from where it goes: the renderer places a copy on
-// whole pixels, at the destination's whole-pixel corner.
+// What decides the turned picture, its tint and fading, apart from where it goes: the renderer
+// places a copy on whole pixels, at the destination's whole-pixel corner.
 std::uint64_t KeyOf(const DrawCommand& c) {
   std::uint64_t h = 14695981039346656037ull;
   const auto add = [&h](const auto& v) {
@@ -29,6 +29,10 @@ std::uint64_t KeyOf(const DrawCommand& c) {
   add(c.destination.h);
   add(c.angle);
   add(c.flip);
+  add(c.color.r);
+  add(c.color.g);
+  add(c.color.b);
+  add(c.color.a);
   return h;
 }
 
@@ -42,8 +46,7 @@ bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_R
   if (c.texture == nullptr || c.angle == 0) return false;
   const std::uint64_t key = KeyOf(c);
   if (!Contains(drawnNow_, key)) drawnNow_.push_back(key);
-  auto kept = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
-  Kept* copy = kept != kept_.end() ? &*kept : nullptr;
+  Kept* copy = Find(key);
   if (copy == nullptr && Contains(drawnBefore_, key)) copy = Make(c, key, target, clip);
   if (copy == nullptr) return false;
   copy->drawn = true;
@@ -53,14 +56,13 @@ bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_R
   // The renderer cuts a destination's corner to whole pixels the same way.
   const SDL_Rect at{static_cast<int>(c.destination.x) - copy->margin.x,
                     static_cast<int>(c.destination.y) - copy->margin.y, width, height};
-  SDL_SetTextureColorMod(copy->texture.get(), c.color.r, c.color.g, c.color.b);
-  SDL_SetTextureAlphaMod(copy->texture.get(), c.color.a);
   SDL_RenderCopy(renderer_, copy->texture.get(), nullptr, &at);
   return true;
 }
 
-// The turned drawing goes into a transparent texture around it unblended, so that the texture
-// holds its pixels as they are, to be blended when copied.
+// The turned drawing goes into a transparent texture around it unblended, tinted and faded, so
+// that the texture holds its pixels as they are, to be blended when copied: a copy without a
+// tint or fading is blended several times faster, and where it is transparent costs little.
 TurnedTextures::Kept* TurnedTextures::Make(const DrawCommand& c, std::uint64_t key, SDL_Texture* target,
                                            const SDL_Rect& clip) {
   const double radians = c.angle * 3.14159265358979323846 / 180;
@@ -79,8 +81,8 @@ TurnedTextures::Kept* TurnedTextures::Make(const DrawCommand& c, std::uint64_t k
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
-  SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(c.texture, 255);
+  SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(c.texture, c.color.a);
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
   const SDL_FRect inside{static_cast<float>(margin.x), static_cast<float>(margin.y), c.destination.w, c.destination.h};
   const bool turned =
@@ -91,6 +93,18 @@ TurnedTextures::Kept* TurnedTextures::Make(const DrawCommand& c, std::uint64_t k
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   kept_.push_back({key, std::move(texture), margin, false});
   return &kept_.back();
+}
+
+TurnedTextures::Kept* TurnedTextures::Find(std::uint64_t key) {
+  const auto kept = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
+  return kept != kept_.end() ? &*kept : nullptr;
+}
+
+bool TurnedTextures::Keeps(const DrawCommand& c) const {
+  if (c.texture == nullptr || c.angle == 0) return false;
+  const std::uint64_t key = KeyOf(c);
+  return Contains(drawnBefore_, key) ||
+         std::any_of(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
 }
 
 void TurnedTextures::EndFrame() {

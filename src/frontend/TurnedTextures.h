@@ -21,6 +21,8 @@ class TurnedTextures {
   // Draws a turned drawing into `target` (null: the output), within `clip`, from a kept copy
   // when the frame before drew the same turn too; false when it is not drawn so.
   bool Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip);
+  // Whether this turn is drawn from a kept copy.
+  bool Keeps(const DrawCommand& c) const;
   // Lets go of the copies that this frame did not draw.
   void EndFrame();
 
@@ -32,6 +34,7 @@ class TurnedTextures {
     bool drawn;
   };
 
+  Kept* Find(std::uint64_t key);
   Kept* Make(const DrawCommand& c, std::uint64_t key, SDL_Texture* target, const SDL_Rect& clip);
 
   SDL_Renderer* renderer_;
