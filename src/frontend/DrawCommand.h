@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace frontend {
 
@@ -14,6 +15,7 @@ struct DrawCommand {
   bool opaque = false;              // the texture covers what lies beneath it fully
   int opaqueFrom = 0;               // the texture's rows from this one to opaqueTo cover fully
   int opaqueTo = 0;
+  const std::vector<SDL_Rect>* islands = nullptr;  // the texture's parts that show, to turn apart
   bool hasSource = false;
   SDL_Rect source{};
   SDL_FRect destination{};

@@ -339,7 +339,29 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   if (CopyOpaqueRowsApart(c)) return;
   if (!Opaque(c) && turned_.Draw(c, target_, clip)) return;
   SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (TurnIslands(c)) return;
   SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
+}
+
+// Each part that shows is turned about the middle of the whole, where it lies in the whole as
+// the whole is flipped.
+bool DrawList::TurnIslands(const DrawCommand& c) {
+  if (c.angle == 0 || c.islands == nullptr || c.hasSource) return false;
+  int width = 0;
+  int height = 0;
+  if (SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+  const SDL_FRect& d = c.destination;
+  const float sx = d.w / static_cast<float>(width);
+  const float sy = d.h / static_cast<float>(height);
+  for (const SDL_Rect& island : *c.islands) {
+    const int x = (c.flip & SDL_FLIP_HORIZONTAL) != 0 ? width - island.x - island.w : island.x;
+    const int y = (c.flip & SDL_FLIP_VERTICAL) != 0 ? height - island.y - island.h : island.y;
+    const SDL_FRect part{d.x + static_cast<float>(x) * sx, d.y + static_cast<float>(y) * sy,
+                         static_cast<float>(island.w) * sx, static_cast<float>(island.h) * sy};
+    const SDL_FPoint middle{d.x + d.w / 2 - part.x, d.y + d.h / 2 - part.y};
+    SDL_RenderCopyExF(renderer_, c.texture, &island, &part, c.angle, &middle, c.flip);
+  }
+  return true;
 }
 
 // A texture drawn at its own size, unfaded, whose middle rows cover fully (a card with rounded

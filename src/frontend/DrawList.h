@@ -53,6 +53,7 @@ class DrawList {
   bool OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const;
   SDL_Rect OpaqueCover(const DrawCommand& c) const;
   bool CopyOpaqueRowsApart(const DrawCommand& c);
+  bool TurnIslands(const DrawCommand& c);
   bool Shade(const DrawCommand& c) const;
   // The colour at the output's size, made when a shade of it is first drawn; null when it
   // cannot be.

@@ -241,6 +241,7 @@ void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& 
   command.texture = texture.texture.get();
   command.textureSerial = texture.serial;
   command.opaque = texture.opaque;
+  if (!texture.islands.empty()) command.islands = &texture.islands;
   command.opaqueFrom = texture.opaqueFrom;
   command.opaqueTo = texture.opaqueTo;
   command.hasSource = source != nullptr;

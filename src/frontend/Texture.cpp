@@ -4,6 +4,76 @@
 
 namespace frontend {
 
+namespace {
+
+constexpr int kTile = 32;
+constexpr int kLeastSide = 256;
+constexpr std::size_t kMostIslands = 24;
+constexpr double kMostShare = 0.5;
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+}  // namespace
+
+// Tiles that hold a visible pixel, joined where they touch (corners too), each group boxed; boxes
+// that overlap are joined, so that no two parts share a pixel.
+std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface) {
+  if (surface.w < kLeastSide || surface.h < kLeastSide) return {};
+  const int cols = (surface.w + kTile - 1) / kTile;
+  const int rows = (surface.h + kTile - 1) / kTile;
+  std::vector<char> shows(static_cast<std::size_t>(cols * rows), 0);
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] >> 24) != 0) shows[static_cast<std::size_t>((y / kTile) * cols + x / kTile)] = 1;
+  }
+  std::vector<SDL_Rect> islands;
+  std::vector<int> pending;
+  for (int start = 0; start < cols * rows; ++start) {
+    if (shows[static_cast<std::size_t>(start)] != 1) continue;
+    SDL_Rect box{start % cols, start / cols, 1, 1};
+    shows[static_cast<std::size_t>(start)] = 2;
+    pending.assign(1, start);
+    while (!pending.empty()) {
+      const int tile = pending.back();
+      pending.pop_back();
+      const SDL_Rect one{tile % cols, tile / cols, 1, 1};
+      SDL_UnionRect(&box, &one, &box);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = one.x + dx;
+          const int y = one.y + dy;
+          if (x < 0 || y < 0 || x >= cols || y >= rows || shows[static_cast<std::size_t>(y * cols + x)] != 1) continue;
+          shows[static_cast<std::size_t>(y * cols + x)] = 2;
+          pending.push_back(y * cols + x);
+        }
+    }
+    islands.push_back(box);
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < islands.size() && !joined; ++i)
+      for (std::size_t j = i + 1; j < islands.size() && !joined; ++j)
+        if (Overlap(islands[i], islands[j])) {
+          SDL_UnionRect(&islands[i], &islands[j], &islands[i]);
+          islands.erase(islands.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+        }
+  }
+  double area = 0;
+  for (SDL_Rect& island : islands) {
+    const SDL_Rect tiles = island;
+    island = {tiles.x * kTile, tiles.y * kTile, tiles.w * kTile, tiles.h * kTile};
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_IntersectRect(&island, &whole, &island);
+    area += static_cast<double>(island.w) * island.h;
+  }
+  if (islands.size() < 2 || islands.size() > kMostIslands ||
+      area > kMostShare * static_cast<double>(surface.w) * surface.h)
+    return {};
+  return islands;
+}
+
 Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
   // Uploads happen on the drawing thread only.
   static std::uint64_t uploaded = 0;
@@ -22,6 +92,7 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
     }
   }
   t.opaque = t.opaqueFrom == 0 && t.opaqueTo == surface.h;
+  if (!t.opaque) t.islands = IslandsOf(surface);
   t.texture.reset(SDL_CreateTextureFromSurface(renderer, &surface));
   if (!t.texture) throw SdlFailure("cannot upload a picture");
   SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);

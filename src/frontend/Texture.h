@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "frontend/SdlHandles.h"
 
@@ -19,7 +20,13 @@ struct Texture {
   int opaqueFrom = 0;
   int opaqueTo = 0;
   std::uint64_t serial = 0;  // a number of its own, never given to another texture
+  // Of a large picture that is mostly transparent, the parts that show, apart from each other:
+  // the software renderer turns a whole texture at each copy, and the parts cost far less.
+  std::vector<SDL_Rect> islands;
 };
+
+// The parts of a picture that show, when they cover little of it; none otherwise.
+std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface);
 
 // Uploads a straight-alpha ARGB surface; throws when the renderer refuses it.
 Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface);
