@@ -30,6 +30,9 @@ RoutineHandle Scheduler::Start(Component& owner, std::string name, Routine routi
   RoutineState& s = *state;
   routines_.push_back(std::move(state));
   ++owner.runningRoutines_;
+  std::vector<RoutineState*>& owned = byOwner_[&owner];
+  s.ownerSlot = owned.size();
+  owned.push_back(&s);
   const RoutineHandle handle{s.id};
   Resume(s);
   return handle;
@@ -55,7 +58,15 @@ void Scheduler::Resume(RoutineState& s) {
 }
 
 void Scheduler::Finish(RoutineState& s) {
-  if (!s.stopped) --s.owner->runningRoutines_;
+  if (!s.stopped) {
+    --s.owner->runningRoutines_;
+    const auto owned = byOwner_.find(s.owner);
+    std::vector<RoutineState*>& list = owned->second;
+    list[s.ownerSlot] = list.back();
+    list[s.ownerSlot]->ownerSlot = s.ownerSlot;
+    list.pop_back();
+    if (list.empty()) byOwner_.erase(owned);
+  }
   s.stopped = true;
   if (s.running) return;  // ends when it next suspends
   if (s.handle) {
@@ -71,16 +82,21 @@ void Scheduler::Stop(RoutineHandle handle) {
     if (s->id == handle.id && s->handle) Finish(*s);
 }
 
+std::vector<RoutineState*> Scheduler::RunningOf(const Component& owner) const {
+  const auto owned = byOwner_.find(&owner);
+  return owned == byOwner_.end() ? std::vector<RoutineState*>{} : owned->second;
+}
+
 void Scheduler::StopByName(const Component& owner, std::string_view name) {
   if (owner.runningRoutines_ == 0) return;
-  for (auto& s : routines_)
-    if (s->handle && s->owner == &owner && s->name == name) Finish(*s);
+  for (RoutineState* s : RunningOf(owner))
+    if (s->handle && s->name == name) Finish(*s);
 }
 
 void Scheduler::StopOwner(const Component& owner) {
   if (owner.runningRoutines_ == 0) return;
-  for (auto& s : routines_)
-    if (s->owner == &owner && s->handle) Finish(*s);
+  for (RoutineState* s : RunningOf(owner))
+    if (s->handle) Finish(*s);
 }
 
 std::size_t Scheduler::CountRunning(const Component& owner, std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/loop/FrameTime.h"
@@ -31,6 +32,8 @@ struct RoutineState {
   bool running = false;
   bool stopped = false;
   class Scheduler* scheduler = nullptr;
+  // Where the scheduler lists it among its owner's routines, while it has not ended.
+  std::size_t ownerSlot = 0;
 };
 
 // Runs the timed routines and delayed calls of one scene, phase by phase of the frame.
@@ -77,6 +80,8 @@ class Scheduler {
 
   void Resume(RoutineState& state);
   void Finish(RoutineState& state);
+  // The owner's routines that have not ended, taken before ending any of them.
+  std::vector<RoutineState*> RunningOf(const Component& owner) const;
   template <class Ready>
   void ResumeWhere(Ready ready);
   void Compact();
@@ -89,6 +94,9 @@ class Scheduler {
   // starts and stops many routines does not scan ever more of them.
   std::size_t ended_ = 0;
   int passes_ = 0;
+  // The routines not ended yet by owner, so that stopping one owner's routines does not walk
+  // every other's: a frame may hold hundreds.
+  std::unordered_map<const Component*, std::vector<RoutineState*>> byOwner_;
   std::vector<DelayedCall> calls_;
   std::uint64_t nextId_ = 1;
 };

@@ -61,6 +61,26 @@ TEST_F(RoutineTest, TwoOfOneNameRunSideBySideAndStopTogether) {
   EXPECT_EQ(waiter.events, (std::vector<std::string>{"a0", "b0", "c0", "a1", "b1", "c1", "c2"}));
 }
 
+// Routines that end on their own, in another order than they started, between the stops: a stop
+// still finds every one of its owner's of that name and none of another owner's.
+TEST_F(RoutineTest, AStopByNameTakesItsOwnersRoutinesWhicheverEndedBefore) {
+  Waiter& other = scene.CreateObject("other").AddComponent<Waiter>();
+  for (int i = 0; i < 6; ++i) {
+    waiter.StartRoutine("tick", waiter.Ticker("a"));
+    waiter.StartRoutine("tick", waiter.After(0.1 * (6 - i), "t"));
+    other.StartRoutine("tick", other.Ticker("o"));
+  }
+  runner.RunFrames(3);  // the shortest waits have ended
+  EXPECT_EQ(Running("tick"), 9u);
+  waiter.StopRoutines("tick");
+  EXPECT_EQ(Running("tick"), 0u);
+  EXPECT_EQ(scene.Routines().CountRunning(other, "tick"), 6u);
+  waiter.StartRoutine("tick", waiter.Ticker("b"));
+  other.StopRoutines("tick");
+  EXPECT_EQ(Running("tick"), 1u);
+  EXPECT_EQ(scene.Routines().CountRunning(), 1u);
+}
+
 TEST_F(RoutineTest, StoppedByHandle) {
   const RoutineHandle first = waiter.StartRoutine("tick", waiter.Ticker("a"));
   waiter.StartRoutine("tick", waiter.Ticker("b"));
