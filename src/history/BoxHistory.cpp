@@ -197,25 +197,29 @@ std::string EntryText(const BoxHistoryEntry& entry) {
   return out.Take();
 }
 
-// Keys in the order the reader names them: "version", then "boxes".
-std::string JoinedHistory(const std::deque<std::string>& entryTexts) {
-  std::size_t length = 32;
-  for (const std::string& text : entryTexts) length += text.size() + 1;
+std::string EntryList(const std::deque<std::string>& entryTexts, std::size_t first) {
+  std::size_t length = 2;
+  for (std::size_t i = first; i < entryTexts.size(); ++i) length += entryTexts[i].size() + 1;
   std::string out;
   out.reserve(length);
-  out += "{\"version\":" + std::to_string(kBoxHistoryVersion) + ",\"boxes\":[";
-  for (std::size_t i = 0; i < entryTexts.size(); ++i) {
-    if (i > 0) out += ',';
+  out += '[';
+  for (std::size_t i = first; i < entryTexts.size(); ++i) {
+    if (i > first) out += ',';
     out += entryTexts[i];
   }
-  out += "]}";
+  out += ']';
   return out;
+}
+
+// Keys in the order the reader names them: "version", then "boxes".
+std::string HistoryText(std::string_view entryList) {
+  return "{\"version\":" + std::to_string(kBoxHistoryVersion) + ",\"boxes\":" + std::string(entryList) + "}";
 }
 
 std::string WriteBoxHistory(const Entries& entries) {
   std::deque<std::string> texts;
   for (const BoxHistoryEntry& entry : entries) texts.push_back(EntryText(entry));
-  return JoinedHistory(texts);
+  return HistoryText(EntryList(texts));
 }
 
 void Append(Entries& entries, BoxHistoryEntry entry) {

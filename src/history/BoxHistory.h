@@ -77,7 +77,9 @@ platform::json::Json BoxHistoryJson(const Entries& entries);
 std::string WriteBoxHistory(const Entries& entries);
 // One entry's text, as the store keeps each box; the history's text joins them.
 std::string EntryText(const BoxHistoryEntry& entry);
-std::string JoinedHistory(const std::deque<std::string>& entryTexts);
+// The entries' texts from `first` on as a JSON list, and the history's text around such a list.
+std::string EntryList(const std::deque<std::string>& entryTexts, std::size_t first = 0);
+std::string HistoryText(std::string_view entryList);
 
 // Adds the entry and drops the oldest beyond kKeptBoxes.
 void Append(Entries& entries, BoxHistoryEntry entry);

@@ -34,15 +34,20 @@ struct SingleKey {
   BoxHistoryRead read;
 };
 
-std::string HeadText(StoredPlace place) {
-  return Json{{"version", kStoredLayoutVersion}, {"next", place.next}, {"count", place.count}}.dump();
+std::string HeadText(const StoredPlace& place) {
+  return Json{{"version", kStoredLayoutVersion},
+              {"next", place.next},
+              {"slots", place.sizes.size()},
+              {"dropped", place.dropped},
+              {"count", place.count}}
+      .dump();
 }
 
 // An empty history is stored as no key at all, as before the ring.
-std::string ExpectedHead(StoredPlace place) { return place.count == 0 ? "" : HeadText(place); }
+std::string ExpectedHead(const StoredPlace& place) { return place.sizes.empty() ? "" : HeadText(place); }
 
-std::size_t SlotOf(StoredPlace place, std::size_t box) {
-  return (place.next + kKeptBoxes - place.count + box) % kKeptBoxes;
+std::size_t SlotOf(std::size_t next, std::size_t slots, std::size_t i) {
+  return (next + kKeptBoxes - slots + i) % kKeptBoxes;
 }
 
 std::size_t Whole(const Json& head, const char* key, std::size_t most) {
@@ -54,17 +59,27 @@ std::size_t Whole(const Json& head, const char* key, std::size_t most) {
   return it->get<std::size_t>();
 }
 
-StoredPlace ReadHead(std::string_view text) {
+struct Head {
+  std::size_t next = 0;
+  std::size_t slots = 0;
+  std::size_t dropped = 0;
+  std::size_t count = 0;
+};
+
+Head ReadHead(std::string_view text) {
   Json head;
   try {
     head = platform::json::ParseDocument(text);
   } catch (const platform::json::Error& error) {
     throw Fault(std::string("the stored history's head is not JSON: ") + error.what());
   }
-  if (!head.is_object() || head.size() != 3 || !head.contains("version") || head["version"] != kStoredLayoutVersion)
+  if (!head.is_object() || head.size() != 5 || !head.contains("version") || head["version"] != kStoredLayoutVersion)
     throw Fault("the stored history's head is not one of version " + std::to_string(kStoredLayoutVersion) + ": " +
                 platform::json::Excerpt(head, 80));
-  return {.next = Whole(head, "next", kKeptBoxes - 1), .count = Whole(head, "count", kKeptBoxes)};
+  return {.next = Whole(head, "next", kKeptBoxes - 1),
+          .slots = Whole(head, "slots", kKeptBoxes),
+          .dropped = Whole(head, "dropped", kKeptBoxes - 1),
+          .count = Whole(head, "count", kKeptBoxes)};
 }
 
 Ring ReadRing(platform::KeyValueStore& store) {
@@ -75,24 +90,35 @@ Ring ReadRing(platform::KeyValueStore& store) {
   if (!ring.present()) return ring;
   try {
     if (!store.HasKey(kBoxHistoryHeadKey)) throw Fault("the stored history has boxes but no head");
-    ring.place = ReadHead(store.GetString(kBoxHistoryHeadKey));
-    std::deque<std::string> texts;
-    for (std::size_t box = 0; box < ring.place.count; ++box) {
-      const std::string key = SlotKey(SlotOf(ring.place, box));
+    const Head head = ReadHead(store.GetString(kBoxHistoryHeadKey));
+    ring.place.next = head.next;
+    ring.place.dropped = head.dropped;
+    Entries entries;
+    for (std::size_t i = 0; i < head.slots; ++i) {
+      const std::string key = SlotKey(SlotOf(head.next, head.slots, i));
       if (!store.HasKey(key))
-        throw Fault("box " + std::to_string(box + 1) + " of the stored history is missing: there is no key " + key);
-      texts.push_back(store.GetString(key));
+        throw Fault("slot " + std::to_string(i + 1) + " of the stored history is missing: there is no key " + key);
+      BoxHistoryRead slot = ReadBoxHistory(HistoryText(store.GetString(key)));
+      if (!slot.ok()) throw Fault("the key " + key + " of the stored history: " + slot.error);
+      if (slot.entries.empty()) throw Fault("the key " + key + " of the stored history holds no box");
+      ring.place.sizes.push_back(slot.entries.size());
+      ring.place.count += slot.entries.size();
+      for (BoxHistoryEntry& entry : slot.entries) entries.push_back(std::move(entry));
     }
-    if (ring.keys.size() != ring.place.count + 1)
+    if (ring.keys.size() != head.slots + 1)
       throw Fault("the store holds " + std::to_string(ring.keys.size() - 1) + " keys of boxes where its head names " +
+                  std::to_string(head.slots));
+    if (head.slots > 0 && head.dropped >= ring.place.sizes.front())
+      throw Fault("the stored history's head drops all " + std::to_string(head.dropped) + " boxes of its oldest key");
+    ring.place.count -= head.dropped;
+    if (ring.place.count != head.count)
+      throw Fault("the stored history's head counts " + std::to_string(head.count) + " boxes where its keys hold " +
                   std::to_string(ring.place.count));
-    ring.read = ReadBoxHistory(JoinedHistory(texts));
-    // A key whose text holds more than one box.
-    if (ring.read.ok() && ring.read.entries.size() != ring.place.count)
-      throw Fault("the stored history holds " + std::to_string(ring.read.entries.size()) + " boxes in " +
-                  std::to_string(ring.place.count) + " keys");
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(head.dropped));
+    ring.read.entries = std::move(entries);
   } catch (const Fault& fault) {
     ring.read = {.entries = {}, .error = fault.what()};
+    ring.place = {};
   }
   return ring;
 }
@@ -154,7 +180,7 @@ LoadedBoxHistory LoadBoxHistory(platform::KeyValueStore& store) {
   };
 
   LoadedBoxHistory loaded;
-  if (ring.present() && ring.read.ok()) loaded.place = ring.place;
+  if (ring.present() && ring.read.ok()) loaded.place = std::move(ring.place);
   if (ring.present() && !ring.read.ok()) {
     keepAside(RingTexts(store, ring).dump(), ring.read.error);
     for (const std::string& key : ring.keys) batch.DeleteKey(key);
@@ -195,24 +221,41 @@ StoredPlace AddBoxes(platform::StoreBatch& batch, platform::KeyValueStore& store
                        std::min(place.count + adding, kKeptBoxes) == entryTexts.size();
   if (!inPlace) return ReplaceBoxHistory(batch, store, entryTexts);
   if (adding == 0) return place;
-  for (std::size_t i = 0; i < adding; ++i)
-    batch.SetString(SlotKey((place.next + i) % kKeptBoxes), entryTexts[entryTexts.size() - adding + i]);
-  const StoredPlace after{.next = (place.next + adding) % kKeptBoxes,
-                          .count = std::min(place.count + adding, kKeptBoxes)};
-  batch.SetString(kBoxHistoryHeadKey, HeadText(after));
-  return after;
+  // The oldest boxes past kKeptBoxes are dropped: whole slots, then the first of the oldest left.
+  std::size_t drop = place.count + adding - entryTexts.size();
+  place.count -= drop;
+  while (drop > 0) {
+    const std::size_t kept = place.sizes.front() - place.dropped;
+    if (drop < kept) {
+      place.dropped += drop;
+      break;
+    }
+    drop -= kept;
+    batch.DeleteKey(SlotKey(SlotOf(place.next, place.sizes.size(), 0)));
+    place.sizes.pop_front();
+    place.dropped = 0;
+  }
+  batch.SetString(SlotKey(place.next), EntryList(entryTexts, entryTexts.size() - adding));
+  place.sizes.push_back(adding);
+  place.count += adding;
+  place.next = (place.next + 1) % kKeptBoxes;
+  batch.SetString(kBoxHistoryHeadKey, HeadText(place));
+  return place;
 }
 
 StoredPlace ReplaceBoxHistory(platform::StoreBatch& batch, platform::KeyValueStore& store,
                               const std::deque<std::string>& entryTexts) {
   const std::size_t count = std::min(entryTexts.size(), kKeptBoxes);
-  const std::size_t first = entryTexts.size() - count;
-  for (std::size_t slot = 0; slot < count; ++slot) batch.SetString(SlotKey(slot), entryTexts[first + slot]);
-  for (std::size_t slot = count; slot < kKeptBoxes; ++slot)
+  StoredPlace place;
+  if (count > 0) {
+    batch.SetString(SlotKey(0), EntryList(entryTexts, entryTexts.size() - count));
+    place = {.next = 1, .sizes = {count}, .dropped = 0, .count = count};
+    batch.SetString(kBoxHistoryHeadKey, HeadText(place));
+  } else if (store.HasKey(kBoxHistoryHeadKey)) {
+    batch.DeleteKey(kBoxHistoryHeadKey);
+  }
+  for (std::size_t slot = count > 0 ? 1 : 0; slot < kKeptBoxes; ++slot)
     if (store.HasKey(SlotKey(slot))) batch.DeleteKey(SlotKey(slot));
-  const StoredPlace place{.next = count % kKeptBoxes, .count = count};
-  if (count > 0) batch.SetString(kBoxHistoryHeadKey, HeadText(place));
-  else if (store.HasKey(kBoxHistoryHeadKey)) batch.DeleteKey(kBoxHistoryHeadKey);
   if (store.HasKey(kBoxHistoryKey)) batch.DeleteKey(kBoxHistoryKey);
   return place;
 }

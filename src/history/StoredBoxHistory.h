@@ -12,21 +12,27 @@ class KeyValueStore;
 class StoreBatch;
 }  // namespace platform
 
-// The box history in the store: each box under a key of its own, in a ring of kKeptBoxes keys,
-// and a small head naming the ones in use, so that a new box costs the write of one key and not
-// of the whole history. Every change is one batch with the head, so a crash never leaves a head
-// that names a box not yet written. The history of earlier versions, one text under
-// kBoxHistoryKey, is still read and moved into this layout.
+// The box history in the store: the boxes of each write (one frame's, most often one box) under
+// a key of their own, a ring of at most kKeptBoxes such keys, and a small head naming the ones
+// in use; so that new boxes cost one key's write and not the whole history's, however many came
+// in the frame. Every change is one batch with the head, so a crash never leaves a head that
+// names a key not yet written. The history of earlier versions, one text under kBoxHistoryKey,
+// is still read and moved into this layout.
 namespace scrappers::history {
 
 inline constexpr const char* kBoxHistoryHeadKey = "BoxHistory_HEAD";
 inline constexpr std::int32_t kStoredLayoutVersion = 2;
-// "BoxHistory_0" to "BoxHistory_499".
+// "BoxHistory_0" to "BoxHistory_499"; each holds its boxes as a JSON list, as the single key's
+// "boxes".
 std::string SlotKey(std::size_t slot);
 
-// Where the stored history stands: the slot the next box goes to, and how many it holds.
+// Where the stored history stands: the slot the next write goes to, the boxes in each slot in
+// use (oldest first), how many of the oldest slot's first boxes are no longer kept, and how many
+// boxes are.
 struct StoredPlace {
   std::size_t next = 0;
+  std::deque<std::size_t> sizes;
+  std::size_t dropped = 0;
   std::size_t count = 0;
   friend bool operator==(const StoredPlace&, const StoredPlace&) = default;
 };

@@ -71,14 +71,19 @@ TEST(StoredBoxHistory, ManyFramesOfBoxesReloadAsTheNewest500InOrder) {
   // One box a frame past a full ring, a few at once, none, and more in a frame than are kept.
   for (const std::int32_t boxes : {1, 3, 0, 2}) player.Frame(boxes);
   for (int frame = 0; frame < 520; ++frame) player.Frame(1);
-  for (const std::int32_t boxes : {7, 700, 1, 499}) {
-    SCOPED_TRACE(boxes);
-    player.Frame(boxes);
+  const struct {
+    std::int32_t boxes;
+    std::size_t keys;  // of boxes
+  } frames[] = {{0, 500}, {7, 494}, {700, 1}, {1, 2}, {499, 2}, {2, 2}, {498, 2}, {3, 2}, {1, 3}};
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.boxes);
+    player.Frame(frame.boxes);
     const LoadedBoxHistory loaded = LoadBoxHistory(store);
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     EXPECT_EQ(loaded.entries, player.entries);
     EXPECT_EQ(loaded.place, player.place);
-    EXPECT_EQ(HistoryKeys(store), kKeptBoxes + 1) << "one key for each box kept, and the head";
+    // One key for the boxes of each frame still kept, and the head.
+    EXPECT_EQ(HistoryKeys(store), frame.keys + 1);
   }
   ASSERT_EQ(player.entries.size(), kKeptBoxes);
 
@@ -115,7 +120,7 @@ TEST(StoredBoxHistory, TheSingleKeyOfEarlierVersionsIsMovedIntoTheRingWithNothin
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     EXPECT_EQ(loaded.entries, expected);
     EXPECT_FALSE(store.HasKey(kBoxHistoryKey));
-    EXPECT_EQ(HistoryKeys(store), expected.size() + 1);
+    EXPECT_EQ(HistoryKeys(store), 2u) << "all in one key, and the head";
     EXPECT_EQ(store.GetString("SAVEDATA"), "{}");
     const LoadedBoxHistory again = LoadBoxHistory(store);
     EXPECT_EQ(again.entries, expected);
@@ -135,8 +140,8 @@ TEST(StoredBoxHistory, NoHistoryIsNoKey) {
   EXPECT_TRUE(batch.Empty());
 }
 
-// Each case damages a stored ring of three boxes; what was there is kept aside whole, under one
-// key, and the history starts anew.
+// Each case damages a stored ring of four boxes in two keys; what was there is kept aside whole,
+// under one key, and the history starts anew.
 TEST(StoredBoxHistory, AnUnreadableRingIsKeptAsideAndTheHistoryStartsAnew) {
   const std::string head = std::string(kBoxHistoryHeadKey);
   const struct {
@@ -145,25 +150,33 @@ TEST(StoredBoxHistory, AnUnreadableRingIsKeptAsideAndTheHistoryStartsAnew) {
     const char* fault;
   } cases[] = {
       {"a head that is not JSON", [&](auto& s) { s.SetString(head, "{\"version\":2,"); }, "head is not JSON"},
-      {"a head of another version", [&](auto& s) { s.SetString(head, "{\"version\":3,\"next\":3,\"count\":3}"); },
-       "not one of version 2"},
-      {"a head naming more boxes", [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":4,\"count\":4}"); },
-       "box 4 of the stored history is missing"},
-      {"a head past the ring", [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":500,\"count\":3}"); },
+      {"a head of another version", [&](auto& s) { s.SetString(head, "{\"version\":3}"); }, "not one of version 2"},
+      {"a head naming more keys",
+       [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":3,\"slots\":3,\"dropped\":0,\"count\":4}"); },
+       "slot 3 of the stored history is missing"},
+      {"a head counting more boxes",
+       [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":2,\"slots\":2,\"dropped\":0,\"count\":5}"); },
+       "counts 5 boxes where its keys hold 4"},
+      {"a head dropping a whole key",
+       [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":2,\"slots\":2,\"dropped\":3,\"count\":1}"); },
+       "drops all 3 boxes of its oldest key"},
+      {"a head past the ring",
+       [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":500,\"slots\":2,\"dropped\":0,\"count\":4}"); },
        "no \"next\" of 0 to 499"},
       {"no head", [&](auto& s) { s.DeleteKey(head); }, "boxes but no head"},
-      {"a box missing", [](auto& s) { s.DeleteKey(SlotKey(1)); }, "box 2 of the stored history is missing"},
-      {"a box that is not one", [](auto& s) { s.SetString(SlotKey(2), "{\"kind\":9}"); }, "box 3"},
-      {"a box that is a number", [](auto& s) { s.SetInt(SlotKey(0), 7); }, "not JSON"},
-      {"a key beyond the head", [](auto& s) { s.SetString(SlotKey(9), EntryText(Box(9))); }, "4 keys of boxes"},
-      {"two boxes in a key", [](auto& s) { s.SetString(SlotKey(0), EntryText(Box(1)) + "," + EntryText(Box(2))); },
-       "4 boxes in 3 keys"},
+      {"a key missing", [](auto& s) { s.DeleteKey(SlotKey(1)); }, "slot 2 of the stored history is missing"},
+      {"a box that is not one", [](auto& s) { s.SetString(SlotKey(1), "[{\"kind\":9}]"); }, "BoxHistory_1 of the"},
+      {"a key that is a number", [](auto& s) { s.SetInt(SlotKey(0), 7); }, "not JSON"},
+      {"a key of no box", [](auto& s) { s.SetString(SlotKey(0), "[]"); }, "holds no box"},
+      {"a key beyond the head", [](auto& s) { s.SetString(SlotKey(9), "[" + EntryText(Box(9)) + "]"); },
+       "3 keys of boxes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     platform::MemoryStore store;
     Player player(store);
     player.Frame(3);
+    player.Frame(1);
     c.damage(store);
     Json before = Json::object();
     store.ForEach([&](const std::string& key, const platform::MemoryStore::Value& value) {

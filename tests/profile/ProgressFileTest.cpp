@@ -154,10 +154,10 @@ TEST(ProgressFileTest, AnImportReplacesTheStoredHistoryAndKeepsTheOldOneAside) {
       EXPECT_EQ(now->entries, boxes(*c.imported));
     }
     EXPECT_FALSE(store.HasKey(history::kBoxHistoryKey));
-    // The ring's keys, the head, the record and the one kept aside: nothing more is left.
+    // The file's boxes in one key, the head, and the history kept aside: nothing more is left.
     std::size_t historyKeys = 0;
     store.ForEach([&](const std::string& key, const auto&) { historyKeys += key.starts_with("BoxHistory") ? 1 : 0; });
-    EXPECT_EQ(historyKeys, c.imported ? static_cast<std::size_t>(*c.imported) + 2 : 1u);
+    EXPECT_EQ(historyKeys, c.imported ? 3u : 1u);
   }
 }
 
