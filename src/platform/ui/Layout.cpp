@@ -11,8 +11,8 @@ namespace {
 void Visit(SceneObject& object) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& component : object.Components()) {
-    if (auto* view = dynamic_cast<ScrollView*>(component.get())) view->Apply();
-    if (auto* label = dynamic_cast<Label*>(component.get())) label->LineStarts();
+    if (auto* view = ComponentAs<ScrollView>(*component)) view->Apply();
+    if (auto* label = ComponentAs<Label>(*component)) label->LineStarts();
   }
   for (const auto& child : object.Children()) Visit(*child);
 }
