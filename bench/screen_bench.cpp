@@ -1,10 +1,11 @@
 // Drawing every screen and panel of the game at the design size, 1080x1920, with the software
 // renderer offscreen: the per-frame cost once the pictures and texts are made (they are made once
 // and kept), with the game's frames going on between the draws. Each screen is reached as a
-// player does, by taps from a first start, and drawn three ways: with one seasonal layer moving
-// beneath it (a rising skull with its turning ray, as mostly in play), with all of them (that
-// skull, a rising skull panel and a turning candy burst), and with the layers off; and the frame
-// in which each screen's panel or page appears, which is drawn anew in whole.
+// player does, by taps from a first start, and drawn four ways: with one seasonal layer moving
+// beneath it (a rising skull with its turning ray, as mostly in play); with that skull and a
+// turning candy burst, as every few seconds in play (the burst lasts 1.9 s of the 4 s drawn);
+// with all of them (those and a rising skull panel, as for a while after a box); and with the
+// layers off. And the frame in which each screen's panel or page appears.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -111,7 +112,7 @@ struct Game {
   frontend::HeadlessDriver driver{front, scene, test.clock};
 };
 
-enum class Layers { Skull, All, Off };
+enum class Layers { Skull, SkullAndCandy, All, Off };
 
 // Exactly the layers asked for, in view for the whole run as they rise; tilted as the game tilts
 // them. The game's own routines that lay more are stopped, so that every run draws the same.
@@ -122,8 +123,9 @@ void ShowSeasonalLayers(Game& game, Layers layers) {
   constexpr float kTilt = -12.39f;
   game.scene.Copy(*gm.SkullTemplate, {1, -4, 0}, kTilt, gm.SkullParent.get());
   if (layers == Layers::Skull) return;
-  game.scene.Copy(*gm.SkullPanel, {0, -6, 0}, kTilt, gm.BackgroundPanel.get());
   game.scene.Copy(*gm.CandyPanel, gm.CandyBackgroudPanel.get());
+  if (layers == Layers::SkullAndCandy) return;
+  game.scene.Copy(*gm.SkullPanel, {0, -6, 0}, kTilt, gm.BackgroundPanel.get());
 }
 
 // What the last step of `screen` shows: the panels that appear with it.
@@ -181,8 +183,9 @@ void DrawScreen(benchmark::State& state, const Screen& screen, int width, int he
 }
 
 const int kRegistered = [] {
-  for (const auto& [layers, suffix] : {std::pair{Layers::Skull, "/skull"}, std::pair{Layers::All, "/all-layers"},
-                                       std::pair{Layers::Off, "/layers-off"}}) {
+  for (const auto& [layers, suffix] :
+       {std::pair{Layers::Skull, "/skull"}, std::pair{Layers::SkullAndCandy, "/skull-and-candy"},
+        std::pair{Layers::All, "/all-layers"}, std::pair{Layers::Off, "/layers-off"}}) {
     for (const Screen& screen : kScreens)
       benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + suffix).c_str(),
                                    [&screen, layers](benchmark::State& state) {
