@@ -3,16 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boxes/BoxOdds.h"
 #include "boxes/OpenScript.h"
 #include "history/BoxHistoryKeeper.h"
+#include "history/Luck.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/GameFixture.h"
 #include "support/OpenBoxes.h"
+#include "support/TempFolder.h"
 
 namespace scrappers {
 namespace {
@@ -103,6 +107,54 @@ TEST(BoxRecording, TheBoxAndTheRecordThatCountsItAreStoredInOneCommit) {
   ASSERT_EQ(store.commits.size(), before + 1);
   EXPECT_THAT(store.commits.back(), ::testing::UnorderedElementsAre("SAVEDATA", history::SlotKey(0),
                                                                     history::kBoxHistoryHeadKey));
+}
+
+// A store that an earlier version wrote, with its history under the single key: the game reads
+// it, moves it, and after each restart shows the same boxes and the same luck.
+TEST(BoxRecording, AHistoryOfTheSingleKeyIsMovedAndReadsTheSameAfterEveryRestart) {
+  history::Entries played;
+  {
+    Game earlier;
+    earlier.Start();
+    for (const int kind : {0, 4, 0, 4, 4}) {
+      OpenToTheEnd(*earlier.main().os, kind);
+      earlier.runner().RunFrames(1);
+    }
+    played = earlier.main().history->Entries();
+  }
+  ASSERT_EQ(played.size(), 5u);
+  const support::TempFolder folder;
+  std::optional<platform::SqliteStore> store(folder / "store.db");
+  store->SetString(history::kBoxHistoryKey, history::WriteBoxHistory(played));
+  Game game;
+  game.store = &*store;
+  game.Start();
+  const auto luck = [&](const history::Entries& entries) {
+    std::vector<double> figures;
+    for (const std::int32_t kind : {0, 4}) {
+      const history::KindStatistics statistics = history::StatisticsOf(entries, kind, game.gm().BSO);
+      figures.push_back(statistics.luckierThan);
+      figures.insert(figures.end(), statistics.newExpected.begin(), statistics.newExpected.end());
+      figures.insert(figures.end(), statistics.currencyExpected.begin(), statistics.currencyExpected.end());
+    }
+    return figures;
+  };
+  EXPECT_EQ(game.main().history->Entries(), played);
+  EXPECT_FALSE(store->HasKey(history::kBoxHistoryKey));
+
+  OpenToTheEnd(*game.main().os, 4);
+  game.runner().RunFrames(1);
+  const history::Entries shown = game.main().history->Entries();
+  const std::vector<double> shownLuck = luck(shown);
+  ASSERT_EQ(shown.size(), 6u);
+  for (int restart = 0; restart < 2; ++restart) {
+    // Read again from the file, in the same place, which the game keeps pointing at.
+    store.emplace(folder / "store.db");
+    game.Restart();
+    EXPECT_EQ(game.main().history->Entries(), shown);
+    EXPECT_EQ(luck(game.main().history->Entries()), shownLuck);
+  }
+  EXPECT_TRUE(game.services.log.Errors().empty());
 }
 
 TEST(BoxRecording, ADamagedStoredHistoryIsSetAsideAndTheGamePlaysOn) {
