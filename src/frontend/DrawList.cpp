@@ -2,32 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
+
+#include "frontend/FieldHash.h"
 
 namespace frontend {
 
 namespace {
 
-// FNV-1a over the bytes of plain values, one field at a time so that padding never counts.
-class Hash {
- public:
-  Hash() = default;
-  template <class T>
-  Hash& Add(const T& v) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &v, sizeof(T));
-    for (const unsigned char b : bytes) value_ = (value_ ^ b) * 1099511628211ull;
-    return *this;
-  }
-  std::uint64_t Value() const { return value_; }
-
- private:
-  std::uint64_t value_ = 14695981039346656037ull;
-};
-
 std::uint64_t HashOf(const DrawCommand& c) {
-  Hash h;
+  FieldHash h;
   h.Add(c.textureSerial).Add(c.hasSource).Add(c.destination.x).Add(c.destination.y).Add(c.destination.w);
   h.Add(c.destination.h).Add(c.angle).Add(c.flip).Add(c.color.r).Add(c.color.g).Add(c.color.b).Add(c.color.a);
   h.Add(c.clip.x).Add(c.clip.y).Add(c.clip.w).Add(c.clip.h);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "frontend/FieldHash.h"
 
 namespace frontend {
 
@@ -11,29 +12,11 @@ namespace {
 // What decides the turned picture, its tint and fading, apart from where it goes: the renderer
 // places a copy on whole pixels, at the destination's whole-pixel corner.
 std::uint64_t KeyOf(const DrawCommand& c) {
-  std::uint64_t h = 14695981039346656037ull;
-  const auto add = [&h](const auto& v) {
-    unsigned char bytes[sizeof(v)];
-    std::memcpy(bytes, &v, sizeof(v));
-    for (const unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-  };
-  add(c.textureSerial);
-  add(c.hasSource);
-  if (c.hasSource) {
-    add(c.source.x);
-    add(c.source.y);
-    add(c.source.w);
-    add(c.source.h);
-  }
-  add(c.destination.w);
-  add(c.destination.h);
-  add(c.angle);
-  add(c.flip);
-  add(c.color.r);
-  add(c.color.g);
-  add(c.color.b);
-  add(c.color.a);
-  return h;
+  FieldHash h;
+  h.Add(c.textureSerial).Add(c.hasSource).Add(c.destination.w).Add(c.destination.h).Add(c.angle).Add(c.flip);
+  h.Add(c.color.r).Add(c.color.g).Add(c.color.b).Add(c.color.a);
+  if (c.hasSource) h.Add(c.source.x).Add(c.source.y).Add(c.source.w).Add(c.source.h);
+  return h.Value();
 }
 
 bool Contains(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
