@@ -43,9 +43,9 @@ bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_R
   return true;
 }
 
-// The turned drawing goes into a transparent texture around it unblended, tinted and faded, so
-// that the texture holds its pixels as they are, to be blended when copied: a copy without a
-// tint or fading is blended several times faster, and where it is transparent costs little.
+// The turned drawing goes into a transparent texture around it unblended, tinted and faded as
+// drawn, so that the texture holds its pixels as they are, to be blended when copied with no tint
+// or fading of its own.
 TurnedTextures::Kept* TurnedTextures::Make(const DrawCommand& c, std::uint64_t key, SDL_Texture* target,
                                            const SDL_Rect& clip) {
   const double radians = c.angle * 3.14159265358979323846 / 180;
