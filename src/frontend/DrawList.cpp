@@ -66,7 +66,7 @@ SDL_Rect PixelsWithin(float x, float y, float w, float h) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {
+DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), shades_(renderer), turned_(renderer) {
   SDL_RendererInfo info{};
   outputKeeps_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -271,32 +271,9 @@ bool DrawList::KeptFrame(SDL_Point size) {
   return true;
 }
 
-// A see-through fill over the whole screen, as the shade under a panel is: the software renderer
-// blends a texture without an alpha channel at one opacity several times faster than a fill.
+// A see-through fill over the whole screen, as the shade under a panel is.
 bool DrawList::Shade(const DrawCommand& c) const {
   return c.texture == nullptr && c.color.a != 255 && CoversScreen(c);
-}
-
-SDL_Texture* DrawList::ShadeTexture(SDL_Color color) {
-  const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
-  const auto kept = std::find_if(shades_.begin(), shades_.end(), [&](const ShadeColour& s) {
-    return s.rgb == rgb && s.size.x == output_.w && s.size.y == output_.h;
-  });
-  if (kept != shades_.end()) {
-    std::rotate(shades_.begin(), kept, kept + 1);  // the most recently used first
-    return shades_.front().texture.get();
-  }
-  if (shades_.size() == kMostShades) shades_.pop_back();
-  TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, output_.w, output_.h));
-  if (!texture) return nullptr;
-  // A new texture's pixels are not defined: the colour, a row at a time.
-  const std::vector<Uint32> row(static_cast<std::size_t>(output_.w), rgb);
-  for (int y = 0; y < output_.h; ++y) {
-    const SDL_Rect place{0, y, output_.w, 1};
-    SDL_UpdateTexture(texture.get(), &place, row.data(), output_.w * static_cast<int>(sizeof(Uint32)));
-  }
-  shades_.insert(shades_.begin(), ShadeColour{rgb, {output_.w, output_.h}, std::move(texture)});
-  return shades_.front().texture.get();
 }
 
 void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
@@ -305,7 +282,7 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
   }
   if (Shade(c)) {
-    if (SDL_Texture* shade = ShadeTexture(c.color)) {
+    if (SDL_Texture* shade = shades_.Of(c.color, {output_.w, output_.h})) {
       SDL_SetTextureAlphaMod(shade, c.color.a);
       SDL_SetTextureBlendMode(shade, SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, shade, &clip, &clip);

@@ -9,6 +9,7 @@
 
 #include "frontend/DrawCommand.h"
 #include "frontend/SdlHandles.h"
+#include "frontend/ShadeTextures.h"
 #include "frontend/TurnedTextures.h"
 
 namespace frontend {
@@ -55,9 +56,6 @@ class DrawList {
   bool CopyOpaqueRowsApart(const DrawCommand& c);
   bool TurnIslands(const DrawCommand& c);
   bool Shade(const DrawCommand& c) const;
-  // The colour at the output's size, made when a shade of it is first drawn; null when it
-  // cannot be.
-  SDL_Texture* ShadeTexture(SDL_Color color);
   // Makes the frame before's pixels the ones drawn over; false when they cannot be kept.
   bool KeptFrame(SDL_Point size);
 
@@ -73,14 +71,7 @@ class DrawList {
   std::pair<std::size_t, std::size_t> added_;  // the drawings this frame added, [first, last)
   SDL_Rect currentClip_{};
 
-  struct ShadeColour {
-    Uint32 rgb;
-    SDL_Point size;
-    TexturePtr texture;
-  };
-  // A dark shade and the tints of a few screens, the most recently used first.
-  static constexpr std::size_t kMostShades = 3;
-  std::vector<ShadeColour> shades_;
+  ShadeTextures shades_;
   TurnedTextures turned_;
   SDL_Texture* target_ = nullptr;  // what the frame is drawn into: a kept frame, or the output
   bool outputKeeps_ = false;       // the output keeps its pixels from frame to frame
