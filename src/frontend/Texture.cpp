@@ -6,7 +6,7 @@ namespace frontend {
 
 namespace {
 
-constexpr int kTile = 32;
+constexpr int kTile = 16;
 constexpr int kLeastSide = 256;
 constexpr std::size_t kMostIslands = 24;
 constexpr double kMostShare = 0.5;
