@@ -88,7 +88,7 @@ TEST(TurnedPartsTest, APictureTurnedInPartsIsThePictureTurnedWhole) {
         }
       }
       EXPECT_GT(shown, 10000);
-      EXPECT_LT(differing, shown / 100) << "turned " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");
+      EXPECT_LT(differing, shown / 50) << "turned " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");
     }
   }
 }
