@@ -49,6 +49,63 @@ SDL_Rect BoundsOf(const DrawCommand& c) {
   return SDL_IntersectRect(&around, &c.clip, &inside) ? inside : SDL_Rect{};
 }
 
+// A part of a picture turned apart: where it goes, unturned, and the middle of the whole picture,
+// which it turns about, from its corner.
+struct Part {
+  SDL_FRect at;
+  SDL_FPoint middle;
+};
+
+// The size of the texture of a drawing turned in parts; false when it is not turned so.
+bool TurnsInParts(const DrawCommand& c, int& width, int& height) {
+  return c.angle != 0 && c.islands != nullptr && !c.hasSource &&
+         SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height) == 0 && width > 0 && height > 0;
+}
+
+// The part lies in the whole as the whole is flipped.
+Part PartOf(const DrawCommand& c, const SDL_Rect& island, int width, int height) {
+  const SDL_FRect& d = c.destination;
+  const float sx = d.w / static_cast<float>(width);
+  const float sy = d.h / static_cast<float>(height);
+  const int x = (c.flip & SDL_FLIP_HORIZONTAL) != 0 ? width - island.x - island.w : island.x;
+  const int y = (c.flip & SDL_FLIP_VERTICAL) != 0 ? height - island.y - island.h : island.y;
+  const SDL_FRect at{d.x + static_cast<float>(x) * sx, d.y + static_cast<float>(y) * sy,
+                     static_cast<float>(island.w) * sx, static_cast<float>(island.h) * sy};
+  return {at, {d.x + d.w / 2 - at.x, d.y + d.h / 2 - at.y}};
+}
+
+// The output pixels a part can touch turned, within the drawing's clip: SDL turns clockwise on
+// the screen.
+SDL_Rect BoundsOf(const DrawCommand& c, const Part& part) {
+  const double radians = c.angle * 3.14159265358979323846 / 180;
+  const auto cosine = static_cast<float>(std::cos(radians));
+  const auto sine = static_cast<float>(std::sin(radians));
+  const float pivotX = part.at.x + part.middle.x;
+  const float pivotY = part.at.y + part.middle.y;
+  float left = 1e30f;
+  float top = 1e30f;
+  float right = -1e30f;
+  float bottom = -1e30f;
+  for (const SDL_FPoint corner : {SDL_FPoint{part.at.x, part.at.y}, SDL_FPoint{part.at.x + part.at.w, part.at.y},
+                                  SDL_FPoint{part.at.x, part.at.y + part.at.h},
+                                  SDL_FPoint{part.at.x + part.at.w, part.at.y + part.at.h}}) {
+    const float dx = corner.x - pivotX;
+    const float dy = corner.y - pivotY;
+    const float x = pivotX + dx * cosine - dy * sine;
+    const float y = pivotY + dx * sine + dy * cosine;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  const int x = static_cast<int>(std::floor(left - kMargin));
+  const int y = static_cast<int>(std::floor(top - kMargin));
+  const SDL_Rect around{x, y, static_cast<int>(std::ceil(right + kMargin)) - x,
+                        static_cast<int>(std::ceil(bottom + kMargin)) - y};
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&around, &c.clip, &inside) ? inside : SDL_Rect{};
+}
+
 // More places than this are drawn as the one rectangle around them all.
 constexpr std::size_t kMostPlaces = 16;
 
@@ -97,8 +154,15 @@ void DrawList::Submit() {
   }
   drawn_.clear();
   occluders_.clear();
+  parts_.clear();
   for (std::size_t i = first_; i < commands_.size(); ++i) {
-    const Drawn d{HashOf(commands_[i]), BoundsOf(commands_[i]), OpaqueCover(commands_[i])};
+    const DrawCommand& c = commands_[i];
+    Drawn d{HashOf(c), BoundsOf(c), OpaqueCover(c), parts_.size(), 0};
+    int width = 0;
+    int height = 0;
+    if (TurnsInParts(c, width, height))
+      for (const SDL_Rect& island : *c.islands) parts_.push_back(BoundsOf(c, PartOf(c, island, width, height)));
+    d.parts = parts_.size() - d.partsFrom;
     if (d.covers.w * d.covers.h >= kLeastOccluderArea) occluders_.push_back(drawn_.size());
     drawn_.push_back(d);
   }
@@ -126,6 +190,7 @@ void DrawList::Submit() {
   frameDrawn_ = kept;
   turned_.EndFrame();
   std::swap(drawn_, previous_);
+  std::swap(parts_, previousParts_);
 }
 
 // The drawings of both frames are compared from the start and from the end: what lies between
@@ -156,16 +221,16 @@ void DrawList::FindChanges() {
   }
   if (before == now) return ChangedPairs(start, now - end);
   // Of the frame before, only what is the same in both frames lay over these drawings for sure.
-  for (std::size_t i = start; i < before - end; ++i) Changed(previous_[i].bounds, now - end);
-  for (std::size_t i = start; i < now - end; ++i) Changed(drawn_[i].bounds, i + 1);
+  for (std::size_t i = start; i < before - end; ++i) Changed(previous_[i], previousParts_, now - end);
+  for (std::size_t i = start; i < now - end; ++i) Changed(drawn_[i], parts_, i + 1);
 }
 
 // Drawings paired one by one: each that differs changed where it was and where it is.
 void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to; ++i) {
     if (previous_[i].hash == drawn_[i].hash) continue;
-    Changed(previous_[i].bounds, i + 1);
-    Changed(drawn_[i].bounds, i + 1);
+    Changed(previous_[i], previousParts_, i + 1);
+    Changed(drawn_[i], parts_, i + 1);
   }
 }
 
@@ -174,7 +239,7 @@ void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
 void DrawList::JoinAroundTurned() {
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
     const DrawCommand& c = commands_[first_ + i];
-    if (c.angle == 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
+    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
     const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
     if (std::count_if(changed_.begin(), changed_.end(), meets) < 2) continue;
     SDL_Rect joined = drawn_[i].bounds;
@@ -196,6 +261,12 @@ void DrawList::DrawAdded() {
     SDL_Rect clip{};
     if (SDL_IntersectRect(&drawn_[i].bounds, &output_, &clip)) DrawOne(commands_[first_ + i], clip);
   }
+}
+
+// A drawing turned in parts changed where its parts were or are, not all over its turned square.
+void DrawList::Changed(const Drawn& drawn, const std::vector<SDL_Rect>& parts, std::size_t hiddenFrom) {
+  if (drawn.parts == 0) return Changed(drawn.bounds, hiddenFrom);
+  for (std::size_t p = drawn.partsFrom; p < drawn.partsFrom + drawn.parts; ++p) Changed(parts[p], hiddenFrom);
 }
 
 // A change shows only where no opaque drawing from `hiddenFrom` on covers it: there, what those
@@ -304,23 +375,16 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
 }
 
-// Each part that shows is turned about the middle of the whole, where it lies in the whole as
-// the whole is flipped.
+// Each part that shows where the frame is being drawn is turned about the middle of the whole.
 bool DrawList::TurnIslands(const DrawCommand& c) {
-  if (c.angle == 0 || c.islands == nullptr || c.hasSource) return false;
   int width = 0;
   int height = 0;
-  if (SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height) != 0 || width <= 0 || height <= 0) return false;
-  const SDL_FRect& d = c.destination;
-  const float sx = d.w / static_cast<float>(width);
-  const float sy = d.h / static_cast<float>(height);
+  if (!TurnsInParts(c, width, height)) return false;
   for (const SDL_Rect& island : *c.islands) {
-    const int x = (c.flip & SDL_FLIP_HORIZONTAL) != 0 ? width - island.x - island.w : island.x;
-    const int y = (c.flip & SDL_FLIP_VERTICAL) != 0 ? height - island.y - island.h : island.y;
-    const SDL_FRect part{d.x + static_cast<float>(x) * sx, d.y + static_cast<float>(y) * sy,
-                         static_cast<float>(island.w) * sx, static_cast<float>(island.h) * sy};
-    const SDL_FPoint middle{d.x + d.w / 2 - part.x, d.y + d.h / 2 - part.y};
-    SDL_RenderCopyExF(renderer_, c.texture, &island, &part, c.angle, &middle, c.flip);
+    const Part part = PartOf(c, island, width, height);
+    const SDL_Rect bounds = BoundsOf(c, part);
+    if (!SDL_HasIntersection(&bounds, &currentClip_)) continue;
+    SDL_RenderCopyExF(renderer_, c.texture, &island, &part.at, c.angle, &part.middle, c.flip);
   }
   return true;
 }

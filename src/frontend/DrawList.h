@@ -36,6 +36,9 @@ class DrawList {
     std::uint64_t hash;
     SDL_Rect bounds;
     SDL_Rect covers;  // what it covers fully, or empty
+    // Of a drawing turned in parts, the first of its parts' bounds and their number.
+    std::size_t partsFrom;
+    std::size_t parts;
   };
 
   bool Opaque(const DrawCommand& c) const;
@@ -43,6 +46,7 @@ class DrawList {
   // The places that differ from the frame before, from the drawings of both.
   void FindChanges();
   void ChangedPairs(std::size_t from, std::size_t to);
+  void Changed(const Drawn& drawn, const std::vector<SDL_Rect>& parts, std::size_t hiddenFrom);
   void Changed(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t occluder = 0);
   // Adds a place to draw anew, joined with those it overlaps.
   void Place(SDL_Rect bounds);
@@ -66,6 +70,8 @@ class DrawList {
   std::size_t first_ = 0;  // the first drawing that shows
   std::vector<Drawn> drawn_;
   std::vector<Drawn> previous_;
+  std::vector<SDL_Rect> parts_;  // the bounds of the parts of drawings turned in parts
+  std::vector<SDL_Rect> previousParts_;
   std::vector<std::size_t> occluders_;  // the drawings that cover much fully, in their order
   std::vector<SDL_Rect> changed_;
   std::pair<std::size_t, std::size_t> added_;  // the drawings this frame added, [first, last)

@@ -40,6 +40,52 @@ TEST(TurnedPartsTest, OnlyAPictureMostlyTransparentIsCutIntoTheParts) {
   EXPECT_TRUE(IslandsOf(*Scatter(200)).empty()) << "a small picture is turned whole";
 }
 
+// Drawn where it changes only, a picture that turns in parts over a background leaves no trace
+// of where its parts were: the frame is the one drawn whole.
+TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SurfacePtr picture = Scatter(400);
+  const auto draw = [&](SDL_Renderer* renderer, DrawList& list, const Texture& texture, double angle) {
+    list.Begin({0, 0, 600, 600});
+    DrawCommand background;
+    background.destination = {0, 0, 600, 600};
+    background.color = {30, 60, 90, 255};
+    background.clip = {0, 0, 600, 600};
+    list.Add(background);
+    DrawCommand c;
+    c.texture = texture.texture.get();
+    c.textureSerial = texture.serial;
+    c.islands = &texture.islands;
+    c.destination = {100, 100, 400, 400};
+    c.angle = angle;
+    c.clip = {0, 0, 600, 600};
+    list.Add(c);
+    list.Submit();
+    SDL_RenderPresent(renderer);
+  };
+  SurfacePtr turning = NewSurface(600, 600);
+  SurfacePtr once = NewSurface(600, 600);
+  SDL_Renderer* a = SDL_CreateSoftwareRenderer(turning.get());
+  SDL_Renderer* b = SDL_CreateSoftwareRenderer(once.get());
+  {
+    const Texture ta = Upload(a, *picture);
+    const Texture tb = Upload(b, *picture);
+    DrawList la(a);
+    DrawList lb(b);
+    for (const double angle : {10.0, 14.0, 25.0}) draw(a, la, ta, angle);
+    draw(b, lb, tb, 25.0);
+  }
+  SDL_DestroyRenderer(a);
+  SDL_DestroyRenderer(b);
+  int differing = 0;
+  for (int y = 0; y < 600; ++y) {
+    const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(turning->pixels) + y * turning->pitch);
+    const auto* q = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(once->pixels) + y * once->pitch);
+    for (int x = 0; x < 600; ++x) differing += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF) ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // The parts turned one by one about the middle of the whole land where the whole turned does,
 // filtered as the game filters them: only where a part's filtering falls a fraction of a pixel
 // otherwise does an edge pixel differ.
