@@ -108,8 +108,10 @@ Ring ReadRing(platform::KeyValueStore& store) {
     if (ring.keys.size() != head.slots + 1)
       throw Fault("the store holds " + std::to_string(ring.keys.size() - 1) + " keys of boxes where its head names " +
                   std::to_string(head.slots));
-    if (head.slots > 0 && head.dropped >= ring.place.sizes.front())
-      throw Fault("the stored history's head drops all " + std::to_string(head.dropped) + " boxes of its oldest key");
+    const std::size_t oldest = head.slots > 0 ? ring.place.sizes.front() : 0;
+    if (head.dropped > 0 && head.dropped >= oldest)
+      throw Fault("the stored history's head drops " + std::to_string(head.dropped) +
+                  " boxes of its oldest key, which holds " + std::to_string(oldest));
     ring.place.count -= head.dropped;
     if (ring.place.count != head.count)
       throw Fault("the stored history's head counts " + std::to_string(head.count) + " boxes where its keys hold " +

@@ -159,7 +159,14 @@ TEST(StoredBoxHistory, AnUnreadableRingIsKeptAsideAndTheHistoryStartsAnew) {
        "counts 5 boxes where its keys hold 4"},
       {"a head dropping a whole key",
        [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":2,\"slots\":2,\"dropped\":3,\"count\":1}"); },
-       "drops all 3 boxes of its oldest key"},
+       "drops 3 boxes of its oldest key, which holds 3"},
+      {"a head dropping boxes of no key",
+       [&](auto& s) {
+         s.DeleteKey(SlotKey(0));
+         s.DeleteKey(SlotKey(1));
+         s.SetString(head, "{\"version\":2,\"next\":0,\"slots\":0,\"dropped\":2,\"count\":0}");
+       },
+       "drops 2 boxes of its oldest key, which holds 0"},
       {"a head past the ring",
        [&](auto& s) { s.SetString(head, "{\"version\":2,\"next\":500,\"slots\":2,\"dropped\":0,\"count\":4}"); },
        "no \"next\" of 0 to 499"},
