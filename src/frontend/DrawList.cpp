@@ -242,7 +242,7 @@ void DrawList::JoinAroundTurned() {
     if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
     const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
     if (std::count_if(changed_.begin(), changed_.end(), meets) < 2) continue;
-    SDL_Rect joined = drawn_[i].bounds;
+    SDL_Rect joined{};
     std::erase_if(changed_, [&](const SDL_Rect& place) {
       if (!meets(place)) return false;
       SDL_UnionRect(&joined, &place, &joined);
