@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,12 +22,16 @@ class StoreBatch {
     std::optional<StoreValue> value;
   };
 
+  // The values are made in place: moving a variant in here makes GCC 12 warn, wrongly, that a
+  // string in it may be used uninitialised.
   StoreBatch& SetString(std::string_view key, std::string_view value) {
-    writes_.push_back({std::string(key), StoreValue(std::string(value))});
+    writes_.push_back({std::string(key), std::nullopt});
+    writes_.back().value.emplace(std::in_place_type<std::string>, value);
     return *this;
   }
   StoreBatch& SetInt(std::string_view key, std::int32_t value) {
-    writes_.push_back({std::string(key), StoreValue(value)});
+    writes_.push_back({std::string(key), std::nullopt});
+    writes_.back().value.emplace(std::in_place_type<std::int32_t>, value);
     return *this;
   }
   StoreBatch& DeleteKey(std::string_view key) {
