@@ -5,7 +5,7 @@
 // beneath it (a rising skull with its turning ray, as mostly in play); with that skull and a
 // turning candy burst, as every few seconds in play (the burst lasts 1.9 s of the 4 s drawn);
 // with all of them (those and a rising skull panel, as for a while after a box); and with the
-// layers off. And the frame in which each screen's panel or page appears.
+// layers off. And the frames in which each screen's panel appears and goes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -139,10 +139,12 @@ std::vector<platform::SceneObject*> ReachRevealing(Game& game, const Screen& scr
   return hidden;
 }
 
-// The draw of the frame in which a screen's panel appears, the screen beneath drawn the frame
-// before: its whole place is drawn anew. The pictures and texts are made already, and the panel's
-// pop-in has ended (as with reduced motion, where it appears whole at once).
-void DrawAppearing(benchmark::State& state, const Screen& screen) {
+// The draw of the frame in which a screen's panel appears, or goes, the frame before drawn:
+// what it covers or uncovers is drawn anew. The pictures and texts are made already, and the
+// panel's pop-in has ended (as with reduced motion, where it appears whole at once).
+enum class Change { Appearing, Closing };
+
+void DrawPanelChange(benchmark::State& state, const Screen& screen, Change change) {
   Game game(1080, 1920);
   const std::vector<platform::SceneObject*> revealed = ReachRevealing(game, screen);
   if (revealed.empty()) return state.SkipWithError((std::string("nothing appears on ") + screen.name).c_str());
@@ -155,11 +157,14 @@ void DrawAppearing(benchmark::State& state, const Screen& screen) {
     state.PauseTiming();
     for (platform::SceneObject* o : revealed) o->SetActive(false);
     frames.RunFrames(1);
+    if (change == Change::Closing) state.ResumeTiming();
     game.front.Draw(game.scene);
+    if (change == Change::Closing) state.PauseTiming();
     for (platform::SceneObject* o : revealed) o->SetActive(true);
     frames.RunFrames(kPopInFrames);
-    state.ResumeTiming();
+    if (change == Change::Appearing) state.ResumeTiming();
     game.front.Draw(game.scene);
+    if (change == Change::Closing) state.ResumeTiming();
   }
 }
 
@@ -200,10 +205,11 @@ const int kRegistered = [] {
   }
   for (const Screen& screen : kScreens) {
     if (screen.steps.back().kind != Step::Tap) continue;  // a page glides in; nothing appears at once
-    benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + "/appearing").c_str(),
-                                 [&screen](benchmark::State& state) { DrawAppearing(state, screen); })
-        ->Iterations(60)
-        ->Unit(benchmark::kMillisecond);
+    for (const auto& [change, suffix] : {std::pair{Change::Appearing, "/appearing"}, std::pair{Change::Closing, "/closing"}})
+      benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + suffix).c_str(),
+                                   [&screen, change](benchmark::State& state) { DrawPanelChange(state, screen, change); })
+          ->Iterations(60)
+          ->Unit(benchmark::kMillisecond);
   }
   return 0;
 }();
