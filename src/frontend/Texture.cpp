@@ -11,8 +11,6 @@ constexpr int kLeastSide = 256;
 constexpr std::size_t kMostIslands = 24;
 constexpr double kMostShare = 0.5;
 
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
-
 }  // namespace
 
 // Tiles that hold a visible pixel, joined where they touch (corners too), each group boxed; boxes
@@ -54,7 +52,7 @@ std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface) {
     joined = false;
     for (std::size_t i = 0; i < islands.size() && !joined; ++i)
       for (std::size_t j = i + 1; j < islands.size() && !joined; ++j)
-        if (Overlap(islands[i], islands[j])) {
+        if (SDL_HasIntersection(&islands[i], &islands[j])) {
           SDL_UnionRect(&islands[i], &islands[j], &islands[i]);
           islands.erase(islands.begin() + static_cast<std::ptrdiff_t>(j));
           joined = true;

@@ -83,11 +83,9 @@ TurnedTextures::Kept* TurnedTextures::Find(std::uint64_t key) {
   return kept != kept_.end() ? &*kept : nullptr;
 }
 
+// What is kept was drawn in the frame before, and what the frame before drew is kept when drawn.
 bool TurnedTextures::Keeps(const DrawCommand& c) const {
-  if (c.texture == nullptr || c.angle == 0) return false;
-  const std::uint64_t key = KeyOf(c);
-  return Contains(drawnBefore_, key) ||
-         std::any_of(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
+  return c.texture != nullptr && c.angle != 0 && Contains(drawnBefore_, KeyOf(c));
 }
 
 void TurnedTextures::EndFrame() {

@@ -132,7 +132,7 @@ std::string GameManager::LiveRecordText() {
 void GameManager::SaveData() {
   platform::StoreBatch batch;
   batch.SetString(kSaveDataKey, LiveRecordText());
-  BoxHistoryKeeper* history = OS ? static_cast<BoxHistoryKeeper*>(OS->History) : nullptr;
+  BoxHistoryKeeper* history = OS ? OS->History.get() : nullptr;
   const bool withHistory = history != nullptr && history->AddUnwritten(batch);
   Engine().store->Commit(batch);
   if (withHistory) history->Written();
