@@ -316,12 +316,19 @@ void DrawList::Redraw(const SDL_Rect& area) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderFillRect(renderer_, &area);
   for (std::size_t i = first_; i < commands_.size(); ++i) {
-    SDL_Rect clip{};
-    if (!SDL_IntersectRect(&drawn_[i - first_].bounds, &area, &clip)) continue;
+    SDL_Rect touched{};
+    if (!SDL_IntersectRect(&drawn_[i - first_].bounds, &area, &touched) || Hidden(i - first_, touched)) continue;
     // Within its own clip and the area: the bounds already lie within the clip.
+    SDL_Rect clip{};
     SDL_IntersectRect(&commands_[i].clip, &area, &clip);
     DrawOne(commands_[i], clip);
   }
+}
+
+// Beneath an opaque card, as the screen under a panel is when the panel over it goes.
+bool DrawList::Hidden(std::size_t drawing, const SDL_Rect& touched) const {
+  return std::any_of(occluders_.begin(), occluders_.end(),
+                     [&](std::size_t j) { return j > drawing && Contains(drawn_[j].covers, touched); });
 }
 
 // The software renderer's output keeps what was drawn on it from frame to frame, so the frame

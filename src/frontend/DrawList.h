@@ -16,7 +16,8 @@ namespace frontend {
 
 // The drawings of a frame, collected first and drawn together, so that what the player cannot
 // see or has seen already costs nothing: whatever lies beneath the last opaque drawing over the
-// whole screen is left out, and the frame is kept drawn, where only the places that changed
+// whole screen is left out, and so is what an opaque card hides where the frame is drawn anew,
+// and the frame is kept drawn, where only the places that changed
 // since the frame before are drawn anew (where a drawing was and where it is now, with
 // everything else that shows there, but not where an opaque drawing over it hides it), and
 // drawings added since are drawn over it.
@@ -54,6 +55,8 @@ class DrawList {
   void DrawAdded();
   // Draws the frame within `area` only, over whatever was there.
   void Redraw(const SDL_Rect& area);
+  // Whether an opaque drawing over the drawing covers all it touches of what is drawn anew.
+  bool Hidden(std::size_t drawing, const SDL_Rect& touched) const;
   void DrawOne(const DrawCommand& c, const SDL_Rect& clip);
   bool OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const;
   SDL_Rect OpaqueCover(const DrawCommand& c) const;

@@ -190,7 +190,7 @@ platform::Image& Card(SceneObject& parent, Vec2 at, Vec2 size, Color color) {
 // Only the places that changed are drawn anew, and a panel that appears is drawn over the frame
 // kept from before: after a mover has gone its way (turned too, keeping its turn as it moved on,
 // and beneath an opaque card with rounded corners) while something far from it changed colour, and while a panel appeared
-// beneath a box that stays on top, the frame is pixel for pixel the one drawn whole.
+// beneath a box that stays on top and went again, the frame is pixel for pixel the one drawn whole.
 TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
   struct Step {
     Vec2 mover;
@@ -202,7 +202,7 @@ TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
   const Step steps[] = {{{-300, 0}, 0, kBlue, {-350, -750}, false},   {{-280, 30}, 0, kBlue, {-350, -750}, false},
                         {{0, 400}, 30, kBlue, {-330, -700}, false},   {{10, 420}, 35, kGreen, {-330, -700}, true},
                         {{-400, 60}, 40, kGreen, {-330, -700}, true}, {{-415, 35}, 40, kGreen, {-330, -700}, true},
-                        {{-200, -150}, 0, kGreen, {-300, -720}, true}};
+                        {{-200, -150}, 0, kGreen, {-300, -720}, true}, {{-190, -140}, 0, kGreen, {-300, -720}, false}};
   struct Parts {
     platform::Image* mover;
     platform::Image* far;
@@ -250,17 +250,16 @@ TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
       }
     EXPECT_EQ(differing, 0) << "with the mover at " << step.mover.x << ", " << step.mover.y;
   }
-  // And the frame is what it should be: no trace of where the mover was, the card beneath the
-  // panel's shade, the panel's card whole, and the box over it.
+  // And the frame is what it should be: no trace of where the mover was or of the panel, the card
+  // beneath the shade, and the box.
   const SurfacePtr a = inPlaces.front.ReadPixels();
   const auto at = [&](Vec2 design) {
     return PixelAt(*a, static_cast<int>((540 + design.x) / 2), static_cast<int>((960 - design.y) / 2));
   };
-  ExpectNear(at({-300, 0}), {0.25f, 0, 0, 1}, "where the mover was", {-300, 0});
-  ExpectNear(at({0, 300}), {0.25f, 0.25f, 0.25f, 1}, "the card beneath the panel", {0, 300});
-  ExpectNear(at({-100, -200}), kBlue, "the panel's card", {-100, -200});
-  ExpectNear(at({-200, -150}), kBlue, "the panel's card over the mover", {-200, -150});
-  ExpectNear(at({200, -150}), kWhite, "the box over the panel", {200, -150});
+  ExpectNear(at({-300, 0}), {0.5f, 0, 0, 1}, "where the mover was", {-300, 0});
+  ExpectNear(at({0, 300}), kGrey, "the card beneath the shade", {0, 300});
+  ExpectNear(at({-100, -200}), {0.5f, 0, 0, 1}, "where the panel's card was", {-100, -200});
+  ExpectNear(at({200, -150}), kWhite, "the box", {200, -150});
   ExpectNear(at({-300, -720}), kGreen, "the far box", {-300, -720});
 }
 
