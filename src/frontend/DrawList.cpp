@@ -106,8 +106,10 @@ SDL_Rect BoundsOf(const DrawCommand& c, const Part& part) {
   return SDL_IntersectRect(&around, &c.clip, &inside) ? inside : SDL_Rect{};
 }
 
-// More places than this are drawn as the one rectangle around them all.
-constexpr std::size_t kMostPlaces = 16;
+// More places than this are drawn as the one rectangle around them all. The changes of a scatter
+// turning behind opaque cards come in many small pieces, and the rectangle around them would draw
+// the cards' insides too.
+constexpr std::size_t kMostPlaces = 128;
 
 // Opaque drawings smaller than this hide too little to be worth cutting out of the changes.
 constexpr int kLeastOccluderArea = 128 * 128;
