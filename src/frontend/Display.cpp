@@ -99,6 +99,13 @@ platform::Vec2 Display::WindowToOutput(platform::Vec2 points) const {
           points.y * static_cast<float>(out.y) / static_cast<float>(h)};
 }
 
+SDL_Surface* Display::SoftwareOutput() const {
+  if (target_) return target_.get();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
+  return SDL_GetWindowSurface(window_);
+}
+
 void Display::Present() { SDL_RenderPresent(renderer_); }
 
 SurfacePtr Display::ReadPixels() const {

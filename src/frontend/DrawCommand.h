@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "frontend/PicturePixels.h"
+
 namespace frontend {
 
 // One drawing of a frame: a texture copied onto a rectangle, or a plain fill when there is no
@@ -16,6 +18,7 @@ struct DrawCommand {
   int opaqueFrom = 0;               // the texture's rows from this one to opaqueTo cover fully
   int opaqueTo = 0;
   const std::vector<SDL_Rect>* islands = nullptr;  // the texture's parts that show, to turn apart
+  const PicturePixels* pixels = nullptr;           // the texture's pixels, where they are kept
   bool hasSource = false;
   SDL_Rect source{};
   SDL_FRect destination{};

@@ -125,7 +125,8 @@ SDL_Rect PixelsWithin(float x, float y, float w, float h) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), shades_(renderer), turned_(renderer) {
+DrawList::DrawList(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareOutput)
+    : renderer_(renderer), softwareOutput_(std::move(softwareOutput)), shades_(renderer), turned_(renderer) {
   SDL_RendererInfo info{};
   outputKeeps_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -172,6 +173,9 @@ void DrawList::Submit() {
   SDL_Point size{};
   if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
   output_ = {0, 0, size.x, size.y};
+  direct_ = outputKeeps_ && softwareOutput_ ? softwareOutput_() : nullptr;
+  if (direct_ != nullptr && (direct_->w != size.x || direct_->h != size.y || !SoftwareTurner::CanDrawOn(*direct_)))
+    direct_ = nullptr;
   changed_.clear();
   const bool kept = KeptFrame(size);
   added_ = {0, 0};
@@ -237,11 +241,11 @@ void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
 }
 
 // The software renderer turns a whole texture for every copy, however little of it shows: a
-// turned drawing that is not kept turned is drawn in one place, the places it meets joined.
+// turned drawing that it turns is drawn in one place, the places it meets joined.
 void DrawList::JoinAroundTurned() {
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
     const DrawCommand& c = commands_[first_ + i];
-    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
+    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c)) || TurnsItself(c)) continue;
     const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
     if (std::count_if(changed_.begin(), changed_.end(), meets) < 2) continue;
     SDL_Rect joined{};
@@ -378,22 +382,44 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   if (CopyOpaqueRowsApart(c)) return;
-  if (!Opaque(c) && turned_.Draw(c, target_, clip)) return;
+  const bool itself = TurnsItself(c);
+  if (!Opaque(c) && !itself && turned_.Draw(c, target_, clip)) return;
   SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (TurnIslands(c)) return;
-  SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
+  turns_.clear();
+  if (!TurnIslands(c)) {
+    if (!itself)
+      return static_cast<void>(SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr,
+                                                 &c.destination, c.angle, nullptr, c.flip));
+    const SDL_Rect part = c.hasSource ? c.source : SDL_Rect{0, 0, c.pixels->width, c.pixels->height};
+    const SDL_FPoint middle{c.destination.w / 2, c.destination.h / 2};
+    turns_.push_back({part, part, c.destination, c.angle, middle, c.flip, c.color});
+  }
+  if (!itself) return;
+  SDL_RenderFlush(renderer_);  // what SDL has yet to draw lies beneath
+  turner_.Draw(*direct_, clip, *c.pixels, turns_);
 }
 
-// Each part that shows where the frame is being drawn is turned about the middle of the whole.
+bool DrawList::TurnsItself(const DrawCommand& c) const {
+  return direct_ != nullptr && c.texture != nullptr && c.angle != 0 && c.pixels != nullptr;
+}
+
+// Each part that shows where the frame is being drawn is turned about the middle of the whole:
+// by SDL, or gathered to be turned here.
 bool DrawList::TurnIslands(const DrawCommand& c) {
   int width = 0;
   int height = 0;
   if (!TurnsInParts(c, width, height)) return false;
+  const bool itself = TurnsItself(c);
+  const SDL_Rect whole{0, 0, width, height};
   for (const SDL_Rect& island : *c.islands) {
     const Part part = PartOf(c, island, width, height);
     const SDL_Rect bounds = BoundsOf(c, part);
     if (!SDL_HasIntersection(&bounds, &currentClip_)) continue;
-    SDL_RenderCopyExF(renderer_, c.texture, &island, &part.at, c.angle, &part.middle, c.flip);
+    if (itself) {
+      turns_.push_back({island, whole, part.at, c.angle, part.middle, c.flip, c.color});
+    } else {
+      SDL_RenderCopyExF(renderer_, c.texture, &island, &part.at, c.angle, &part.middle, c.flip);
+    }
   }
   return true;
 }

@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "frontend/DrawCommand.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/ShadeTextures.h"
+#include "frontend/SoftwareTurner.h"
 #include "frontend/TurnedTextures.h"
 
 namespace frontend {
@@ -23,7 +25,8 @@ namespace frontend {
 // drawings added since are drawn over it.
 class DrawList {
  public:
-  explicit DrawList(SDL_Renderer* renderer);
+  // `softwareOutput` gives the surface that a software renderer draws on, when there is one.
+  explicit DrawList(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareOutput = {});
 
   // Starts a frame whose design area is `screen`, in output pixels.
   void Begin(const SDL_Rect& screen);
@@ -62,11 +65,15 @@ class DrawList {
   SDL_Rect OpaqueCover(const DrawCommand& c) const;
   bool CopyOpaqueRowsApart(const DrawCommand& c);
   bool TurnIslands(const DrawCommand& c);
+  // Whether a turned drawing is turned here, straight onto the software output.
+  bool TurnsItself(const DrawCommand& c) const;
   bool Shade(const DrawCommand& c) const;
   // Makes the frame before's pixels the ones drawn over; false when they cannot be kept.
   bool KeptFrame(SDL_Point size);
 
   SDL_Renderer* renderer_;
+  std::function<SDL_Surface*()> softwareOutput_;
+  SDL_Surface* direct_ = nullptr;  // the software output this frame, where drawings can be turned onto it
   SDL_Rect screen_{};
   SDL_Rect output_{};
   std::vector<DrawCommand> commands_;
@@ -82,6 +89,8 @@ class DrawList {
 
   ShadeTextures shades_;
   TurnedTextures turned_;
+  SoftwareTurner turner_;
+  std::vector<Turn> turns_;  // the parts of the drawing being turned here
   SDL_Texture* target_ = nullptr;  // what the frame is drawn into: a kept frame, or the output
   bool outputKeeps_ = false;       // the output keeps its pixels from frame to frame
   TexturePtr frame_;  // the kept frame, where the output does not keep it

@@ -25,7 +25,7 @@ Frontend::Frontend(FrontendOptions options)
       sounds_(options_.content),
       texts_(painter_, display_->Renderer()),
       pictures_(art_, display_->Renderer(), !options_.headless),
-      drawer_(display_->Renderer(), texts_, pictures_) {
+      drawer_(display_->Renderer(), [display = display_.get()] { return display->SoftwareOutput(); }, texts_, pictures_) {
   // Text events arrive only while an input field has the keyboard.
   SDL_StopTextInput();
   if (options_.sound)

@@ -242,6 +242,7 @@ void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& 
   command.textureSerial = texture.serial;
   command.opaque = texture.opaque;
   if (!texture.islands.empty()) command.islands = &texture.islands;
+  if (!texture.pixels.premultiplied.empty()) command.pixels = &texture.pixels;
   command.opaqueFrom = texture.opaqueFrom;
   command.opaqueTo = texture.opaqueTo;
   command.hasSource = source != nullptr;

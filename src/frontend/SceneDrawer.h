@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,9 @@ struct InputLook {
 // into a DrawList, which leaves out what cannot be seen.
 class SceneDrawer {
  public:
-  SceneDrawer(SDL_Renderer* renderer, TextCache& texts, PictureCache& pictures)
-      : list_(renderer), texts_(texts), pictures_(pictures) {}
+  SceneDrawer(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareOutput, TextCache& texts,
+              PictureCache& pictures)
+      : list_(renderer, std::move(softwareOutput)), texts_(texts), pictures_(pictures) {}
 
   // Lays the scene out (platform::LayoutNow) and draws it; the caller presents.
   void Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input);

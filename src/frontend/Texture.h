@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frontend/PicturePixels.h"
 #include "frontend/SdlHandles.h"
 
 namespace frontend {
@@ -23,12 +24,14 @@ struct Texture {
   // Of a large picture that is mostly transparent, the parts that show, apart from each other:
   // the software renderer turns a whole texture at each copy, and the parts cost far less.
   std::vector<SDL_Rect> islands;
+  PicturePixels pixels;  // kept for the software renderer only
 };
 
 // The parts of a picture that show, when they cover little of it; none otherwise.
 std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface);
 
-// Uploads a straight-alpha ARGB surface; throws when the renderer refuses it.
+// Uploads a straight-alpha ARGB surface, and keeps its pixels for a software renderer; throws when
+// the renderer refuses it.
 Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface);
 
 }  // namespace frontend

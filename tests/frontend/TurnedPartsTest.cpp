@@ -40,6 +40,74 @@ TEST(TurnedPartsTest, OnlyAPictureMostlyTransparentIsCutIntoTheParts) {
   EXPECT_TRUE(IslandsOf(*Scatter(200)).empty()) << "a small picture is turned whole";
 }
 
+// Where pictures are turned: by SDL's software renderer, or here, straight onto its output.
+enum class Turner { Sdl, Here };
+
+const char* NameOf(Turner turner) { return turner == Turner::Sdl ? "by SDL" : "here"; }
+
+DrawList ListFor(SDL_Renderer* renderer, Turner turner, SDL_Surface* output) {
+  if (turner == Turner::Sdl) return DrawList(renderer);
+  return DrawList(renderer, [output] { return output; });
+}
+
+struct Difference {
+  int shown = 0;      // pixels that are not black in the second frame
+  int differing = 0;  // pixels of the first with a channel further apart than the tolerance
+};
+
+Uint32 PixelOf(const SDL_Surface& s, int x, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+}
+
+bool Near(Uint32 p, Uint32 q, int tolerance) {
+  for (int shift = 0; shift < 24; shift += 8)
+    if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > tolerance) return false;
+  return true;
+}
+
+// A pixel of `a` differs when none of b's within `reach` pixels of it is near it.
+Difference Compare(const SDL_Surface& a, const SDL_Surface& b, int tolerance, int reach = 0) {
+  Difference d;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) {
+      if ((PixelOf(b, x, y) & 0xFFFFFF) != 0) ++d.shown;
+      bool matched = false;
+      for (int dy = -reach; dy <= reach && !matched; ++dy)
+        for (int dx = -reach; dx <= reach && !matched; ++dx)
+          matched = x + dx >= 0 && y + dy >= 0 && x + dx < b.w && y + dy < b.h &&
+                    Near(PixelOf(a, x, y), PixelOf(b, x + dx, y + dy), tolerance);
+      if (!matched) ++d.differing;
+    }
+  return d;
+}
+
+// The picture drawn once over black, turned as asked, on a frame of its own.
+SurfacePtr TurnedOnce(Turner turner, bool inParts, SDL_FRect at, double angle, SDL_RendererFlip flip) {
+  SurfacePtr picture = Scatter(400);
+  SurfacePtr out = NewSurface(600, 600);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
+  {
+    Texture texture = Upload(renderer, *picture);
+    EXPECT_FALSE(texture.islands.empty());
+    DrawList list = ListFor(renderer, turner, out.get());
+    list.Begin({0, 0, 600, 600});
+    DrawCommand c;
+    c.texture = texture.texture.get();
+    c.textureSerial = texture.serial;
+    if (inParts) c.islands = &texture.islands;
+    c.pixels = &texture.pixels;
+    c.destination = at;
+    c.angle = angle;
+    c.flip = flip;
+    c.color = {255, 255, 255, 200};
+    c.clip = {0, 0, 600, 600};
+    list.Add(c);
+    list.Submit();
+  }
+  SDL_DestroyRenderer(renderer);
+  return out;
+}
+
 // Drawn where it changes only, a picture that turns in parts over a background leaves no trace
 // of where its parts were: the frame is the one drawn whole.
 TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
@@ -56,6 +124,7 @@ TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
     c.texture = texture.texture.get();
     c.textureSerial = texture.serial;
     c.islands = &texture.islands;
+    c.pixels = &texture.pixels;
     c.destination = {100, 100, 400, 400};
     c.angle = angle;
     c.clip = {0, 0, 600, 600};
@@ -63,27 +132,23 @@ TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
     list.Submit();
     SDL_RenderPresent(renderer);
   };
-  SurfacePtr turning = NewSurface(600, 600);
-  SurfacePtr once = NewSurface(600, 600);
-  SDL_Renderer* a = SDL_CreateSoftwareRenderer(turning.get());
-  SDL_Renderer* b = SDL_CreateSoftwareRenderer(once.get());
-  {
-    const Texture ta = Upload(a, *picture);
-    const Texture tb = Upload(b, *picture);
-    DrawList la(a);
-    DrawList lb(b);
-    for (const double angle : {10.0, 14.0, 25.0}) draw(a, la, ta, angle);
-    draw(b, lb, tb, 25.0);
+  for (const Turner turner : {Turner::Sdl, Turner::Here}) {
+    SurfacePtr turning = NewSurface(600, 600);
+    SurfacePtr once = NewSurface(600, 600);
+    SDL_Renderer* a = SDL_CreateSoftwareRenderer(turning.get());
+    SDL_Renderer* b = SDL_CreateSoftwareRenderer(once.get());
+    {
+      const Texture ta = Upload(a, *picture);
+      const Texture tb = Upload(b, *picture);
+      DrawList la = ListFor(a, turner, turning.get());
+      DrawList lb = ListFor(b, turner, once.get());
+      for (const double angle : {10.0, 14.0, 25.0}) draw(a, la, ta, angle);
+      draw(b, lb, tb, 25.0);
+    }
+    SDL_DestroyRenderer(a);
+    SDL_DestroyRenderer(b);
+    EXPECT_EQ(Compare(*turning, *once, 0).differing, 0) << "turned " << NameOf(turner);
   }
-  SDL_DestroyRenderer(a);
-  SDL_DestroyRenderer(b);
-  int differing = 0;
-  for (int y = 0; y < 600; ++y) {
-    const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(turning->pixels) + y * turning->pitch);
-    const auto* q = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(once->pixels) + y * once->pitch);
-    for (int x = 0; x < 600; ++x) differing += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF) ? 1 : 0;
-  }
-  EXPECT_EQ(differing, 0);
 }
 
 // The parts turned one by one about the middle of the whole land where the whole turned does,
@@ -91,52 +156,31 @@ TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
 // otherwise does an edge pixel differ.
 TEST(TurnedPartsTest, APictureTurnedInPartsIsThePictureTurnedWhole) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  for (const double angle : {90.0, -30.0, 12.4}) {
-    for (const SDL_RendererFlip flip : {SDL_FLIP_NONE, SDL_FLIP_VERTICAL}) {
-      SurfacePtr picture = Scatter(400);
-      const auto draw = [&](bool inParts) {
-        SurfacePtr out = NewSurface(600, 600);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
-        {
-          Texture texture = Upload(renderer, *picture);
-          EXPECT_FALSE(texture.islands.empty());
-          DrawList list(renderer);
-          list.Begin({0, 0, 600, 600});
-          DrawCommand c;
-          c.texture = texture.texture.get();
-          c.textureSerial = texture.serial;
-          if (inParts) c.islands = &texture.islands;
-          c.destination = {100.3f, 90.6f, 400, 400};
-          c.angle = angle;
-          c.flip = flip;
-          c.color = {255, 255, 255, 200};
-          c.clip = {0, 0, 600, 600};
-          list.Add(c);
-          list.Submit();
-        }
-        SDL_DestroyRenderer(renderer);
-        return out;
-      };
-      const SurfacePtr parts = draw(true);
-      const SurfacePtr whole = draw(false);
-      int shown = 0;
-      int differing = 0;
-      for (int y = 0; y < 600; ++y) {
-        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(parts->pixels) + y * parts->pitch);
-        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) + y * whole->pitch);
-        for (int x = 0; x < 600; ++x) {
-          if ((b[x] & 0xFFFFFF) != 0) ++shown;
-          for (int shift = 0; shift < 24; shift += 8)
-            if (std::abs(static_cast<int>((a[x] >> shift) & 0xFF) - static_cast<int>((b[x] >> shift) & 0xFF)) > 8) {
-              ++differing;
-              break;
-            }
-        }
+  for (const Turner turner : {Turner::Sdl, Turner::Here})
+    for (const double angle : {90.0, -30.0, 12.4})
+      for (const SDL_RendererFlip flip : {SDL_FLIP_NONE, SDL_FLIP_VERTICAL}) {
+        const SDL_FRect at{100.3f, 90.6f, 400, 400};
+        const Difference d =
+            Compare(*TurnedOnce(turner, true, at, angle, flip), *TurnedOnce(turner, false, at, angle, flip), 8);
+        EXPECT_GT(d.shown, 10000);
+        EXPECT_LT(d.differing, d.shown / 50)
+            << "turned " << NameOf(turner) << " by " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");
       }
-      EXPECT_GT(shown, 10000);
-      EXPECT_LT(differing, shown / 50) << "turned " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");
+}
+
+// Turned here, a picture looks as SDL turns it: the same way round, flipped the same way, and in
+// the same place, give or take the pixel that SDL's own filtering lands its edges on.
+TEST(TurnedPartsTest, APictureTurnedHereLooksAsSdlTurnsIt) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  for (const double angle : {90.0, -30.0, 12.4})
+    for (const SDL_RendererFlip flip : {SDL_FLIP_NONE, SDL_FLIP_VERTICAL, SDL_FLIP_HORIZONTAL}) {
+      const SDL_FRect at{100, 90, 400, 400};
+      const Difference d = Compare(*TurnedOnce(Turner::Here, false, at, angle, flip),
+                                   *TurnedOnce(Turner::Sdl, false, at, angle, flip), 8, 1);
+      EXPECT_GT(d.shown, 10000);
+      // Turned the wrong way, flipped or moved, nearly every pixel would differ; only edges do.
+      EXPECT_LT(d.differing, d.shown / 10) << "turned by " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");
     }
-  }
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace frontend {
+
+// A picture's pixels kept beside its texture for SDL's software renderer, premultiplied ARGB8888
+// row after row: that renderer turns a picture through new surfaces at every copy, however little
+// of it shows, and these are turned straight onto its output instead.
+struct PicturePixels {
+  std::vector<Uint32> premultiplied;
+  int width = 0;
+  int height = 0;
+};
+
+// The pixels of a straight-alpha ARGB8888 surface.
+PicturePixels PremultipliedOf(const SDL_Surface& straight);
+
+}  // namespace frontend

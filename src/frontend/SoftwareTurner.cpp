@@ -1,0 +1,243 @@
+#include "frontend/SoftwareTurner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace frontend {
+
+namespace {
+
+// 0 to 255 as 0 to 256.
+Uint32 Share(Uint32 byte) { return byte + (byte >> 7); }
+
+// Tinting and fading a premultiplied pixel: each channel times its share.
+struct Modulation {
+  Uint32 blue, green, red, alpha;
+};
+
+Modulation ModulationOf(SDL_Color c) {
+  const auto faded = [&](Uint8 tint) { return Share((tint * c.a + 127) / 255); };
+  return {faded(c.b), faded(c.g), faded(c.r), Share(c.a)};
+}
+
+#if defined(__SSE2__)
+
+// The output pixel `d` with the picture's four pixels around a point over it, mixed by where the
+// point lies among them (wx and wy out of 256), and tinted and faded: all four channels at once.
+Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto pair = [&](Uint32 a, Uint32 b) {
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))), zero);
+  };
+  const auto short16 = [](Uint32 v) { return static_cast<short>(v); };
+  const __m128i down = _mm_set1_epi16(short16(wy));
+  const __m128i up = _mm_set1_epi16(short16(256 - wy));
+  const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(t00, t01), up), _mm_mullo_epi16(pair(t10, t11), down)), 8);
+  const short right = short16(wx);
+  const short left = short16(256 - wx);
+  const __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
+  __m128i s = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+  s = _mm_srli_epi16(_mm_mullo_epi16(s, _mm_set_epi16(0, 0, 0, 0, short16(m.alpha), short16(m.red), short16(m.green), short16(m.blue))), 8);
+  const int alpha = _mm_extract_epi16(s, 3);
+  if (alpha == 0) return d;
+  const __m128i keep = _mm_set1_epi16(short16(256 - Share(static_cast<Uint32>(alpha))));
+  const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero), keep), 8);
+  const __m128i sum = _mm_add_epi16(s, under);
+  return 0xFF000000 | static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+
+#else
+
+// Two channels of a pixel are worked on at once, each with a byte of room above it.
+constexpr Uint32 kRedBlue = 0x00FF00FF;
+
+// Each channel from `a` towards `b` by w/256.
+Uint32 Mix(Uint32 a, Uint32 b, Uint32 w) {
+  const Uint32 v = 256 - w;
+  const Uint32 redBlue = (((a & kRedBlue) * v + (b & kRedBlue) * w) >> 8) & kRedBlue;
+  const Uint32 alphaGreen = (((a >> 8) & kRedBlue) * v + ((b >> 8) & kRedBlue) * w) & ~kRedBlue;
+  return redBlue | alphaGreen;
+}
+
+// Each channel times k/256.
+Uint32 Scale(Uint32 p, Uint32 k) { return ((((p & kRedBlue) * k) >> 8) & kRedBlue) | ((((p >> 8) & kRedBlue) * k) & ~kRedBlue); }
+
+Uint32 Modulated(Uint32 p, const Modulation& m) {
+  if (m.blue == m.alpha && m.green == m.alpha && m.red == m.alpha) return Scale(p, m.alpha);
+  return (((p >> 24) * m.alpha >> 8) << 24) | ((((p >> 16) & 0xFF) * m.red >> 8) << 16) |
+         ((((p >> 8) & 0xFF) * m.green >> 8) << 8) | ((p & 0xFF) * m.blue >> 8);
+}
+
+Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
+  Uint32 s = Mix(Mix(t00, t01, wx), Mix(t10, t11, wx), wy);
+  s = Modulated(s, m);
+  const Uint32 alpha = s >> 24;
+  if (alpha == 0) return d;
+  return 0xFF000000 | ((s + Scale(d, 256 - Share(alpha))) & 0x00FFFFFF);
+}
+
+#endif
+
+// The output pixels `a*X + b` maps into [lo, hi), narrowing [from, to).
+void Narrow(double a, double b, double lo, double hi, double& from, double& to) {
+  if (a == 0) {
+    if (b < lo || b >= hi) to = from;
+    return;
+  }
+  double first = (lo - b) / a;
+  double last = (hi - b) / a;
+  if (a < 0) std::swap(first, last);
+  from = std::max(from, first);
+  to = std::min(to, last);
+}
+
+// Less turning than this, in output pixels, is not worth sharing out.
+constexpr long kShared = 20000;
+
+// The threads beside the drawing one: a few are enough to keep up with the rest of a frame.
+unsigned Helpers() { return std::min(7u, std::max(1u, std::thread::hardware_concurrency()) - 1); }
+
+}  // namespace
+
+SoftwareTurner::SoftwareTurner() : workers_(Helpers()) {}
+
+bool SoftwareTurner::CanDrawOn(const SDL_Surface& output) {
+  const SDL_PixelFormat& f = *output.format;
+  return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
+}
+
+void SoftwareTurner::Draw(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture,
+                          const std::vector<Turn>& parts) {
+  const SDL_Rect whole{0, 0, output.w, output.h};
+  SDL_Rect area{};
+  if (!SDL_IntersectRect(&clip, &whole, &area)) return;
+  ready_.clear();
+  long pixels = 0;
+  int top = area.y + area.h;
+  int bottom = area.y;
+  for (const Turn& t : parts) {
+    Ready r{};
+    if (!Prepare(t, area, r)) continue;
+    ready_.push_back(r);
+    pixels += static_cast<long>(r.box.w) * r.box.h;
+    top = std::min(top, r.box.y);
+    bottom = std::max(bottom, r.box.y + r.box.h);
+  }
+  if (ready_.empty()) return;
+  const bool locked = SDL_MUSTLOCK(&output) && SDL_LockSurface(&output) == 0;
+  auto rows = [&](int from, int to) {
+    for (const Ready& r : ready_) DrawRows(output, picture, r, std::max(from, r.box.y), std::min(to, r.box.y + r.box.h));
+  };
+  if (pixels < kShared) {
+    rows(top, bottom);
+  } else {
+    workers_.ForBands(top, bottom, rows);
+  }
+  if (locked) SDL_UnlockSurface(&output);
+}
+
+bool SoftwareTurner::Prepare(const Turn& t, const SDL_Rect& area, Ready& r) {
+  if (t.at.w <= 0 || t.at.h <= 0 || t.part.w <= 0 || t.part.h <= 0 || t.color.a == 0) return false;
+  const double radians = t.angle * 3.14159265358979323846 / 180;
+  const double cosine = std::cos(radians);
+  const double sine = std::sin(radians);
+  const double pivotX = t.at.x + t.pivot.x;
+  const double pivotY = t.at.y + t.pivot.y;
+
+  // The output pixels the turned rectangle reaches, within the area.
+  double left = 1e30;
+  double top = 1e30;
+  double right = -1e30;
+  double bottom = -1e30;
+  for (const auto& [x, y] : {std::pair{t.at.x, t.at.y}, std::pair{t.at.x + t.at.w, t.at.y},
+                             std::pair{t.at.x, t.at.y + t.at.h}, std::pair{t.at.x + t.at.w, t.at.y + t.at.h}}) {
+    const double dx = x - pivotX;
+    const double dy = y - pivotY;
+    left = std::min(left, pivotX + dx * cosine - dy * sine);
+    right = std::max(right, pivotX + dx * cosine - dy * sine);
+    top = std::min(top, pivotY + dx * sine + dy * cosine);
+    bottom = std::max(bottom, pivotY + dx * sine + dy * cosine);
+  }
+  const SDL_Rect reach{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                       static_cast<int>(std::ceil(right) - std::floor(left)),
+                       static_cast<int>(std::ceil(bottom) - std::floor(top))};
+  if (!SDL_IntersectRect(&reach, &area, &r.box)) return false;
+
+  // Turned back about the pivot, then stretched and flipped into the part, from a pixel's middle.
+  const double toPartX = t.part.w / static_cast<double>(t.at.w);
+  const double toPartY = t.part.h / static_cast<double>(t.at.h);
+  const double signX = (t.flip & SDL_FLIP_HORIZONTAL) != 0 ? -1 : 1;
+  const double signY = (t.flip & SDL_FLIP_VERTICAL) != 0 ? -1 : 1;
+  const double originX = signX > 0 ? t.part.x : t.part.x + t.part.w;
+  const double originY = signY > 0 ? t.part.y : t.part.y + t.part.h;
+  r.ax = signX * toPartX * cosine;
+  r.bx = signX * toPartX * sine;
+  r.cx = originX + signX * toPartX * ((0.5 - pivotX) * cosine + (0.5 - pivotY) * sine + pivotX - t.at.x);
+  r.ay = -signY * toPartY * sine;
+  r.by = signY * toPartY * cosine;
+  r.cy = originY + signY * toPartY * (-(0.5 - pivotX) * sine + (0.5 - pivotY) * cosine + pivotY - t.at.y);
+  r.stepX = static_cast<std::int32_t>(std::lround(r.ax * 65536));
+  r.stepY = static_cast<std::int32_t>(std::lround(r.ay * 65536));
+  r.part = t.part;
+  r.readable = t.readable;
+  r.color = t.color;
+  return true;
+}
+
+void SoftwareTurner::DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r, int from, int to) {
+  const SDL_Rect& edge = r.readable;
+  const Uint32* texels = picture.premultiplied.data();
+  const int stride = picture.width;
+  // Past its edges, the picture goes on as its edge pixels, as a texture stretched does.
+  const auto texel = [&](int x, int y) {
+    return texels[std::clamp(y, edge.y, edge.y + edge.h - 1) * stride + std::clamp(x, edge.x, edge.x + edge.w - 1)];
+  };
+  const Modulation modulation = ModulationOf(r.color);
+  for (int y = from; y < to; ++y) {
+    const double rowX = r.bx * y + r.cx;
+    const double rowY = r.by * y + r.cy;
+    double first = r.box.x;
+    double last = r.box.x + r.box.w;
+    Narrow(r.ax, rowX, r.part.x, r.part.x + r.part.w, first, last);
+    Narrow(r.ay, rowY, r.part.y, r.part.y + r.part.h, first, last);
+    if (!(first < last)) continue;  // and so both lie within the box
+    const int begin = static_cast<int>(std::ceil(first));
+    const int end = static_cast<int>(std::ceil(last));
+    if (end <= begin) continue;
+    // Filtering reads the four pixels around the point, half a pixel up and to the left.
+    auto fx = static_cast<std::int32_t>(std::lround((r.ax * begin + rowX - 0.5) * 65536));
+    auto fy = static_cast<std::int32_t>(std::lround((r.ay * begin + rowY - 0.5) * 65536));
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) + y * output.pitch);
+    for (int x = begin; x < end; ++x, fx += r.stepX, fy += r.stepY) {
+      const int ix = fx >> 16;
+      const int iy = fy >> 16;
+      Uint32 t00;
+      Uint32 t01;
+      Uint32 t10;
+      Uint32 t11;
+      if (static_cast<unsigned>(ix - edge.x) < static_cast<unsigned>(edge.w - 1) &&
+          static_cast<unsigned>(iy - edge.y) < static_cast<unsigned>(edge.h - 1)) {
+        const Uint32* p = texels + iy * stride + ix;
+        t00 = p[0];
+        t01 = p[1];
+        t10 = p[stride];
+        t11 = p[stride + 1];
+      } else {
+        t00 = texel(ix, iy);
+        t01 = texel(ix + 1, iy);
+        t10 = texel(ix, iy + 1);
+        t11 = texel(ix + 1, iy + 1);
+      }
+      if ((t00 | t01 | t10 | t11) == 0) continue;
+      out[x] = Over(out[x], t00, t01, t10, t11, static_cast<Uint32>(fx >> 8) & 0xFF, static_cast<Uint32>(fy >> 8) & 0xFF,
+                    modulation);
+    }
+  }
+}
+
+}  // namespace frontend
