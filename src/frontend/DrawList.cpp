@@ -174,7 +174,7 @@ void DrawList::Submit() {
   if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
   output_ = {0, 0, size.x, size.y};
   direct_ = outputKeeps_ && softwareOutput_ ? softwareOutput_() : nullptr;
-  if (direct_ != nullptr && (direct_->w != size.x || direct_->h != size.y || !SoftwareTurner::CanDrawOn(*direct_)))
+  if (direct_ != nullptr && (direct_->w != size.x || direct_->h != size.y || !DirectDrawer::CanDrawOn(*direct_)))
     direct_ = nullptr;
   changed_.clear();
   const bool kept = KeptFrame(size);
@@ -245,7 +245,7 @@ void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
 void DrawList::JoinAroundTurned() {
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
     const DrawCommand& c = commands_[first_ + i];
-    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c)) || TurnsItself(c)) continue;
+    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c)) || DrawsItself(c)) continue;
     const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
     if (std::count_if(changed_.begin(), changed_.end(), meets) < 2) continue;
     SDL_Rect joined{};
@@ -318,9 +318,12 @@ void DrawList::Place(SDL_Rect bounds) {
 void DrawList::Redraw(const SDL_Rect& area) {
   SDL_RenderSetClipRect(renderer_, &area);
   currentClip_ = area;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &area);
+  // Black where nothing is drawn, unless the first drawing covers the area anyway.
+  if (drawn_.empty() || !Contains(drawn_.front().covers, area)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &area);
+  }
   for (std::size_t i = first_; i < commands_.size(); ++i) {
     SDL_Rect touched{};
     if (!SDL_IntersectRect(&drawn_[i - first_].bounds, &area, &touched) || Hidden(i - first_, touched)) continue;
@@ -382,25 +385,29 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   if (CopyOpaqueRowsApart(c)) return;
-  const bool itself = TurnsItself(c);
-  if (!Opaque(c) && !itself && turned_.Draw(c, target_, clip)) return;
+  if (DrawsItself(c)) return DrawHere(c, clip);
+  if (!Opaque(c) && turned_.Draw(c, target_, clip)) return;
   SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  turns_.clear();
-  if (!TurnIslands(c)) {
-    if (!itself)
-      return static_cast<void>(SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr,
-                                                 &c.destination, c.angle, nullptr, c.flip));
-    const SDL_Rect part = c.hasSource ? c.source : SDL_Rect{0, 0, c.pixels->width, c.pixels->height};
-    const SDL_FPoint middle{c.destination.w / 2, c.destination.h / 2};
-    turns_.push_back({part, part, c.destination, c.angle, middle, c.flip, c.color});
-  }
-  if (!itself) return;
-  SDL_RenderFlush(renderer_);  // what SDL has yet to draw lies beneath
-  turner_.Draw(*direct_, clip, *c.pixels, turns_);
+  if (TurnIslands(c)) return;
+  SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
 }
 
-bool DrawList::TurnsItself(const DrawCommand& c) const {
-  return direct_ != nullptr && c.texture != nullptr && c.angle != 0 && c.pixels != nullptr;
+// Straight onto the software output, over what SDL has yet to draw there.
+void DrawList::DrawHere(const DrawCommand& c, const SDL_Rect& clip) {
+  placements_.clear();
+  if (!TurnIslands(c)) {
+    const SDL_Rect part = c.hasSource ? c.source : SDL_Rect{0, 0, c.pixels->width, c.pixels->height};
+    const SDL_FPoint middle{c.destination.w / 2, c.destination.h / 2};
+    placements_.push_back({part, part, c.destination, c.angle, middle, c.flip, c.color, c.opaque});
+  }
+  SDL_RenderFlush(renderer_);
+  drawer_.Draw(*direct_, clip, *c.pixels, placements_);
+}
+
+bool DrawList::DrawsItself(const DrawCommand& c) const {
+  constexpr float kLarge = 256 * 256;  // smaller pictures cost SDL little, on one thread
+  return direct_ != nullptr && c.texture != nullptr && c.pixels != nullptr &&
+         (c.angle != 0 || c.destination.w * c.destination.h >= kLarge);
 }
 
 // Each part that shows where the frame is being drawn is turned about the middle of the whole:
@@ -409,14 +416,14 @@ bool DrawList::TurnIslands(const DrawCommand& c) {
   int width = 0;
   int height = 0;
   if (!TurnsInParts(c, width, height)) return false;
-  const bool itself = TurnsItself(c);
+  const bool itself = DrawsItself(c);
   const SDL_Rect whole{0, 0, width, height};
   for (const SDL_Rect& island : *c.islands) {
     const Part part = PartOf(c, island, width, height);
     const SDL_Rect bounds = BoundsOf(c, part);
     if (!SDL_HasIntersection(&bounds, &currentClip_)) continue;
     if (itself) {
-      turns_.push_back({island, whole, part.at, c.angle, part.middle, c.flip, c.color});
+      placements_.push_back({island, whole, part.at, c.angle, part.middle, c.flip, c.color, c.opaque});
     } else {
       SDL_RenderCopyExF(renderer_, c.texture, &island, &part.at, c.angle, &part.middle, c.flip);
     }
@@ -424,22 +431,24 @@ bool DrawList::TurnIslands(const DrawCommand& c) {
   return true;
 }
 
-// A texture drawn at its own size, unfaded, whose middle rows cover fully (a card with rounded
-// corners): the part of the texture drawn, and those of its rows within it.
-bool DrawList::OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const {
-  constexpr int kRowsWorthIt = 16;
-  if (c.texture == nullptr || c.opaque || c.color.a != 255 || c.angle != 0 || c.flip != SDL_FLIP_NONE ||
-      c.opaqueTo - c.opaqueFrom < kRowsWorthIt)
-    return false;
+// A texture drawn at its own size on whole pixels, unturned and unflipped: the part of it drawn.
+bool DrawList::AtOwnSize(const DrawCommand& c, SDL_Rect& source) const {
+  if (c.texture == nullptr || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
   source = c.source;
   if (!c.hasSource) {
     source = {};
     if (SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h) != 0) return false;
   }
   const SDL_FRect& d = c.destination;
-  if (d.w != static_cast<float>(source.w) || d.h != static_cast<float>(source.h) || d.x != std::floor(d.x) ||
-      d.y != std::floor(d.y))
-    return false;
+  return d.w == static_cast<float>(source.w) && d.h == static_cast<float>(source.h) && d.x == std::floor(d.x) &&
+         d.y == std::floor(d.y);
+}
+
+// A texture drawn at its own size, unfaded, whose middle rows cover fully (a card with rounded
+// corners): the part of the texture drawn, and those of its rows within it.
+bool DrawList::OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const {
+  constexpr int kRowsWorthIt = 16;
+  if (c.opaque || c.color.a != 255 || c.opaqueTo - c.opaqueFrom < kRowsWorthIt || !AtOwnSize(c, source)) return false;
   from = std::clamp(c.opaqueFrom, source.y, source.y + source.h);
   to = std::clamp(c.opaqueTo, from, source.y + source.h);
   return to > from;
@@ -452,7 +461,9 @@ SDL_Rect DrawList::OpaqueCover(const DrawCommand& c) const {
   SDL_Rect source{};
   int from = 0;
   int to = 0;
-  if (Opaque(c) && c.angle == 0) {
+  if (Opaque(c) && AtOwnSize(c, source)) {
+    covered = {static_cast<int>(d.x), static_cast<int>(d.y), source.w, source.h};  // copied, not filtered
+  } else if (Opaque(c) && c.angle == 0) {
     covered = PixelsWithin(d.x, d.y, d.w, d.h);
   } else if (OpaqueRows(c, source, from, to)) {
     covered = {static_cast<int>(d.x), static_cast<int>(d.y) + from - source.y, source.w, to - from};

@@ -11,7 +11,7 @@
 #include "frontend/DrawCommand.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/ShadeTextures.h"
-#include "frontend/SoftwareTurner.h"
+#include "frontend/DirectDrawer.h"
 #include "frontend/TurnedTextures.h"
 
 namespace frontend {
@@ -61,19 +61,21 @@ class DrawList {
   // Whether an opaque drawing over the drawing covers all it touches of what is drawn anew.
   bool Hidden(std::size_t drawing, const SDL_Rect& touched) const;
   void DrawOne(const DrawCommand& c, const SDL_Rect& clip);
+  bool AtOwnSize(const DrawCommand& c, SDL_Rect& source) const;
   bool OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const;
   SDL_Rect OpaqueCover(const DrawCommand& c) const;
   bool CopyOpaqueRowsApart(const DrawCommand& c);
   bool TurnIslands(const DrawCommand& c);
-  // Whether a turned drawing is turned here, straight onto the software output.
-  bool TurnsItself(const DrawCommand& c) const;
+  // Whether a drawing is drawn here, straight onto the software output: turned or large.
+  bool DrawsItself(const DrawCommand& c) const;
+  void DrawHere(const DrawCommand& c, const SDL_Rect& clip);
   bool Shade(const DrawCommand& c) const;
   // Makes the frame before's pixels the ones drawn over; false when they cannot be kept.
   bool KeptFrame(SDL_Point size);
 
   SDL_Renderer* renderer_;
   std::function<SDL_Surface*()> softwareOutput_;
-  SDL_Surface* direct_ = nullptr;  // the software output this frame, where drawings can be turned onto it
+  SDL_Surface* direct_ = nullptr;  // the software output this frame, where drawings can be drawn on it directly
   SDL_Rect screen_{};
   SDL_Rect output_{};
   std::vector<DrawCommand> commands_;
@@ -89,8 +91,8 @@ class DrawList {
 
   ShadeTextures shades_;
   TurnedTextures turned_;
-  SoftwareTurner turner_;
-  std::vector<Turn> turns_;  // the parts of the drawing being turned here
+  DirectDrawer drawer_;
+  std::vector<Placement> placements_;  // the parts of the drawing being drawn here
   SDL_Texture* target_ = nullptr;  // what the frame is drawn into: a kept frame, or the output
   bool outputKeeps_ = false;       // the output keeps its pixels from frame to frame
   TexturePtr frame_;  // the kept frame, where the output does not keep it

@@ -1,7 +1,8 @@
-#include "frontend/SoftwareTurner.h"
+#include "frontend/DirectDrawer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -27,8 +28,25 @@ Modulation ModulationOf(SDL_Color c) {
 
 #if defined(__SSE2__)
 
+// A premultiplied pixel, its channels apart, tinted and faded over the output pixel `d`.
+Uint32 Blend(__m128i s, Uint32 d, const Modulation& m) {
+  const auto short16 = [](Uint32 v) { return static_cast<short>(v); };
+  s = _mm_srli_epi16(_mm_mullo_epi16(s, _mm_set_epi16(0, 0, 0, 0, short16(m.alpha), short16(m.red), short16(m.green), short16(m.blue))), 8);
+  const int alpha = _mm_extract_epi16(s, 3);
+  if (alpha == 0) return d;
+  const __m128i keep = _mm_set1_epi16(short16(256 - Share(static_cast<Uint32>(alpha))));
+  const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128()), keep), 8);
+  const __m128i sum = _mm_add_epi16(s, under);
+  return 0xFF000000 | static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+
+// The output pixel `d` with the picture's pixel `t` over it.
+Uint32 Over(Uint32 d, Uint32 t, const Modulation& m) {
+  return Blend(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t)), _mm_setzero_si128()), d, m);
+}
+
 // The output pixel `d` with the picture's four pixels around a point over it, mixed by where the
-// point lies among them (wx and wy out of 256), and tinted and faded: all four channels at once.
+// point lies among them (wx and wy out of 256): all four channels at once.
 Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
   const __m128i zero = _mm_setzero_si128();
   const auto pair = [&](Uint32 a, Uint32 b) {
@@ -41,14 +59,7 @@ Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx,
   const short right = short16(wx);
   const short left = short16(256 - wx);
   const __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
-  __m128i s = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
-  s = _mm_srli_epi16(_mm_mullo_epi16(s, _mm_set_epi16(0, 0, 0, 0, short16(m.alpha), short16(m.red), short16(m.green), short16(m.blue))), 8);
-  const int alpha = _mm_extract_epi16(s, 3);
-  if (alpha == 0) return d;
-  const __m128i keep = _mm_set1_epi16(short16(256 - Share(static_cast<Uint32>(alpha))));
-  const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero), keep), 8);
-  const __m128i sum = _mm_add_epi16(s, under);
-  return 0xFF000000 | static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  return Blend(_mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8), d, m);
 }
 
 #else
@@ -73,12 +84,15 @@ Uint32 Modulated(Uint32 p, const Modulation& m) {
          ((((p >> 8) & 0xFF) * m.green >> 8) << 8) | ((p & 0xFF) * m.blue >> 8);
 }
 
-Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
-  Uint32 s = Mix(Mix(t00, t01, wx), Mix(t10, t11, wx), wy);
-  s = Modulated(s, m);
+Uint32 Over(Uint32 d, Uint32 t, const Modulation& m) {
+  const Uint32 s = Modulated(t, m);
   const Uint32 alpha = s >> 24;
   if (alpha == 0) return d;
   return 0xFF000000 | ((s + Scale(d, 256 - Share(alpha))) & 0x00FFFFFF);
+}
+
+Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
+  return Over(d, Mix(Mix(t00, t01, wx), Mix(t10, t11, wx), wy), m);
 }
 
 #endif
@@ -97,22 +111,22 @@ void Narrow(double a, double b, double lo, double hi, double& from, double& to) 
 }
 
 // Less turning than this, in output pixels, is not worth sharing out.
-constexpr long kShared = 20000;
+constexpr long kShared = 6000;
 
 // The threads beside the drawing one: a few are enough to keep up with the rest of a frame.
 unsigned Helpers() { return std::min(7u, std::max(1u, std::thread::hardware_concurrency()) - 1); }
 
 }  // namespace
 
-SoftwareTurner::SoftwareTurner() : workers_(Helpers()) {}
+DirectDrawer::DirectDrawer() : workers_(Helpers()) {}
 
-bool SoftwareTurner::CanDrawOn(const SDL_Surface& output) {
+bool DirectDrawer::CanDrawOn(const SDL_Surface& output) {
   const SDL_PixelFormat& f = *output.format;
   return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
 }
 
-void SoftwareTurner::Draw(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture,
-                          const std::vector<Turn>& parts) {
+void DirectDrawer::Draw(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture,
+                          const std::vector<Placement>& parts) {
   const SDL_Rect whole{0, 0, output.w, output.h};
   SDL_Rect area{};
   if (!SDL_IntersectRect(&clip, &whole, &area)) return;
@@ -120,7 +134,7 @@ void SoftwareTurner::Draw(SDL_Surface& output, const SDL_Rect& clip, const Pictu
   long pixels = 0;
   int top = area.y + area.h;
   int bottom = area.y;
-  for (const Turn& t : parts) {
+  for (const Placement& t : parts) {
     Ready r{};
     if (!Prepare(t, area, r)) continue;
     ready_.push_back(r);
@@ -141,7 +155,7 @@ void SoftwareTurner::Draw(SDL_Surface& output, const SDL_Rect& clip, const Pictu
   if (locked) SDL_UnlockSurface(&output);
 }
 
-bool SoftwareTurner::Prepare(const Turn& t, const SDL_Rect& area, Ready& r) {
+bool DirectDrawer::Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
   if (t.at.w <= 0 || t.at.h <= 0 || t.part.w <= 0 || t.part.h <= 0 || t.color.a == 0) return false;
   const double radians = t.angle * 3.14159265358979323846 / 180;
   const double cosine = std::cos(radians);
@@ -186,10 +200,15 @@ bool SoftwareTurner::Prepare(const Turn& t, const SDL_Rect& area, Ready& r) {
   r.part = t.part;
   r.readable = t.readable;
   r.color = t.color;
+  r.exact = t.angle == 0 && t.flip == SDL_FLIP_NONE && t.at.w == static_cast<float>(t.part.w) &&
+            t.at.h == static_cast<float>(t.part.h) && t.at.x == std::floor(t.at.x) && t.at.y == std::floor(t.at.y);
+  r.copies = r.exact && t.opaque && t.color.r == 255 && t.color.g == 255 && t.color.b == 255 && t.color.a == 255;
+  r.offsetX = t.part.x - static_cast<int>(t.at.x);
+  r.offsetY = t.part.y - static_cast<int>(t.at.y);
   return true;
 }
 
-void SoftwareTurner::DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r, int from, int to) {
+void DirectDrawer::DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r, int from, int to) {
   const SDL_Rect& edge = r.readable;
   const Uint32* texels = picture.premultiplied.data();
   const int stride = picture.width;
@@ -198,6 +217,22 @@ void SoftwareTurner::DrawRows(SDL_Surface& output, const PicturePixels& picture,
     return texels[std::clamp(y, edge.y, edge.y + edge.h - 1) * stride + std::clamp(x, edge.x, edge.x + edge.w - 1)];
   };
   const Modulation modulation = ModulationOf(r.color);
+  if (r.exact) {
+    const bool unmodulated = r.color.r == 255 && r.color.g == 255 && r.color.b == 255 && r.color.a == 255;
+    for (int y = from; y < to; ++y) {
+      const Uint32* in = texels + (y + r.offsetY) * stride + r.box.x + r.offsetX;
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) + y * output.pitch) + r.box.x;
+      if (r.copies) {
+        std::memcpy(out, in, static_cast<std::size_t>(r.box.w) * sizeof(Uint32));
+        continue;
+      }
+      for (int x = 0; x < r.box.w; ++x) {
+        if (in[x] == 0) continue;
+        out[x] = (in[x] >> 24) == 255 && unmodulated ? in[x] : Over(out[x], in[x], modulation);
+      }
+    }
+    return;
+  }
   for (int y = from; y < to; ++y) {
     const double rowX = r.bx * y + r.cx;
     const double rowY = r.by * y + r.cy;
