@@ -28,38 +28,47 @@ Modulation ModulationOf(SDL_Color c) {
 
 #if defined(__SSE2__)
 
+__m128i Unpacked(Uint32 p) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_setzero_si128()); }
+
+Uint32 Packed(__m128i s) { return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(s, s))); }
+
+short Lane(Uint32 v) { return static_cast<short>(v); }
+
+// The picture's four pixels around a point, mixed by where the point lies among them (wx and wy
+// out of 256), all four channels at once, apart.
+__m128i Mixed(Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy) {
+  const auto pair = [](Uint32 a, Uint32 b) {
+    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))),
+                             _mm_setzero_si128());
+  };
+  const __m128i down = _mm_set1_epi16(Lane(wy));
+  const __m128i up = _mm_set1_epi16(Lane(256 - wy));
+  const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(t00, t01), up), _mm_mullo_epi16(pair(t10, t11), down)), 8);
+  const short right = Lane(wx);
+  const short left = Lane(256 - wx);
+  const __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
+  return _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+}
+
 // A premultiplied pixel, its channels apart, tinted and faded over the output pixel `d`.
 Uint32 Blend(__m128i s, Uint32 d, const Modulation& m) {
-  const auto short16 = [](Uint32 v) { return static_cast<short>(v); };
-  s = _mm_srli_epi16(_mm_mullo_epi16(s, _mm_set_epi16(0, 0, 0, 0, short16(m.alpha), short16(m.red), short16(m.green), short16(m.blue))), 8);
+  s = _mm_srli_epi16(_mm_mullo_epi16(s, _mm_set_epi16(0, 0, 0, 0, Lane(m.alpha), Lane(m.red), Lane(m.green), Lane(m.blue))), 8);
   const int alpha = _mm_extract_epi16(s, 3);
   if (alpha == 0) return d;
-  const __m128i keep = _mm_set1_epi16(short16(256 - Share(static_cast<Uint32>(alpha))));
-  const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128()), keep), 8);
-  const __m128i sum = _mm_add_epi16(s, under);
-  return 0xFF000000 | static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  const __m128i keep = _mm_set1_epi16(Lane(256 - Share(static_cast<Uint32>(alpha))));
+  return 0xFF000000 | Packed(_mm_add_epi16(s, _mm_srli_epi16(_mm_mullo_epi16(Unpacked(d), keep), 8)));
 }
 
 // The output pixel `d` with the picture's pixel `t` over it.
-Uint32 Over(Uint32 d, Uint32 t, const Modulation& m) {
-  return Blend(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t)), _mm_setzero_si128()), d, m);
+Uint32 Over(Uint32 d, Uint32 t, const Modulation& m) { return Blend(Unpacked(t), d, m); }
+
+Uint32 MixedPixel(Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy) {
+  return Packed(Mixed(t00, t01, t10, t11, wx, wy));
 }
 
-// The output pixel `d` with the picture's four pixels around a point over it, mixed by where the
-// point lies among them (wx and wy out of 256): all four channels at once.
+// The output pixel `d` with the picture's four pixels around a point over it.
 Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
-  const __m128i zero = _mm_setzero_si128();
-  const auto pair = [&](Uint32 a, Uint32 b) {
-    return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))), zero);
-  };
-  const auto short16 = [](Uint32 v) { return static_cast<short>(v); };
-  const __m128i down = _mm_set1_epi16(short16(wy));
-  const __m128i up = _mm_set1_epi16(short16(256 - wy));
-  const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(t00, t01), up), _mm_mullo_epi16(pair(t10, t11), down)), 8);
-  const short right = short16(wx);
-  const short left = short16(256 - wx);
-  const __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
-  return Blend(_mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8), d, m);
+  return Blend(Mixed(t00, t01, t10, t11, wx, wy), d, m);
 }
 
 #else
@@ -91,8 +100,12 @@ Uint32 Over(Uint32 d, Uint32 t, const Modulation& m) {
   return 0xFF000000 | ((s + Scale(d, 256 - Share(alpha))) & 0x00FFFFFF);
 }
 
+Uint32 MixedPixel(Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy) {
+  return Mix(Mix(t00, t01, wx), Mix(t10, t11, wx), wy);
+}
+
 Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
-  return Over(d, Mix(Mix(t00, t01, wx), Mix(t10, t11, wx), wy), m);
+  return Over(d, MixedPixel(t00, t01, t10, t11, wx, wy), m);
 }
 
 #endif
@@ -111,7 +124,7 @@ void Narrow(double a, double b, double lo, double hi, double& from, double& to) 
 }
 
 // Less turning than this, in output pixels, is not worth sharing out.
-constexpr long kShared = 6000;
+constexpr long kShared = 16000;
 
 // The threads beside the drawing one: a few are enough to keep up with the rest of a frame.
 unsigned Helpers() { return std::min(7u, std::max(1u, std::thread::hardware_concurrency()) - 1); }
@@ -126,7 +139,21 @@ bool DirectDrawer::CanDrawOn(const SDL_Surface& output) {
 }
 
 void DirectDrawer::Draw(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture,
-                          const std::vector<Placement>& parts) {
+                        const std::vector<Placement>& parts) {
+  const bool locked = SDL_MUSTLOCK(&output) && SDL_LockSurface(&output) == 0;
+  Run(output, clip, picture, parts, false);
+  if (locked) SDL_UnlockSurface(&output);
+}
+
+void DirectDrawer::Store(PicturePixels& into, const PicturePixels& picture, const std::vector<Placement>& parts) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(into.premultiplied.data(), into.width, into.height, 32,
+                                                        into.width * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) throw SdlFailure("cannot keep a turned picture");
+  Run(*surface, {0, 0, into.width, into.height}, picture, parts, true);
+}
+
+void DirectDrawer::Run(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture,
+                       const std::vector<Placement>& parts, bool store) {
   const SDL_Rect whole{0, 0, output.w, output.h};
   SDL_Rect area{};
   if (!SDL_IntersectRect(&clip, &whole, &area)) return;
@@ -136,14 +163,15 @@ void DirectDrawer::Draw(SDL_Surface& output, const SDL_Rect& clip, const Picture
   int bottom = area.y;
   for (const Placement& t : parts) {
     Ready r{};
-    if (!Prepare(t, area, r)) continue;
+    if ((!store && t.color.a == 0) || !Prepare(t, area, r)) continue;
+    r.store = store;
+    if (store) r.exact = r.copies = false;
     ready_.push_back(r);
     pixels += static_cast<long>(r.box.w) * r.box.h;
     top = std::min(top, r.box.y);
     bottom = std::max(bottom, r.box.y + r.box.h);
   }
   if (ready_.empty()) return;
-  const bool locked = SDL_MUSTLOCK(&output) && SDL_LockSurface(&output) == 0;
   auto rows = [&](int from, int to) {
     for (const Ready& r : ready_) DrawRows(output, picture, r, std::max(from, r.box.y), std::min(to, r.box.y + r.box.h));
   };
@@ -152,18 +180,14 @@ void DirectDrawer::Draw(SDL_Surface& output, const SDL_Rect& clip, const Picture
   } else {
     workers_.ForBands(top, bottom, rows);
   }
-  if (locked) SDL_UnlockSurface(&output);
 }
 
-bool DirectDrawer::Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
-  if (t.at.w <= 0 || t.at.h <= 0 || t.part.w <= 0 || t.part.h <= 0 || t.color.a == 0) return false;
+SDL_Rect DirectDrawer::ReachOf(const Placement& t) {
   const double radians = t.angle * 3.14159265358979323846 / 180;
   const double cosine = std::cos(radians);
   const double sine = std::sin(radians);
   const double pivotX = t.at.x + t.pivot.x;
   const double pivotY = t.at.y + t.pivot.y;
-
-  // The output pixels the turned rectangle reaches, within the area.
   double left = 1e30;
   double top = 1e30;
   double right = -1e30;
@@ -177,9 +201,18 @@ bool DirectDrawer::Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
     top = std::min(top, pivotY + dx * sine + dy * cosine);
     bottom = std::max(bottom, pivotY + dx * sine + dy * cosine);
   }
-  const SDL_Rect reach{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                       static_cast<int>(std::ceil(right) - std::floor(left)),
-                       static_cast<int>(std::ceil(bottom) - std::floor(top))};
+  return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+          static_cast<int>(std::ceil(right) - std::floor(left)), static_cast<int>(std::ceil(bottom) - std::floor(top))};
+}
+
+bool DirectDrawer::Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
+  if (t.at.w <= 0 || t.at.h <= 0 || t.part.w <= 0 || t.part.h <= 0) return false;
+  const double radians = t.angle * 3.14159265358979323846 / 180;
+  const double cosine = std::cos(radians);
+  const double sine = std::sin(radians);
+  const double pivotX = t.at.x + t.pivot.x;
+  const double pivotY = t.at.y + t.pivot.y;
+  const SDL_Rect reach = ReachOf(t);
   if (!SDL_IntersectRect(&reach, &area, &r.box)) return false;
 
   // Turned back about the pivot, then stretched and flipped into the part, from a pixel's middle.
@@ -269,8 +302,9 @@ void DirectDrawer::DrawRows(SDL_Surface& output, const PicturePixels& picture, c
         t11 = texel(ix + 1, iy + 1);
       }
       if ((t00 | t01 | t10 | t11) == 0) continue;
-      out[x] = Over(out[x], t00, t01, t10, t11, static_cast<Uint32>(fx >> 8) & 0xFF, static_cast<Uint32>(fy >> 8) & 0xFF,
-                    modulation);
+      const auto wx = static_cast<Uint32>(fx >> 8) & 0xFF;
+      const auto wy = static_cast<Uint32>(fy >> 8) & 0xFF;
+      out[x] = r.store ? MixedPixel(t00, t01, t10, t11, wx, wy) : Over(out[x], t00, t01, t10, t11, wx, wy, modulation);
     }
   }
 }

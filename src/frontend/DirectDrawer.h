@@ -7,6 +7,7 @@
 
 #include "frontend/PicturePixels.h"
 #include "frontend/RowWorkers.h"
+#include "frontend/SdlHandles.h"
 
 namespace frontend {
 
@@ -39,6 +40,11 @@ class DirectDrawer {
   // when its middle falls within the part, so that the parts of a picture drawn one by one cover
   // each pixel once, as the whole picture does.
   void Draw(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture, const std::vector<Placement>& parts);
+  // Draws parts of a picture into a transparent picture, untinted and unfaded, to be drawn later
+  // with their tint and fading as Draw would have drawn them.
+  void Store(PicturePixels& into, const PicturePixels& picture, const std::vector<Placement>& parts);
+  // The pixels a part can reach.
+  static SDL_Rect ReachOf(const Placement& t);
 
  private:
   // A part made ready: the output pixels it reaches, and the point of the part that each shows.
@@ -52,8 +58,11 @@ class DirectDrawer {
     bool exact;  // the picture at its own size on whole pixels: each output pixel is one of its pixels
     bool copies;  // and opaque, neither tinted nor faded: its rows are copied
     int offsetX, offsetY;  // from an output pixel to the picture's pixel, when exact
+    bool store;            // into a transparent picture, untinted and unfaded
   };
 
+  void Run(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture, const std::vector<Placement>& parts,
+           bool store);
   static bool Prepare(const Placement& t, const SDL_Rect& area, Ready& ready);
   static void DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r, int from, int to);
 

@@ -195,6 +195,7 @@ void DrawList::Submit() {
   }
   frameDrawn_ = kept;
   turned_.EndFrame();
+  keptTurns_.EndFrame();
   std::swap(drawn_, previous_);
   std::swap(parts_, previousParts_);
 }
@@ -393,14 +394,29 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
 }
 
 // Straight onto the software output, over what SDL has yet to draw there.
-void DrawList::DrawHere(const DrawCommand& c, const SDL_Rect& clip) {
+void DrawList::DrawHere(const DrawCommand& drawing, const SDL_Rect& clip) {
+  // Turned on whole pixels, as SDL places it, so that a kept turn lands where turning again would.
+  DrawCommand c = drawing;
+  if (c.angle != 0) {
+    c.destination.x = std::floor(c.destination.x);
+    c.destination.y = std::floor(c.destination.y);
+  }
   placements_.clear();
-  if (!TurnIslands(c)) {
+  int width = 0;
+  int height = 0;
+  if (TurnsInParts(c, width, height)) {
+    const SDL_Rect whole{0, 0, width, height};
+    for (const SDL_Rect& island : *c.islands) {
+      const Part part = PartOf(c, island, width, height);
+      placements_.push_back({island, whole, part.at, c.angle, part.middle, c.flip, c.color, c.opaque});
+    }
+  } else {
     const SDL_Rect part = c.hasSource ? c.source : SDL_Rect{0, 0, c.pixels->width, c.pixels->height};
     const SDL_FPoint middle{c.destination.w / 2, c.destination.h / 2};
     placements_.push_back({part, part, c.destination, c.angle, middle, c.flip, c.color, c.opaque});
   }
   SDL_RenderFlush(renderer_);
+  if (c.angle != 0 && keptTurns_.Draw(c, placements_, *direct_, clip, drawer_)) return;
   drawer_.Draw(*direct_, clip, *c.pixels, placements_);
 }
 
@@ -410,23 +426,16 @@ bool DrawList::DrawsItself(const DrawCommand& c) const {
          (c.angle != 0 || c.destination.w * c.destination.h >= kLarge);
 }
 
-// Each part that shows where the frame is being drawn is turned about the middle of the whole:
-// by SDL, or gathered to be turned here.
+// Each part that shows where the frame is being drawn is turned about the middle of the whole.
 bool DrawList::TurnIslands(const DrawCommand& c) {
   int width = 0;
   int height = 0;
   if (!TurnsInParts(c, width, height)) return false;
-  const bool itself = DrawsItself(c);
-  const SDL_Rect whole{0, 0, width, height};
   for (const SDL_Rect& island : *c.islands) {
     const Part part = PartOf(c, island, width, height);
     const SDL_Rect bounds = BoundsOf(c, part);
     if (!SDL_HasIntersection(&bounds, &currentClip_)) continue;
-    if (itself) {
-      placements_.push_back({island, whole, part.at, c.angle, part.middle, c.flip, c.color, c.opaque});
-    } else {
-      SDL_RenderCopyExF(renderer_, c.texture, &island, &part.at, c.angle, &part.middle, c.flip);
-    }
+    SDL_RenderCopyExF(renderer_, c.texture, &island, &part.at, c.angle, &part.middle, c.flip);
   }
   return true;
 }

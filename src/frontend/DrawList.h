@@ -12,6 +12,7 @@
 #include "frontend/SdlHandles.h"
 #include "frontend/ShadeTextures.h"
 #include "frontend/DirectDrawer.h"
+#include "frontend/KeptTurns.h"
 #include "frontend/TurnedTextures.h"
 
 namespace frontend {
@@ -92,6 +93,7 @@ class DrawList {
   ShadeTextures shades_;
   TurnedTextures turned_;
   DirectDrawer drawer_;
+  KeptTurns keptTurns_;
   std::vector<Placement> placements_;  // the parts of the drawing being drawn here
   SDL_Texture* target_ = nullptr;  // what the frame is drawn into: a kept frame, or the output
   bool outputKeeps_ = false;       // the output keeps its pixels from frame to frame
