@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/FieldHash.h"
+#include "frontend/TurnedParts.h"
 
 namespace frontend {
 
@@ -17,6 +18,10 @@ std::uint64_t HashOf(const DrawCommand& c) {
   h.Add(c.clip.x).Add(c.clip.y).Add(c.clip.w).Add(c.clip.h);
   if (c.hasSource) h.Add(c.source.x).Add(c.source.y).Add(c.source.w).Add(c.source.h);
   return h.Value();
+}
+
+SDL_FRect ToFloat(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -47,31 +52,6 @@ SDL_Rect BoundsOf(const DrawCommand& c) {
                         static_cast<int>(std::ceil(middleY + halfHeight + kMargin)) - top};
   SDL_Rect inside{};
   return SDL_IntersectRect(&around, &c.clip, &inside) ? inside : SDL_Rect{};
-}
-
-// A part of a picture turned apart: where it goes, unturned, and the middle of the whole picture,
-// which it turns about, from its corner.
-struct Part {
-  SDL_FRect at;
-  SDL_FPoint middle;
-};
-
-// The size of the texture of a drawing turned in parts; false when it is not turned so.
-bool TurnsInParts(const DrawCommand& c, int& width, int& height) {
-  return c.angle != 0 && c.islands != nullptr && !c.hasSource &&
-         SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height) == 0 && width > 0 && height > 0;
-}
-
-// The part lies in the whole as the whole is flipped.
-Part PartOf(const DrawCommand& c, const SDL_Rect& island, int width, int height) {
-  const SDL_FRect& d = c.destination;
-  const float sx = d.w / static_cast<float>(width);
-  const float sy = d.h / static_cast<float>(height);
-  const int x = (c.flip & SDL_FLIP_HORIZONTAL) != 0 ? width - island.x - island.w : island.x;
-  const int y = (c.flip & SDL_FLIP_VERTICAL) != 0 ? height - island.y - island.h : island.y;
-  const SDL_FRect at{d.x + static_cast<float>(x) * sx, d.y + static_cast<float>(y) * sy,
-                     static_cast<float>(island.w) * sx, static_cast<float>(island.h) * sy};
-  return {at, {d.x + d.w / 2 - at.x, d.y + d.h / 2 - at.y}};
 }
 
 // The output pixels a part can touch turned, within the drawing's clip: SDL turns clockwise on
@@ -174,8 +154,10 @@ void DrawList::Submit() {
   if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
   output_ = {0, 0, size.x, size.y};
   direct_ = outputKeeps_ && softwareOutput_ ? softwareOutput_() : nullptr;
-  if (direct_ != nullptr && (direct_->w != size.x || direct_->h != size.y || !DirectDrawer::CanDrawOn(*direct_)))
+  if (direct_ != nullptr && (direct_->w != size.x || direct_->h != size.y || !CanDrawDirectlyOn(*direct_)))
     direct_ = nullptr;
+  directFrame_ = direct_ != nullptr && std::all_of(commands_.begin() + static_cast<std::ptrdiff_t>(first_),
+                                                   commands_.end(), DirectCompositor::CanDraw);
   changed_.clear();
   const bool kept = KeptFrame(size);
   added_ = {0, 0};
@@ -195,7 +177,7 @@ void DrawList::Submit() {
   }
   frameDrawn_ = kept;
   turned_.EndFrame();
-  keptTurns_.EndFrame();
+  compositor_.EndFrame();
   std::swap(drawn_, previous_);
   std::swap(parts_, previousParts_);
 }
@@ -244,9 +226,10 @@ void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
 // The software renderer turns a whole texture for every copy, however little of it shows: a
 // turned drawing that it turns is drawn in one place, the places it meets joined.
 void DrawList::JoinAroundTurned() {
+  if (directFrame_) return;  // drawn directly, a turn costs where it shows only
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
     const DrawCommand& c = commands_[first_ + i];
-    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c)) || DrawsItself(c)) continue;
+    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
     const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
     if (std::count_if(changed_.begin(), changed_.end(), meets) < 2) continue;
     SDL_Rect joined{};
@@ -266,8 +249,14 @@ void DrawList::DrawAdded() {
     if (Contains(area, output_)) return;
   for (std::size_t i = added_.first; i < added_.second; ++i) {
     SDL_Rect clip{};
-    if (SDL_IntersectRect(&drawn_[i].bounds, &output_, &clip)) DrawOne(commands_[first_ + i], clip);
+    if (!SDL_IntersectRect(&drawn_[i].bounds, &output_, &clip)) continue;
+    if (directFrame_) {
+      compositor_.Add(commands_[first_ + i], clip);
+    } else {
+      DrawOne(commands_[first_ + i], clip);
+    }
   }
+  if (directFrame_) compositor_.Draw(*direct_);
 }
 
 // A drawing turned in parts changed where its parts were or are, not all over its turned square.
@@ -317,13 +306,18 @@ void DrawList::Place(SDL_Rect bounds) {
 }
 
 void DrawList::Redraw(const SDL_Rect& area) {
-  SDL_RenderSetClipRect(renderer_, &area);
-  currentClip_ = area;
   // Black where nothing is drawn, unless the first drawing covers the area anyway.
-  if (drawn_.empty() || !Contains(drawn_.front().covers, area)) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &area);
+  const bool clear = drawn_.empty() || !Contains(drawn_.front().covers, area);
+  if (directFrame_) {
+    if (clear) compositor_.Add(DrawCommand{.destination = ToFloat(area), .color = {0, 0, 0, 255}}, area);
+  } else {
+    SDL_RenderSetClipRect(renderer_, &area);
+    currentClip_ = area;
+    if (clear) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &area);
+    }
   }
   for (std::size_t i = first_; i < commands_.size(); ++i) {
     SDL_Rect touched{};
@@ -331,8 +325,13 @@ void DrawList::Redraw(const SDL_Rect& area) {
     // Within its own clip and the area: the bounds already lie within the clip.
     SDL_Rect clip{};
     SDL_IntersectRect(&commands_[i].clip, &area, &clip);
-    DrawOne(commands_[i], clip);
+    if (directFrame_) {
+      compositor_.Add(commands_[i], clip);
+    } else {
+      DrawOne(commands_[i], clip);
+    }
   }
+  if (directFrame_) compositor_.Draw(*direct_);
 }
 
 // Beneath an opaque card, as the screen under a panel is when the panel over it goes.
@@ -386,44 +385,10 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   if (CopyOpaqueRowsApart(c)) return;
-  if (DrawsItself(c)) return DrawHere(c, clip);
   if (!Opaque(c) && turned_.Draw(c, target_, clip)) return;
   SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (TurnIslands(c)) return;
   SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
-}
-
-// Straight onto the software output, over what SDL has yet to draw there.
-void DrawList::DrawHere(const DrawCommand& drawing, const SDL_Rect& clip) {
-  // Turned on whole pixels, as SDL places it, so that a kept turn lands where turning again would.
-  DrawCommand c = drawing;
-  if (c.angle != 0) {
-    c.destination.x = std::floor(c.destination.x);
-    c.destination.y = std::floor(c.destination.y);
-  }
-  placements_.clear();
-  int width = 0;
-  int height = 0;
-  if (TurnsInParts(c, width, height)) {
-    const SDL_Rect whole{0, 0, width, height};
-    for (const SDL_Rect& island : *c.islands) {
-      const Part part = PartOf(c, island, width, height);
-      placements_.push_back({island, whole, part.at, c.angle, part.middle, c.flip, c.color, c.opaque});
-    }
-  } else {
-    const SDL_Rect part = c.hasSource ? c.source : SDL_Rect{0, 0, c.pixels->width, c.pixels->height};
-    const SDL_FPoint middle{c.destination.w / 2, c.destination.h / 2};
-    placements_.push_back({part, part, c.destination, c.angle, middle, c.flip, c.color, c.opaque});
-  }
-  SDL_RenderFlush(renderer_);
-  if (c.angle != 0 && keptTurns_.Draw(c, placements_, *direct_, clip, drawer_)) return;
-  drawer_.Draw(*direct_, clip, *c.pixels, placements_);
-}
-
-bool DrawList::DrawsItself(const DrawCommand& c) const {
-  constexpr float kLarge = 256 * 256;  // smaller pictures cost SDL little, on one thread
-  return direct_ != nullptr && c.texture != nullptr && c.pixels != nullptr &&
-         (c.angle != 0 || c.destination.w * c.destination.h >= kLarge);
 }
 
 // Each part that shows where the frame is being drawn is turned about the middle of the whole.

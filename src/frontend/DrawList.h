@@ -11,8 +11,7 @@
 #include "frontend/DrawCommand.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/ShadeTextures.h"
-#include "frontend/DirectDrawer.h"
-#include "frontend/KeptTurns.h"
+#include "frontend/DirectCompositor.h"
 #include "frontend/TurnedTextures.h"
 
 namespace frontend {
@@ -67,9 +66,6 @@ class DrawList {
   SDL_Rect OpaqueCover(const DrawCommand& c) const;
   bool CopyOpaqueRowsApart(const DrawCommand& c);
   bool TurnIslands(const DrawCommand& c);
-  // Whether a drawing is drawn here, straight onto the software output: turned or large.
-  bool DrawsItself(const DrawCommand& c) const;
-  void DrawHere(const DrawCommand& c, const SDL_Rect& clip);
   bool Shade(const DrawCommand& c) const;
   // Makes the frame before's pixels the ones drawn over; false when they cannot be kept.
   bool KeptFrame(SDL_Point size);
@@ -77,6 +73,7 @@ class DrawList {
   SDL_Renderer* renderer_;
   std::function<SDL_Surface*()> softwareOutput_;
   SDL_Surface* direct_ = nullptr;  // the software output this frame, where drawings can be drawn on it directly
+  bool directFrame_ = false;       // and this frame's are all drawn so
   SDL_Rect screen_{};
   SDL_Rect output_{};
   std::vector<DrawCommand> commands_;
@@ -92,9 +89,7 @@ class DrawList {
 
   ShadeTextures shades_;
   TurnedTextures turned_;
-  DirectDrawer drawer_;
-  KeptTurns keptTurns_;
-  std::vector<Placement> placements_;  // the parts of the drawing being drawn here
+  DirectCompositor compositor_;
   SDL_Texture* target_ = nullptr;  // what the frame is drawn into: a kept frame, or the output
   bool outputKeeps_ = false;       // the output keeps its pixels from frame to frame
   TexturePtr frame_;  // the kept frame, where the output does not keep it

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/FieldHash.h"
+#include "frontend/SdlHandles.h"
 
 namespace frontend {
 
@@ -23,45 +24,48 @@ bool Contains(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
 
 }  // namespace
 
-bool KeptTurns::Draw(const DrawCommand& c, const std::vector<Placement>& parts, SDL_Surface& output,
-                     const SDL_Rect& clip, DirectDrawer& drawer) {
-  if (parts.empty()) return false;
+const PicturePixels* KeptTurns::Find(const DrawCommand& c, std::span<const Placement> parts, RowWorkers& workers,
+                                     Placement& copy) {
+  if (parts.empty()) return nullptr;
   const std::uint64_t key = KeyOf(c);
   if (!Contains(drawnNow_, key)) drawnNow_.push_back(key);
-  const SDL_Point at{static_cast<int>(c.destination.x), static_cast<int>(c.destination.y)};
-  Kept* kept = Find(key);
-  if (kept == nullptr) {
-    if (!Contains(drawnBefore_, key)) return false;
-    SDL_Rect reach = DirectDrawer::ReachOf(parts.front());
-    for (const Placement& p : parts) {
-      const SDL_Rect more = DirectDrawer::ReachOf(p);
-      SDL_UnionRect(&reach, &more, &reach);
-    }
-    placed_ = parts;
-    for (Placement& p : placed_) {
-      p.at.x -= static_cast<float>(reach.x);
-      p.at.y -= static_cast<float>(reach.y);
-    }
-    Kept made{key, {}, {reach.x - at.x, reach.y - at.y}, false};
-    made.copy.width = reach.w;
-    made.copy.height = reach.h;
-    made.copy.premultiplied.assign(static_cast<std::size_t>(reach.w) * static_cast<std::size_t>(reach.h), 0);
-    drawer.Store(made.copy, *c.pixels, placed_);
-    kept_.push_back(std::move(made));
-    kept = &kept_.back();
-  }
+  const auto found = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
+  Kept* kept = found != kept_.end() ? &*found : nullptr;
+  if (kept == nullptr && Contains(drawnBefore_, key)) kept = Make(c, key, parts, workers);
+  if (kept == nullptr) return nullptr;
   kept->drawn = true;
   const SDL_Rect whole{0, 0, kept->copy.width, kept->copy.height};
-  const SDL_FRect where{static_cast<float>(at.x + kept->corner.x), static_cast<float>(at.y + kept->corner.y),
+  const SDL_FRect where{static_cast<float>(static_cast<int>(c.destination.x) + kept->corner.x),
+                        static_cast<float>(static_cast<int>(c.destination.y) + kept->corner.y),
                         static_cast<float>(whole.w), static_cast<float>(whole.h)};
-  copy_.assign(1, {whole, whole, where, 0, {where.w / 2, where.h / 2}, SDL_FLIP_NONE, c.color, false});
-  drawer.Draw(output, clip, kept->copy, copy_);
-  return true;
+  copy = {whole, whole, where, 0, {where.w / 2, where.h / 2}, SDL_FLIP_NONE, c.color, false};
+  return &kept->copy;
 }
 
-KeptTurns::Kept* KeptTurns::Find(std::uint64_t key) {
-  const auto kept = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
-  return kept != kept_.end() ? &*kept : nullptr;
+// The parts turned into a transparent picture around them all, the rows shared among the workers.
+KeptTurns::Kept* KeptTurns::Make(const DrawCommand& c, std::uint64_t key, std::span<const Placement> parts,
+                                 RowWorkers& workers) {
+  SDL_Rect reach = ReachOf(parts.front());
+  for (const Placement& p : parts) {
+    const SDL_Rect more = ReachOf(p);
+    SDL_UnionRect(&reach, &more, &reach);
+  }
+  placed_.assign(parts.begin(), parts.end());
+  for (Placement& p : placed_) {
+    p.at.x -= static_cast<float>(reach.x);
+    p.at.y -= static_cast<float>(reach.y);
+  }
+  Kept made{key, {}, {reach.x - static_cast<int>(c.destination.x), reach.y - static_cast<int>(c.destination.y)}, false};
+  made.copy.width = reach.w;
+  made.copy.height = reach.h;
+  made.copy.premultiplied.assign(static_cast<std::size_t>(reach.w) * static_cast<std::size_t>(reach.h), 0);
+  SurfacePtr into(SDL_CreateRGBSurfaceWithFormatFrom(made.copy.premultiplied.data(), reach.w, reach.h, 32, reach.w * 4,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+  if (!into) return nullptr;
+  auto rows = [&](int from, int to) { StorePicture(*into, {0, from, reach.w, to - from}, *c.pixels, placed_); };
+  workers.ForBands(0, reach.h, rows);
+  kept_.push_back(std::move(made));
+  return &kept_.back();
 }
 
 void KeptTurns::EndFrame() {

@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <list>
+#include <span>
 #include <vector>
 
-#include "frontend/DirectDrawer.h"
+#include "frontend/DirectDrawing.h"
 #include "frontend/DrawCommand.h"
+#include "frontend/RowWorkers.h"
 
 namespace frontend {
 
@@ -16,10 +19,9 @@ namespace frontend {
 // pixel, the drawing turned again, when it lies on whole pixels.
 class KeptTurns {
  public:
-  // Draws a turned drawing's parts (all of them, placed for it) within `clip`, from a kept copy
-  // when the frame before drew the same turn too; false when it is not drawn so.
-  bool Draw(const DrawCommand& c, const std::vector<Placement>& parts, SDL_Surface& output, const SDL_Rect& clip,
-            DirectDrawer& drawer);
+  // The kept copy of a turned drawing's parts (all of them, placed for it), made now when the
+  // frame before drew the same turn too, and `copy` placed where it goes; null when there is none.
+  const PicturePixels* Find(const DrawCommand& c, std::span<const Placement> parts, RowWorkers& workers, Placement& copy);
   // Lets go of the copies that this frame did not draw.
   void EndFrame();
 
@@ -31,13 +33,12 @@ class KeptTurns {
     bool drawn;
   };
 
-  Kept* Find(std::uint64_t key);
+  Kept* Make(const DrawCommand& c, std::uint64_t key, std::span<const Placement> parts, RowWorkers& workers);
 
-  std::vector<Kept> kept_;
+  std::list<Kept> kept_;  // a list, so that the copies handed out stay put as others are made
   std::vector<std::uint64_t> drawnNow_;
   std::vector<std::uint64_t> drawnBefore_;
   std::vector<Placement> placed_;  // the parts placed in a copy being made
-  std::vector<Placement> copy_;    // a copy placed on the output
 };
 
 }  // namespace frontend

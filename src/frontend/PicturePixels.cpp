@@ -2,6 +2,13 @@
 
 namespace frontend {
 
+Uint32 Premultiplied(Uint32 straight) {
+  const Uint32 a = straight >> 24;
+  if (a == 255) return straight;
+  const auto times = [a](Uint32 channel) { return (channel * a + 127) / 255; };
+  return (a << 24) | (times((straight >> 16) & 0xFF) << 16) | (times((straight >> 8) & 0xFF) << 8) | times(straight & 0xFF);
+}
+
 PicturePixels PremultipliedOf(const SDL_Surface& straight) {
   PicturePixels pixels;
   pixels.width = straight.w;
@@ -10,12 +17,7 @@ PicturePixels PremultipliedOf(const SDL_Surface& straight) {
   Uint32* to = pixels.premultiplied.data();
   for (int y = 0; y < straight.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(straight.pixels) + y * straight.pitch);
-    for (int x = 0; x < straight.w; ++x) {
-      const Uint32 p = row[x];
-      const Uint32 a = p >> 24;
-      const auto times = [a](Uint32 channel) { return (channel * a + 127) / 255; };
-      *to++ = a == 255 ? p : (a << 24) | (times((p >> 16) & 0xFF) << 16) | (times((p >> 8) & 0xFF) << 8) | times(p & 0xFF);
-    }
+    for (int x = 0; x < straight.w; ++x) *to++ = Premultiplied(row[x]);
   }
   return pixels;
 }

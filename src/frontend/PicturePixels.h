@@ -15,6 +15,9 @@ struct PicturePixels {
   int height = 0;
 };
 
+// A straight-alpha ARGB8888 pixel, premultiplied.
+Uint32 Premultiplied(Uint32 straight);
+
 // The pixels of a straight-alpha ARGB8888 surface.
 PicturePixels PremultipliedOf(const SDL_Surface& straight);
 

@@ -212,6 +212,7 @@ TEST(DrawTest, AFrameDrawnAnewOnlyWhereItChangedIsTheFrameDrawnWhole) {
     SceneObject& canvas = h.Canvas();
     Box(canvas, {0, 0}, {1080, 1920}, kRed);
     platform::Image& mover = Box(canvas, {0, 0}, {160, 90}, {1, 1, 1, 0.8f});  // see-through: turned copies are kept
+    Box(canvas, {-420, 40}, {240, 140}, {0, 1, 0, 0.6f}).Owner().SetLocalRotation(20);  // kept with the mover
     Box(canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
     Card(canvas, {0, 300}, {600, 400}, kGrey);
     SceneObject& panel = canvas.AddChild("panel");

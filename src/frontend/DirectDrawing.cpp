@@ -1,7 +1,8 @@
-#include "frontend/DirectDrawer.h"
+#include "frontend/DirectDrawing.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -123,89 +124,21 @@ void Narrow(double a, double b, double lo, double hi, double& from, double& to) 
   to = std::min(to, last);
 }
 
-// Less turning than this, in output pixels, is not worth sharing out.
-constexpr long kShared = 16000;
+// A part made ready: the output pixels it reaches, and the point of the part that each shows.
+struct Ready {
+  SDL_Rect box;
+  double ax, bx, cx, ay, by, cy;  // pixel (X, Y) shows the part's point (ax X + bx Y + cx, ay X + by Y + cy)
+  std::int32_t stepX, stepY;      // ax and ay in 16.16 fixed point
+  SDL_Rect part;
+  SDL_Rect readable;
+  SDL_Color color;
+  bool exact;            // the picture at its own size on whole pixels: each output pixel is one of its pixels
+  bool copies;           // and opaque, neither tinted nor faded: its rows are copied
+  int offsetX, offsetY;  // from an output pixel to the picture's pixel, when exact
+  bool store;            // into a transparent picture, untinted and unfaded
+};
 
-// The threads beside the drawing one: a few are enough to keep up with the rest of a frame.
-unsigned Helpers() { return std::min(7u, std::max(1u, std::thread::hardware_concurrency()) - 1); }
-
-}  // namespace
-
-DirectDrawer::DirectDrawer() : workers_(Helpers()) {}
-
-bool DirectDrawer::CanDrawOn(const SDL_Surface& output) {
-  const SDL_PixelFormat& f = *output.format;
-  return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
-}
-
-void DirectDrawer::Draw(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture,
-                        const std::vector<Placement>& parts) {
-  const bool locked = SDL_MUSTLOCK(&output) && SDL_LockSurface(&output) == 0;
-  Run(output, clip, picture, parts, false);
-  if (locked) SDL_UnlockSurface(&output);
-}
-
-void DirectDrawer::Store(PicturePixels& into, const PicturePixels& picture, const std::vector<Placement>& parts) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(into.premultiplied.data(), into.width, into.height, 32,
-                                                        into.width * 4, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) throw SdlFailure("cannot keep a turned picture");
-  Run(*surface, {0, 0, into.width, into.height}, picture, parts, true);
-}
-
-void DirectDrawer::Run(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture,
-                       const std::vector<Placement>& parts, bool store) {
-  const SDL_Rect whole{0, 0, output.w, output.h};
-  SDL_Rect area{};
-  if (!SDL_IntersectRect(&clip, &whole, &area)) return;
-  ready_.clear();
-  long pixels = 0;
-  int top = area.y + area.h;
-  int bottom = area.y;
-  for (const Placement& t : parts) {
-    Ready r{};
-    if ((!store && t.color.a == 0) || !Prepare(t, area, r)) continue;
-    r.store = store;
-    if (store) r.exact = r.copies = false;
-    ready_.push_back(r);
-    pixels += static_cast<long>(r.box.w) * r.box.h;
-    top = std::min(top, r.box.y);
-    bottom = std::max(bottom, r.box.y + r.box.h);
-  }
-  if (ready_.empty()) return;
-  auto rows = [&](int from, int to) {
-    for (const Ready& r : ready_) DrawRows(output, picture, r, std::max(from, r.box.y), std::min(to, r.box.y + r.box.h));
-  };
-  if (pixels < kShared) {
-    rows(top, bottom);
-  } else {
-    workers_.ForBands(top, bottom, rows);
-  }
-}
-
-SDL_Rect DirectDrawer::ReachOf(const Placement& t) {
-  const double radians = t.angle * 3.14159265358979323846 / 180;
-  const double cosine = std::cos(radians);
-  const double sine = std::sin(radians);
-  const double pivotX = t.at.x + t.pivot.x;
-  const double pivotY = t.at.y + t.pivot.y;
-  double left = 1e30;
-  double top = 1e30;
-  double right = -1e30;
-  double bottom = -1e30;
-  for (const auto& [x, y] : {std::pair{t.at.x, t.at.y}, std::pair{t.at.x + t.at.w, t.at.y},
-                             std::pair{t.at.x, t.at.y + t.at.h}, std::pair{t.at.x + t.at.w, t.at.y + t.at.h}}) {
-    const double dx = x - pivotX;
-    const double dy = y - pivotY;
-    left = std::min(left, pivotX + dx * cosine - dy * sine);
-    right = std::max(right, pivotX + dx * cosine - dy * sine);
-    top = std::min(top, pivotY + dx * sine + dy * cosine);
-    bottom = std::max(bottom, pivotY + dx * sine + dy * cosine);
-  }
-  return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-          static_cast<int>(std::ceil(right) - std::floor(left)), static_cast<int>(std::ceil(bottom) - std::floor(top))};
-}
-
-bool DirectDrawer::Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
+bool Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
   if (t.at.w <= 0 || t.at.h <= 0 || t.part.w <= 0 || t.part.h <= 0) return false;
   const double radians = t.angle * 3.14159265358979323846 / 180;
   const double cosine = std::cos(radians);
@@ -241,7 +174,7 @@ bool DirectDrawer::Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
   return true;
 }
 
-void DirectDrawer::DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r, int from, int to) {
+void DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r, int from, int to) {
   const SDL_Rect& edge = r.readable;
   const Uint32* texels = picture.premultiplied.data();
   const int stride = picture.width;
@@ -305,6 +238,72 @@ void DirectDrawer::DrawRows(SDL_Surface& output, const PicturePixels& picture, c
       const auto wx = static_cast<Uint32>(fx >> 8) & 0xFF;
       const auto wy = static_cast<Uint32>(fy >> 8) & 0xFF;
       out[x] = r.store ? MixedPixel(t00, t01, t10, t11, wx, wy) : Over(out[x], t00, t01, t10, t11, wx, wy, modulation);
+    }
+  }
+}
+
+}  // namespace
+
+bool CanDrawDirectlyOn(const SDL_Surface& output) {
+  const SDL_PixelFormat& f = *output.format;
+  return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
+}
+
+SDL_Rect ReachOf(const Placement& t) {
+  const double radians = t.angle * 3.14159265358979323846 / 180;
+  const double cosine = std::cos(radians);
+  const double sine = std::sin(radians);
+  const double pivotX = t.at.x + t.pivot.x;
+  const double pivotY = t.at.y + t.pivot.y;
+  double left = 1e30;
+  double top = 1e30;
+  double right = -1e30;
+  double bottom = -1e30;
+  for (const auto& [x, y] : {std::pair{t.at.x, t.at.y}, std::pair{t.at.x + t.at.w, t.at.y},
+                             std::pair{t.at.x, t.at.y + t.at.h}, std::pair{t.at.x + t.at.w, t.at.y + t.at.h}}) {
+    const double dx = x - pivotX;
+    const double dy = y - pivotY;
+    left = std::min(left, pivotX + dx * cosine - dy * sine);
+    right = std::max(right, pivotX + dx * cosine - dy * sine);
+    top = std::min(top, pivotY + dx * sine + dy * cosine);
+    bottom = std::max(bottom, pivotY + dx * sine + dy * cosine);
+  }
+  return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+          static_cast<int>(std::ceil(right) - std::floor(left)), static_cast<int>(std::ceil(bottom) - std::floor(top))};
+}
+
+void DrawPicture(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture, std::span<const Placement> parts) {
+  for (const Placement& t : parts) {
+    Ready r{};
+    if (t.color.a == 0 || !Prepare(t, clip, r)) continue;
+    DrawRows(output, picture, r, r.box.y, r.box.y + r.box.h);
+  }
+}
+
+void StorePicture(SDL_Surface& into, const SDL_Rect& rows, const PicturePixels& picture, std::span<const Placement> parts) {
+  for (const Placement& t : parts) {
+    Ready r{};
+    if (!Prepare(t, rows, r)) continue;
+    r.store = true;
+    r.exact = r.copies = false;
+    DrawRows(into, picture, r, r.box.y, r.box.y + r.box.h);
+  }
+}
+
+void FillRect(SDL_Surface& output, const SDL_Rect& clip, const SDL_FRect& rect, SDL_Color color) {
+  // On the pixels SDL's software renderer fills: the rectangle cut to whole pixels.
+  const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+  SDL_Rect box{};
+  if (color.a == 0 || !SDL_IntersectRect(&whole, &clip, &box)) return;
+  const Uint32 straight = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+  const Modulation none = ModulationOf({255, 255, 255, 255});
+  const Uint32 premultiplied = Premultiplied(straight | (Uint32{color.a} << 24));
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) + y * output.pitch) + box.x;
+    if (color.a == 255) {
+      std::fill(out, out + box.w, 0xFF000000 | straight);
+    } else {
+      for (int x = 0; x < box.w; ++x) out[x] = Over(out[x], premultiplied, none);
     }
   }
 }
