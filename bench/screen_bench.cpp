@@ -1,6 +1,7 @@
 // Drawing every screen and panel of the game at the design size, 1080x1920, with the software
 // renderer offscreen: the per-frame cost once the pictures and texts are made (they are made once
-// and kept), with the game's frames going on between the draws. Each screen is reached as a
+// and kept), with the game's frames going on between the draws. Besides the mean, each prints
+// the median, the tenth slowest in a hundred and the slowest of its frames (in milliseconds). Each screen is reached as a
 // player does, by taps from a first start, and drawn four ways: with one seasonal layer moving
 // beneath it (a rising skull with its turning ray, as mostly in play); with that skull and a
 // turning candy burst, as every few seconds in play (the burst lasts 1.9 s of the 4 s drawn);
@@ -8,6 +9,8 @@
 // layers off. And the frames in which each screen's panel appears and goes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +71,29 @@ const Screen kScreens[] = {
     {"currency", Then(kBox, {{Step::Tap, "BoxTap"}})},
     {"new-scrapper", Then(kBox, {{Step::Tap, "BoxTap"}, {Step::Tap, "MoneyTap"}})},
     {"points", Then(kBox, {{Step::Tap, "BoxTap"}, {Step::Tap, "MoneyTap"}, {Step::Tap, "NewScrapperTap"}})},
+};
+
+// The draws' own times, kept to print how they spread.
+class FrameTimes {
+ public:
+  explicit FrameTimes(benchmark::State& state) : state_(state) { times_.reserve(state.max_iterations); }
+  ~FrameTimes() {
+    if (times_.empty()) return;
+    std::sort(times_.begin(), times_.end());
+    state_.counters["median_ms"] = times_[times_.size() / 2];
+    state_.counters["p90_ms"] = times_[times_.size() * 9 / 10];
+    state_.counters["worst_ms"] = times_.back();
+  }
+  template <class Draw>
+  void Time(Draw draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+
+ private:
+  benchmark::State& state_;
+  std::vector<double> times_;
 };
 
 struct Game {
@@ -153,17 +179,25 @@ void DrawPanelChange(benchmark::State& state, const Screen& screen, Change chang
   game.front.Draw(game.scene);
   platform::HeadlessRunner frames(game.scene, game.test.clock);
   constexpr int kPopInFrames = 30;  // half a second of game time: longer than any pop-in
+  FrameTimes times(state);
+  const auto draw = [&](Change now) {
+    if (change == now) {
+      times.Time([&] { game.front.Draw(game.scene); });
+    } else {
+      game.front.Draw(game.scene);
+    }
+  };
   for (auto _ : state) {
     state.PauseTiming();
     for (platform::SceneObject* o : revealed) o->SetActive(false);
     frames.RunFrames(1);
     if (change == Change::Closing) state.ResumeTiming();
-    game.front.Draw(game.scene);
+    draw(Change::Closing);
     if (change == Change::Closing) state.PauseTiming();
     for (platform::SceneObject* o : revealed) o->SetActive(true);
     frames.RunFrames(kPopInFrames);
     if (change == Change::Appearing) state.ResumeTiming();
-    game.front.Draw(game.scene);
+    draw(Change::Appearing);
     if (change == Change::Closing) state.ResumeTiming();
   }
 }
@@ -179,11 +213,12 @@ void DrawScreen(benchmark::State& state, const Screen& screen, int width, int he
   game.front.Draw(game.scene);  // makes every picture and text once
   // The game goes on between the draws, so that what moves is drawn anew as in play.
   platform::HeadlessRunner frames(game.scene, game.test.clock);
+  FrameTimes times(state);
   for (auto _ : state) {
     state.PauseTiming();
     frames.RunFrames(1);
     state.ResumeTiming();
-    game.front.Draw(game.scene);
+    times.Time([&] { game.front.Draw(game.scene); });
   }
 }
 
