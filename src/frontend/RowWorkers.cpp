@@ -1,6 +1,19 @@
 #include "frontend/RowWorkers.h"
 
+#include <algorithm>
+
 namespace frontend {
+
+namespace {
+
+// Bands of fewer rows than this cost more to hand out than they save.
+constexpr int kLeastRows = 8;
+constexpr std::uint32_t kMostBands = 48;
+
+// How many times a thread looks for the next piece of work before it sleeps.
+constexpr int kAwake = 200;
+
+}  // namespace
 
 RowWorkers::~RowWorkers() {
   {
@@ -11,49 +24,55 @@ RowWorkers::~RowWorkers() {
   threads_.clear();  // joins them, before what they wait on goes
 }
 
-void RowWorkers::Band(unsigned index, unsigned bands, int& from, int& to) const {
-  const long rows = bottom_ - top_;
-  from = top_ + static_cast<int>(rows * index / bands);
-  to = top_ + static_cast<int>(rows * (index + 1) / bands);
-}
-
 void RowWorkers::Run(int top, int bottom, void* work, Call call) {
   if (threads_.empty())
-    for (unsigned i = 0; i < helpers_; ++i) threads_.emplace_back([this, i] { Serve(i); });
+    for (unsigned i = 0; i < helpers_; ++i) threads_.emplace_back([this] { Serve(); });
+  Round round{};
   {
     std::lock_guard lock(mutex_);
-    top_ = top;
-    bottom_ = bottom;
-    work_ = work;
-    call_ = call;
-    busy_ = helpers_;
-    ++round_;
+    const int rows = bottom - top;
+    round = {round_.number + 1, work, call, top, rows,
+             std::clamp(static_cast<std::uint32_t>(std::max(rows, 0) / kLeastRows), 1u, kMostBands)};
+    round_ = round;
+    done_ = 0;
+    next_ = std::uint64_t{round.number} << 32;
   }
   started_.notify_all();
-  int from = 0;
-  int to = 0;
-  Band(helpers_, helpers_ + 1, from, to);
-  call(work, from, to);
+  Help(round);
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return busy_ == 0; });
+  finished_.wait(lock, [&] { return done_ == round.bands; });
 }
 
-void RowWorkers::Serve(unsigned index) {
-  std::size_t served = 0;
+void RowWorkers::Help(const Round& round) {
   for (;;) {
+    std::uint64_t next = next_.load();
+    std::uint32_t band = 0;
+    do {
+      band = static_cast<std::uint32_t>(next);
+      if ((next >> 32) != round.number || band >= round.bands) return;
+    } while (!next_.compare_exchange_weak(next, next + 1));
+    const int from = round.top + static_cast<int>(static_cast<long>(round.rows) * band / round.bands);
+    const int to = round.top + static_cast<int>(static_cast<long>(round.rows) * (band + 1) / round.bands);
+    round.call(round.work, from, to);
+    if (done_.fetch_add(1) + 1 == round.bands) {
+      std::lock_guard lock(mutex_);
+      finished_.notify_one();
+    }
+  }
+}
+
+void RowWorkers::Serve() {
+  std::uint32_t served = 0;
+  for (;;) {
+    // The pieces of a frame come one after another: a while awake costs less than waking again.
+    for (int i = 0; i < kAwake && next_.load(std::memory_order_relaxed) >> 32 == served; ++i) std::this_thread::yield();
     std::unique_lock lock(mutex_);
-    started_.wait(lock, [&] { return stopping_ || round_ != served; });
+    started_.wait(lock, [&] { return stopping_ || round_.number != served; });
     if (stopping_) return;
-    served = round_;
-    int from = 0;
-    int to = 0;
-    Band(index, helpers_ + 1, from, to);
-    void* work = work_;
-    const Call call = call_;
+    const Round round = round_;
+    served = round.number;
     lock.unlock();
-    call(work, from, to);
-    lock.lock();
-    if (--busy_ == 0) finished_.notify_one();
+    Help(round);
   }
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
-#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace frontend {
 
-// Threads that share out the rows of one piece of pixel work, each a band of its own, with the
-// calling thread taking a band too; the call returns when every band is done. The threads start
-// at the first work, and end with the object.
+// Threads that share out the rows of one piece of pixel work, band by band, with the calling
+// thread working too; the call returns when every band is done. Each takes the next band left,
+// so that a thread the system holds back costs a band, not a share. The threads start at the
+// first work, and end with the object.
 class RowWorkers {
  public:
   // `helpers`: the threads beside the caller's own.
@@ -27,23 +29,32 @@ class RowWorkers {
 
  private:
   using Call = void (*)(void*, int, int);
+  // A piece of work as handed out: each thread keeps its own copy, so that one that comes late
+  // to a round reads nothing of the next.
+  struct Round {
+    std::uint32_t number;
+    void* work;
+    Call call;
+    int top;
+    int rows;
+    std::uint32_t bands;
+  };
+
   void Run(int top, int bottom, void* work, Call call);
-  void Serve(unsigned index);
-  // The rows of band `index` of `bands`.
-  void Band(unsigned index, unsigned bands, int& from, int& to) const;
+  void Serve();
+  // Works on the round's bands until none is left.
+  void Help(const Round& round);
 
   unsigned helpers_;
   std::vector<std::jthread> threads_;
   std::mutex mutex_;
   std::condition_variable started_;
   std::condition_variable finished_;
-  std::size_t round_ = 0;  // counts the pieces of work handed out
-  unsigned busy_ = 0;      // helpers yet to finish this round's bands
   bool stopping_ = false;
-  int top_ = 0;
-  int bottom_ = 0;
-  void* work_ = nullptr;
-  Call call_ = nullptr;
+  Round round_{};
+  // The round's number (high half) and its next band (low half), taken one at a time.
+  std::atomic<std::uint64_t> next_{0};
+  std::atomic<std::uint32_t> done_{0};
 };
 
 }  // namespace frontend
