@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "frontend/TurnedParts.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -250,26 +252,11 @@ bool CanDrawDirectlyOn(const SDL_Surface& output) {
 }
 
 SDL_Rect ReachOf(const Placement& t) {
-  const double radians = t.angle * 3.14159265358979323846 / 180;
-  const double cosine = std::cos(radians);
-  const double sine = std::sin(radians);
-  const double pivotX = t.at.x + t.pivot.x;
-  const double pivotY = t.at.y + t.pivot.y;
-  double left = 1e30;
-  double top = 1e30;
-  double right = -1e30;
-  double bottom = -1e30;
-  for (const auto& [x, y] : {std::pair{t.at.x, t.at.y}, std::pair{t.at.x + t.at.w, t.at.y},
-                             std::pair{t.at.x, t.at.y + t.at.h}, std::pair{t.at.x + t.at.w, t.at.y + t.at.h}}) {
-    const double dx = x - pivotX;
-    const double dy = y - pivotY;
-    left = std::min(left, pivotX + dx * cosine - dy * sine);
-    right = std::max(right, pivotX + dx * cosine - dy * sine);
-    top = std::min(top, pivotY + dx * sine + dy * cosine);
-    bottom = std::max(bottom, pivotY + dx * sine + dy * cosine);
-  }
-  return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-          static_cast<int>(std::ceil(right) - std::floor(left)), static_cast<int>(std::ceil(bottom) - std::floor(top))};
+  const SDL_FRect turned = TurnedAround(t.at, t.pivot, t.angle);
+  const auto left = static_cast<int>(std::floor(turned.x));
+  const auto top = static_cast<int>(std::floor(turned.y));
+  return {left, top, static_cast<int>(std::ceil(turned.x + turned.w)) - left,
+          static_cast<int>(std::ceil(turned.y + turned.h)) - top};
 }
 
 void DrawPicture(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture, std::span<const Placement> parts) {

@@ -57,31 +57,11 @@ SDL_Rect BoundsOf(const DrawCommand& c) {
 // The output pixels a part can touch turned, within the drawing's clip: SDL turns clockwise on
 // the screen.
 SDL_Rect BoundsOf(const DrawCommand& c, const Part& part) {
-  const double radians = c.angle * 3.14159265358979323846 / 180;
-  const auto cosine = static_cast<float>(std::cos(radians));
-  const auto sine = static_cast<float>(std::sin(radians));
-  const float pivotX = part.at.x + part.middle.x;
-  const float pivotY = part.at.y + part.middle.y;
-  float left = 1e30f;
-  float top = 1e30f;
-  float right = -1e30f;
-  float bottom = -1e30f;
-  for (const SDL_FPoint corner : {SDL_FPoint{part.at.x, part.at.y}, SDL_FPoint{part.at.x + part.at.w, part.at.y},
-                                  SDL_FPoint{part.at.x, part.at.y + part.at.h},
-                                  SDL_FPoint{part.at.x + part.at.w, part.at.y + part.at.h}}) {
-    const float dx = corner.x - pivotX;
-    const float dy = corner.y - pivotY;
-    const float x = pivotX + dx * cosine - dy * sine;
-    const float y = pivotY + dx * sine + dy * cosine;
-    left = std::min(left, x);
-    right = std::max(right, x);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
-  }
-  const int x = static_cast<int>(std::floor(left - kMargin));
-  const int y = static_cast<int>(std::floor(top - kMargin));
-  const SDL_Rect around{x, y, static_cast<int>(std::ceil(right + kMargin)) - x,
-                        static_cast<int>(std::ceil(bottom + kMargin)) - y};
+  const SDL_FRect turned = TurnedAround(part.at, part.middle, c.angle);
+  const int x = static_cast<int>(std::floor(turned.x - kMargin));
+  const int y = static_cast<int>(std::floor(turned.y - kMargin));
+  const SDL_Rect around{x, y, static_cast<int>(std::ceil(turned.x + turned.w + kMargin)) - x,
+                        static_cast<int>(std::ceil(turned.y + turned.h + kMargin)) - y};
   SDL_Rect inside{};
   return SDL_IntersectRect(&around, &c.clip, &inside) ? inside : SDL_Rect{};
 }

@@ -19,10 +19,10 @@ namespace frontend {
 // The drawings of a frame, collected first and drawn together, so that what the player cannot
 // see or has seen already costs nothing: whatever lies beneath the last opaque drawing over the
 // whole screen is left out, and so is what an opaque card hides where the frame is drawn anew,
-// and the frame is kept drawn, where only the places that changed
-// since the frame before are drawn anew (where a drawing was and where it is now, with
-// everything else that shows there, but not where an opaque drawing over it hides it), and
-// drawings added since are drawn over it.
+// and the frame is kept drawn, where only the places that changed since the frame before are
+// drawn anew (where a drawing was and where it is now, with everything else that shows there,
+// but not where an opaque drawing over it hides it), and drawings added since are drawn over it.
+// With SDL's software renderer, the drawings go straight onto its output, on several threads.
 class DrawList {
  public:
   // `softwareOutput` gives the surface that a software renderer draws on, when there is one.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "frontend/DrawCommand.h"
 
 namespace frontend {
@@ -29,6 +32,31 @@ inline Part PartOf(const DrawCommand& c, const SDL_Rect& island, int width, int 
   const SDL_FRect at{d.x + static_cast<float>(x) * sx, d.y + static_cast<float>(y) * sy,
                      static_cast<float>(island.w) * sx, static_cast<float>(island.h) * sy};
   return {at, {d.x + d.w / 2 - at.x, d.y + d.h / 2 - at.y}};
+}
+
+// The rectangle around `at` turned `angle` degrees clockwise on the screen about `pivot` (from
+// at's corner), as SDL turns a copy.
+inline SDL_FRect TurnedAround(const SDL_FRect& at, SDL_FPoint pivot, double angle) {
+  const double radians = angle * 3.14159265358979323846 / 180;
+  const double cosine = std::cos(radians);
+  const double sine = std::sin(radians);
+  const double pivotX = at.x + pivot.x;
+  const double pivotY = at.y + pivot.y;
+  double left = 1e30;
+  double top = 1e30;
+  double right = -1e30;
+  double bottom = -1e30;
+  for (const SDL_FPoint corner : {SDL_FPoint{at.x, at.y}, SDL_FPoint{at.x + at.w, at.y}, SDL_FPoint{at.x, at.y + at.h},
+                                  SDL_FPoint{at.x + at.w, at.y + at.h}}) {
+    const double dx = corner.x - pivotX;
+    const double dy = corner.y - pivotY;
+    left = std::min(left, pivotX + dx * cosine - dy * sine);
+    right = std::max(right, pivotX + dx * cosine - dy * sine);
+    top = std::min(top, pivotY + dx * sine + dy * cosine);
+    bottom = std::max(bottom, pivotY + dx * sine + dy * cosine);
+  }
+  return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+          static_cast<float>(bottom - top)};
 }
 
 }  // namespace frontend
