@@ -204,7 +204,7 @@ void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
 }
 
 // The software renderer turns a whole texture for every copy, however little of it shows: a
-// turned drawing that it turns is drawn in one place, the places it meets joined.
+// turned drawing that is not kept turned is drawn in one place, the places it meets joined.
 void DrawList::JoinAroundTurned() {
   if (directFrame_) return;  // drawn directly, a turn costs where it shows only
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
