@@ -126,6 +126,9 @@ void Narrow(double a, double b, double lo, double hi, double& from, double& to) 
   to = std::min(to, last);
 }
 
+// Neither tinted nor faded.
+bool Unmodulated(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
 // A part made ready: the output pixels it reaches, and the point of the part that each shows.
 struct Ready {
   SDL_Rect box;
@@ -170,7 +173,7 @@ bool Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
   r.color = t.color;
   r.exact = t.angle == 0 && t.flip == SDL_FLIP_NONE && t.at.w == static_cast<float>(t.part.w) &&
             t.at.h == static_cast<float>(t.part.h) && t.at.x == std::floor(t.at.x) && t.at.y == std::floor(t.at.y);
-  r.copies = r.exact && t.opaque && t.color.r == 255 && t.color.g == 255 && t.color.b == 255 && t.color.a == 255;
+  r.copies = r.exact && t.opaque && Unmodulated(t.color);
   r.offsetX = t.part.x - static_cast<int>(t.at.x);
   r.offsetY = t.part.y - static_cast<int>(t.at.y);
   return true;
@@ -186,7 +189,7 @@ void DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r,
   };
   const Modulation modulation = ModulationOf(r.color);
   if (r.exact) {
-    const bool unmodulated = r.color.r == 255 && r.color.g == 255 && r.color.b == 255 && r.color.a == 255;
+    const bool unmodulated = Unmodulated(r.color);
     for (int y = from; y < to; ++y) {
       const Uint32* in = texels + (y + r.offsetY) * stride + r.box.x + r.offsetX;
       auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) + y * output.pitch) + r.box.x;
