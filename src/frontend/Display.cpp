@@ -55,8 +55,10 @@ std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* 
   SDL_RendererInfo info{};
   // SDL's software renderer says it presents in step with the display but does not wait: the
   // frames are then paced by the loop, or they would take a whole core.
-  if (SDL_GetRendererInfo(display->renderer_, &info) == 0)
-    display->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  if (SDL_GetRendererInfo(display->renderer_, &info) == 0) {
+    display->softwareWindow_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    display->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !display->softwareWindow_;
+  }
   return display;
 }
 
@@ -101,9 +103,7 @@ platform::Vec2 Display::WindowToOutput(platform::Vec2 points) const {
 
 SDL_Surface* Display::SoftwareOutput() const {
   if (target_) return target_.get();
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
-  return SDL_GetWindowSurface(window_);
+  return softwareWindow_ ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }

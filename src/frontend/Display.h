@@ -52,6 +52,7 @@ class Display {
   SDL_Renderer* renderer_ = nullptr;
   SurfacePtr target_;  // offscreen only
   bool vsync_ = false;
+  bool softwareWindow_ = false;  // a window that SDL's software renderer draws in
   bool videoStarted_ = false;
 };
 

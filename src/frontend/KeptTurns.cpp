@@ -18,20 +18,16 @@ std::uint64_t KeyOf(const DrawCommand& c) {
   return h.Value();
 }
 
-bool Contains(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 }  // namespace
 
 const PicturePixels* KeptTurns::Find(const DrawCommand& c, std::span<const Placement> parts, RowWorkers& workers,
                                      Placement& copy) {
   if (parts.empty()) return nullptr;
   const std::uint64_t key = KeyOf(c);
-  if (!Contains(drawnNow_, key)) drawnNow_.push_back(key);
+  drawn_.Drew(key);
   const auto found = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
   Kept* kept = found != kept_.end() ? &*found : nullptr;
-  if (kept == nullptr && Contains(drawnBefore_, key)) kept = Make(c, key, parts, workers);
+  if (kept == nullptr && drawn_.DrawnBefore(key)) kept = Make(c, key, parts, workers);
   if (kept == nullptr) return nullptr;
   kept->drawn = true;
   const SDL_Rect whole{0, 0, kept->copy.width, kept->copy.height};
@@ -71,8 +67,7 @@ KeptTurns::Kept* KeptTurns::Make(const DrawCommand& c, std::uint64_t key, std::s
 void KeptTurns::EndFrame() {
   std::erase_if(kept_, [](const Kept& k) { return !k.drawn; });
   for (Kept& k : kept_) k.drawn = false;
-  std::swap(drawnBefore_, drawnNow_);
-  drawnNow_.clear();
+  drawn_.EndFrame();
 }
 
 }  // namespace frontend

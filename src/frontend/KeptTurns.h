@@ -9,6 +9,7 @@
 
 #include "frontend/DirectDrawing.h"
 #include "frontend/DrawCommand.h"
+#include "frontend/DrawnKeys.h"
 #include "frontend/RowWorkers.h"
 
 namespace frontend {
@@ -36,8 +37,7 @@ class KeptTurns {
   Kept* Make(const DrawCommand& c, std::uint64_t key, std::span<const Placement> parts, RowWorkers& workers);
 
   std::list<Kept> kept_;  // a list, so that the copies handed out stay put as others are made
-  std::vector<std::uint64_t> drawnNow_;
-  std::vector<std::uint64_t> drawnBefore_;
+  DrawnKeys drawn_;
   std::vector<Placement> placed_;  // the parts placed in a copy being made
 };
 

@@ -19,18 +19,14 @@ std::uint64_t KeyOf(const DrawCommand& c) {
   return h.Value();
 }
 
-bool Contains(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 }  // namespace
 
 bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip) {
   if (c.texture == nullptr || c.angle == 0) return false;
   const std::uint64_t key = KeyOf(c);
-  if (!Contains(drawnNow_, key)) drawnNow_.push_back(key);
+  drawn_.Drew(key);
   Kept* copy = Find(key);
-  if (copy == nullptr && Contains(drawnBefore_, key)) copy = Make(c, key, target, clip);
+  if (copy == nullptr && drawn_.DrawnBefore(key)) copy = Make(c, key, target, clip);
   if (copy == nullptr) return false;
   copy->drawn = true;
   int width = 0;
@@ -85,14 +81,13 @@ TurnedTextures::Kept* TurnedTextures::Find(std::uint64_t key) {
 
 // What is kept was drawn in the frame before, and what the frame before drew is kept when drawn.
 bool TurnedTextures::Keeps(const DrawCommand& c) const {
-  return c.texture != nullptr && c.angle != 0 && Contains(drawnBefore_, KeyOf(c));
+  return c.texture != nullptr && c.angle != 0 && drawn_.DrawnBefore(KeyOf(c));
 }
 
 void TurnedTextures::EndFrame() {
   std::erase_if(kept_, [](const Kept& k) { return !k.drawn; });
   for (Kept& k : kept_) k.drawn = false;
-  std::swap(drawnBefore_, drawnNow_);
-  drawnNow_.clear();
+  drawn_.EndFrame();
 }
 
 }  // namespace frontend

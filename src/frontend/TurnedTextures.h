@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/DrawCommand.h"
+#include "frontend/DrawnKeys.h"
 #include "frontend/SdlHandles.h"
 
 namespace frontend {
@@ -39,8 +40,7 @@ class TurnedTextures {
 
   SDL_Renderer* renderer_;
   std::vector<Kept> kept_;
-  std::vector<std::uint64_t> drawnNow_;
-  std::vector<std::uint64_t> drawnBefore_;
+  DrawnKeys drawn_;
 };
 
 }  // namespace frontend
