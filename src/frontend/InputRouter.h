@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/SceneDrawer.h"
+#include "frontend/draw/SceneDrawer.h"
 #include "platform/input/Pointer.h"
 #include "platform/scene/Math.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Headless.h"
-#include "Pixels.h"
+#include "frontend/Headless.h"
+#include "frontend/Pixels.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Headless.h"
+#include "frontend/Headless.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace frontend {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Headless.h"
+#include "frontend/Headless.h"
 #include "support/SampleScene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"

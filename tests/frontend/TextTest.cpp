@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Headless.h"
-#include "Pixels.h"
+#include "frontend/Headless.h"
+#include "frontend/Pixels.h"
 #include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"

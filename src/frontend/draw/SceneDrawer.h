@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/DrawList.h"
-#include "frontend/PictureCache.h"
-#include "frontend/TextCache.h"
-#include "frontend/Viewport.h"
+#include "frontend/draw/DrawList.h"
+#include "frontend/draw/PictureCache.h"
+#include "frontend/draw/TextCache.h"
+#include "frontend/draw/Viewport.h"
 #include "platform/scene/Math.h"
 
 namespace platform {

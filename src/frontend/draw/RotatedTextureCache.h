@@ -5,24 +5,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/DrawCommand.h"
-#include "frontend/DrawnKeys.h"
+#include "frontend/draw/DrawCommand.h"
+#include "frontend/draw/DrawnKeys.h"
 #include "frontend/SdlHandles.h"
 
 namespace frontend {
 
-// Turned copies of textures, kept while the same turn is drawn frame after frame, as a tilted
-// layer that rises is: the software renderer turns the whole texture at every copy, however
-// little of it shows, and a kept one is only copied. A copy from here lands on the same pixels
-// as the turned copy would.
-class TurnedTextures {
+// Rotated copies of textures, cached while the same rotation is drawn frame after frame, as a
+// tilted layer that rises is: the software renderer rotates the whole texture at every copy,
+// however little of it shows, and a cached one is only copied. A copy from here lands on the
+// same pixels as the rotated copy would.
+class RotatedTextureCache {
  public:
-  explicit TurnedTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit RotatedTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Draws a turned drawing into `target` (null: the output), within `clip`, from a kept copy
-  // when the frame before drew the same turn too; false when it is not drawn so.
+  // Draws a rotated drawing into `target` (null: the output), within `clip`, from a cached copy
+  // when the frame before drew the same rotation too; false when it is not drawn so.
   bool Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip);
-  // Whether this turn is drawn from a kept copy.
+  // Whether this rotation is drawn from a cached copy.
   bool Keeps(const DrawCommand& c) const;
   // Lets go of the copies that this frame did not draw.
   void EndFrame();

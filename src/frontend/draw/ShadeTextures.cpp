@@ -1,4 +1,4 @@
-#include "frontend/ShadeTextures.h"
+#include "frontend/draw/ShadeTextures.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/Viewport.h"
+#include "frontend/draw/Viewport.h"
 
 namespace frontend {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Headless.h"
-#include "Pixels.h"
+#include "frontend/Headless.h"
+#include "frontend/Pixels.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

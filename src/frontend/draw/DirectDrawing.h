@@ -4,15 +4,15 @@
 
 #include <span>
 
-#include "frontend/PicturePixels.h"
+#include "frontend/draw/PicturePixels.h"
 
 namespace frontend {
 
 // Drawing straight onto the output of SDL's software renderer, which works on one thread and
-// turns a whole picture through new surfaces at every copy, however little of it shows. Each
+// rotates a whole picture through new surfaces at every copy, however little of it shows. Each
 // function draws within its clip only, so that threads can draw bands of rows of their own.
 
-// A part of a picture as SDL_RenderCopyEx draws it: stretched onto `at`, flipped there, turned
+// A part of a picture as SDL_RenderCopyEx draws it: stretched onto `at`, flipped there, rotated
 // `angle` degrees clockwise on the screen about `pivot` (from at's corner), and tinted and faded
 // by `color`.
 struct Placement {
@@ -32,8 +32,8 @@ bool CanDrawDirectlyOn(const SDL_Surface& output);
 // The pixels a part can reach.
 SDL_Rect ReachOf(const Placement& part);
 
-// Blends parts of a picture over an opaque output. Turned or stretched parts are filtered
-// linearly; one at its picture's size on whole pixels is copied or blended pixel for pixel. An
+// Blends parts of a picture over an opaque output. Rotated or stretched parts are sampled
+// bilinearly; one at its picture's size on whole pixels is copied or blended pixel for pixel. An
 // output pixel shows a part when its middle falls within the part, so that the parts of a picture
 // drawn one by one cover each pixel once, as the whole picture does.
 void DrawPicture(SDL_Surface& output, const SDL_Rect& clip, const PicturePixels& picture, std::span<const Placement> parts);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "frontend/FrameCache.h"
+#include "frontend/draw/FrameCache.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/TextPainter.h"
-#include "frontend/Texture.h"
+#include "frontend/draw/Texture.h"
 
 namespace frontend {
 

@@ -1,11 +1,11 @@
-#include "frontend/DrawList.h"
+#include "frontend/draw/DrawList.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "frontend/FieldHash.h"
-#include "frontend/TurnedParts.h"
+#include "frontend/draw/FieldHash.h"
+#include "frontend/draw/RotatedParts.h"
 
 namespace frontend {
 
@@ -57,7 +57,7 @@ SDL_Rect BoundsOf(const DrawCommand& c) {
 // The output pixels a part can touch turned, within the drawing's clip: SDL turns clockwise on
 // the screen.
 SDL_Rect BoundsOf(const DrawCommand& c, const Part& part) {
-  const SDL_FRect turned = TurnedAround(part.at, part.middle, c.angle);
+  const SDL_FRect turned = RotatedBounds(part.at, part.middle, c.angle);
   const int x = static_cast<int>(std::floor(turned.x - kMargin));
   const int y = static_cast<int>(std::floor(turned.y - kMargin));
   const SDL_Rect around{x, y, static_cast<int>(std::ceil(turned.x + turned.w + kMargin)) - x,
@@ -69,7 +69,7 @@ SDL_Rect BoundsOf(const DrawCommand& c, const Part& part) {
 // More places than this are drawn as the one rectangle around them all. The changes of a scatter
 // turning behind opaque cards come in many small pieces, and the rectangle around them would draw
 // the cards' insides too.
-constexpr std::size_t kMostPlaces = 128;
+constexpr std::size_t kMostDirtyRects = 128;
 
 // Opaque drawings smaller than this hide too little to be worth cutting out of the changes.
 constexpr int kLeastOccluderArea = 128 * 128;
@@ -123,7 +123,7 @@ void DrawList::Submit() {
     Drawn d{HashOf(c), BoundsOf(c), OpaqueCover(c), parts_.size(), 0};
     int width = 0;
     int height = 0;
-    if (TurnsInParts(c, width, height))
+    if (RotatesInParts(c, width, height))
       for (const SDL_Rect& island : *c.islands) parts_.push_back(BoundsOf(c, PartOf(c, island, width, height)));
     d.parts = parts_.size() - d.partsFrom;
     if (d.covers.w * d.covers.h >= kLeastOccluderArea) occluders_.push_back(drawn_.size());
@@ -138,16 +138,16 @@ void DrawList::Submit() {
     direct_ = nullptr;
   directFrame_ = direct_ != nullptr && std::all_of(commands_.begin() + static_cast<std::ptrdiff_t>(first_),
                                                    commands_.end(), DirectCompositor::CanDraw);
-  changed_.clear();
-  const bool kept = KeptFrame(size);
+  dirty_.clear();
+  const bool kept = CachedFrame(size);
   added_ = {0, 0};
   if (kept && frameDrawn_)
-    FindChanges();
+    FindDirtyRects();
   else
-    changed_.push_back(output_);
-  JoinAroundTurned();
+    dirty_.push_back(output_);
+  JoinAroundRotated();
   DrawAdded();
-  for (const SDL_Rect& area : changed_) Redraw(area);
+  for (const SDL_Rect& area : dirty_) Redraw(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kept && frame_) {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -167,7 +167,7 @@ void DrawList::Submit() {
 // frame has more, those between are taken as added: the drawings before them are paired with
 // the frame before's one by one, so that a panel that appears over a screen where something
 // moves costs the panel and the mover, not the whole screen.
-void DrawList::FindChanges() {
+void DrawList::FindDirtyRects() {
   const std::size_t before = previous_.size();
   const std::size_t now = drawn_.size();
   const std::size_t shorter = std::min(before, now);
@@ -178,54 +178,54 @@ void DrawList::FindChanges() {
   if (before < now) {
     const std::size_t addedFrom = before - end;
     added_ = {addedFrom, now - end};
-    ChangedPairs(start, addedFrom);
+    DirtyPairs(start, addedFrom);
     // What lies over the added drawings is drawn anew where they meet, in its order.
     for (std::size_t i = added_.second; i < now; ++i)
       for (std::size_t a = added_.first; a < added_.second; ++a)
         if (SDL_HasIntersection(&drawn_[i].bounds, &drawn_[a].bounds)) {
-          Changed(drawn_[i].bounds, i + 1);
+          MarkDirty(drawn_[i].bounds, i + 1);
           break;
         }
     return;
   }
-  if (before == now) return ChangedPairs(start, now - end);
+  if (before == now) return DirtyPairs(start, now - end);
   // Of the frame before, only what is the same in both frames lay over these drawings for sure.
-  for (std::size_t i = start; i < before - end; ++i) Changed(previous_[i], previousParts_, now - end);
-  for (std::size_t i = start; i < now - end; ++i) Changed(drawn_[i], parts_, i + 1);
+  for (std::size_t i = start; i < before - end; ++i) MarkDirty(previous_[i], previousParts_, now - end);
+  for (std::size_t i = start; i < now - end; ++i) MarkDirty(drawn_[i], parts_, i + 1);
 }
 
 // Drawings paired one by one: each that differs changed where it was and where it is.
-void DrawList::ChangedPairs(std::size_t from, std::size_t to) {
+void DrawList::DirtyPairs(std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to; ++i) {
     if (previous_[i].hash == drawn_[i].hash) continue;
-    Changed(previous_[i], previousParts_, i + 1);
-    Changed(drawn_[i], parts_, i + 1);
+    MarkDirty(previous_[i], previousParts_, i + 1);
+    MarkDirty(drawn_[i], parts_, i + 1);
   }
 }
 
 // The software renderer turns a whole texture for every copy, however little of it shows: a
 // turned drawing that is not kept turned is drawn in one place, the places it meets joined.
-void DrawList::JoinAroundTurned() {
+void DrawList::JoinAroundRotated() {
   if (directFrame_) return;  // drawn directly, a turn costs where it shows only
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
     const DrawCommand& c = commands_[first_ + i];
     if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
     const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
-    if (std::count_if(changed_.begin(), changed_.end(), meets) < 2) continue;
+    if (std::count_if(dirty_.begin(), dirty_.end(), meets) < 2) continue;
     SDL_Rect joined{};
-    std::erase_if(changed_, [&](const SDL_Rect& place) {
+    std::erase_if(dirty_, [&](const SDL_Rect& place) {
       if (!meets(place)) return false;
       SDL_UnionRect(&joined, &place, &joined);
       return true;
     });
-    Place(joined);
+    AddDirtyRect(joined);
   }
 }
 
 // The added drawings go over the frame before, which is what the others draw outside the places
 // that changed; those places are drawn anew afterwards, added drawings and all.
 void DrawList::DrawAdded() {
-  for (const SDL_Rect& area : changed_)
+  for (const SDL_Rect& area : dirty_)
     if (Contains(area, output_)) return;
   for (std::size_t i = added_.first; i < added_.second; ++i) {
     SDL_Rect clip{};
@@ -240,14 +240,14 @@ void DrawList::DrawAdded() {
 }
 
 // A drawing turned in parts changed where its parts were or are, not all over its turned square.
-void DrawList::Changed(const Drawn& drawn, const std::vector<SDL_Rect>& parts, std::size_t hiddenFrom) {
-  if (drawn.parts == 0) return Changed(drawn.bounds, hiddenFrom);
-  for (std::size_t p = drawn.partsFrom; p < drawn.partsFrom + drawn.parts; ++p) Changed(parts[p], hiddenFrom);
+void DrawList::MarkDirty(const Drawn& drawn, const std::vector<SDL_Rect>& parts, std::size_t hiddenFrom) {
+  if (drawn.parts == 0) return MarkDirty(drawn.bounds, hiddenFrom);
+  for (std::size_t p = drawn.partsFrom; p < drawn.partsFrom + drawn.parts; ++p) MarkDirty(parts[p], hiddenFrom);
 }
 
 // A change shows only where no opaque drawing from `hiddenFrom` on covers it: there, what those
 // drawings and the ones over them show is either as the frame before had it or changed itself.
-void DrawList::Changed(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t occluder) {
+void DrawList::MarkDirty(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t occluder) {
   if (SDL_RectEmpty(&bounds)) return;
   for (; occluder < occluders_.size(); ++occluder) {
     const std::size_t j = occluders_[occluder];
@@ -260,28 +260,28 @@ void DrawList::Changed(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t occl
                                   SDL_Rect{bounds.x, bottom, bounds.w, bounds.y + bounds.h - bottom},
                                   SDL_Rect{bounds.x, hidden.y, hidden.x - bounds.x, hidden.h},
                                   SDL_Rect{right, hidden.y, bounds.x + bounds.w - right, hidden.h}})
-      Changed(piece, hiddenFrom, occluder + 1);
+      MarkDirty(piece, hiddenFrom, occluder + 1);
     return;
   }
-  Place(bounds);
+  AddDirtyRect(bounds);
 }
 
-void DrawList::Place(SDL_Rect bounds) {
+void DrawList::AddDirtyRect(SDL_Rect bounds) {
   if (SDL_RectEmpty(&bounds)) return;
   // Places that overlap are drawn as one, so that no pixel is drawn twice.
-  for (std::size_t i = 0; i < changed_.size();) {
-    if (SDL_HasIntersection(&changed_[i], &bounds)) {
-      SDL_UnionRect(&changed_[i], &bounds, &bounds);
-      changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(i));
+  for (std::size_t i = 0; i < dirty_.size();) {
+    if (SDL_HasIntersection(&dirty_[i], &bounds)) {
+      SDL_UnionRect(&dirty_[i], &bounds, &bounds);
+      dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
       i = 0;
     } else {
       ++i;
     }
   }
-  changed_.push_back(bounds);
-  if (changed_.size() > kMostPlaces) {
-    for (const SDL_Rect& place : changed_) SDL_UnionRect(&place, &bounds, &bounds);
-    changed_.assign(1, bounds);
+  dirty_.push_back(bounds);
+  if (dirty_.size() > kMostDirtyRects) {
+    for (const SDL_Rect& place : dirty_) SDL_UnionRect(&place, &bounds, &bounds);
+    dirty_.assign(1, bounds);
   }
 }
 
@@ -323,7 +323,7 @@ bool DrawList::Hidden(std::size_t drawing, const SDL_Rect& touched) const {
 // The software renderer's output keeps what was drawn on it from frame to frame, so the frame
 // is kept there; other renderers' outputs are undefined after a present, and the frame is kept
 // in a texture.
-bool DrawList::KeptFrame(SDL_Point size) {
+bool DrawList::CachedFrame(SDL_Point size) {
   if (size.x != frameSize_.x || size.y != frameSize_.y) {
     frame_.reset();
     frameSize_ = size;
@@ -367,15 +367,15 @@ void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
   if (CopyOpaqueRowsApart(c)) return;
   if (!Opaque(c) && turned_.Draw(c, target_, clip)) return;
   SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (TurnIslands(c)) return;
+  if (RotateIslands(c)) return;
   SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
 }
 
 // Each part that shows where the frame is being drawn is turned about the middle of the whole.
-bool DrawList::TurnIslands(const DrawCommand& c) {
+bool DrawList::RotateIslands(const DrawCommand& c) {
   int width = 0;
   int height = 0;
-  if (!TurnsInParts(c, width, height)) return false;
+  if (!RotatesInParts(c, width, height)) return false;
   for (const SDL_Rect& island : *c.islands) {
     const Part part = PartOf(c, island, width, height);
     const SDL_Rect bounds = BoundsOf(c, part);

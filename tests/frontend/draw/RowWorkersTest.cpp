@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include "frontend/RowWorkers.h"
+#include "frontend/draw/RowWorkers.h"
 
 namespace frontend {
 namespace {

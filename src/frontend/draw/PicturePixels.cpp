@@ -1,4 +1,4 @@
-#include "frontend/PicturePixels.h"
+#include "frontend/draw/PicturePixels.h"
 
 namespace frontend {
 

@@ -1,4 +1,4 @@
-#include "frontend/TextCache.h"
+#include "frontend/draw/TextCache.h"
 
 namespace frontend {
 

@@ -1,9 +1,9 @@
-#include "frontend/TurnedTextures.h"
+#include "frontend/draw/RotatedTextureCache.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/FieldHash.h"
+#include "frontend/draw/FieldHash.h"
 
 namespace frontend {
 
@@ -21,7 +21,7 @@ std::uint64_t KeyOf(const DrawCommand& c) {
 
 }  // namespace
 
-bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip) {
+bool RotatedTextureCache::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_Rect& clip) {
   if (c.texture == nullptr || c.angle == 0) return false;
   const std::uint64_t key = KeyOf(c);
   drawn_.Drew(key);
@@ -42,7 +42,7 @@ bool TurnedTextures::Draw(const DrawCommand& c, SDL_Texture* target, const SDL_R
 // The turned drawing goes into a transparent texture around it unblended, tinted and faded as
 // drawn, so that the texture holds its pixels as they are, to be blended when copied with no tint
 // or fading of its own.
-TurnedTextures::Kept* TurnedTextures::Make(const DrawCommand& c, std::uint64_t key, SDL_Texture* target,
+RotatedTextureCache::Kept* RotatedTextureCache::Make(const DrawCommand& c, std::uint64_t key, SDL_Texture* target,
                                            const SDL_Rect& clip) {
   const double radians = c.angle * 3.14159265358979323846 / 180;
   const double cosine = std::fabs(std::cos(radians));
@@ -74,17 +74,17 @@ TurnedTextures::Kept* TurnedTextures::Make(const DrawCommand& c, std::uint64_t k
   return &kept_.back();
 }
 
-TurnedTextures::Kept* TurnedTextures::Find(std::uint64_t key) {
+RotatedTextureCache::Kept* RotatedTextureCache::Find(std::uint64_t key) {
   const auto kept = std::find_if(kept_.begin(), kept_.end(), [key](const Kept& k) { return k.key == key; });
   return kept != kept_.end() ? &*kept : nullptr;
 }
 
 // What is kept was drawn in the frame before, and what the frame before drew is kept when drawn.
-bool TurnedTextures::Keeps(const DrawCommand& c) const {
+bool RotatedTextureCache::Keeps(const DrawCommand& c) const {
   return c.texture != nullptr && c.angle != 0 && drawn_.DrawnBefore(KeyOf(c));
 }
 
-void TurnedTextures::EndFrame() {
+void RotatedTextureCache::EndFrame() {
   std::erase_if(kept_, [](const Kept& k) { return !k.drawn; });
   for (Kept& k : kept_) k.drawn = false;
   drawn_.EndFrame();

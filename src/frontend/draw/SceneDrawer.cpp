@@ -1,4 +1,4 @@
-#include "frontend/SceneDrawer.h"
+#include "frontend/draw/SceneDrawer.h"
 
 #include <algorithm>
 #include <cmath>

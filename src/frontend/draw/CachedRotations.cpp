@@ -1,8 +1,8 @@
-#include "frontend/KeptTurns.h"
+#include "frontend/draw/CachedRotations.h"
 
 #include <algorithm>
 
-#include "frontend/FieldHash.h"
+#include "frontend/draw/FieldHash.h"
 #include "frontend/SdlHandles.h"
 
 namespace frontend {
@@ -20,7 +20,7 @@ std::uint64_t KeyOf(const DrawCommand& c) {
 
 }  // namespace
 
-const PicturePixels* KeptTurns::Find(const DrawCommand& c, std::span<const Placement> parts, RowWorkers& workers,
+const PicturePixels* CachedRotations::Find(const DrawCommand& c, std::span<const Placement> parts, RowWorkers& workers,
                                      Placement& copy) {
   if (parts.empty()) return nullptr;
   const std::uint64_t key = KeyOf(c);
@@ -39,7 +39,7 @@ const PicturePixels* KeptTurns::Find(const DrawCommand& c, std::span<const Place
 }
 
 // The parts turned into a transparent picture around them all, the rows shared among the workers.
-KeptTurns::Kept* KeptTurns::Make(const DrawCommand& c, std::uint64_t key, std::span<const Placement> parts,
+CachedRotations::Kept* CachedRotations::Make(const DrawCommand& c, std::uint64_t key, std::span<const Placement> parts,
                                  RowWorkers& workers) {
   SDL_Rect reach = ReachOf(parts.front());
   for (const Placement& p : parts) {
@@ -64,7 +64,7 @@ KeptTurns::Kept* KeptTurns::Make(const DrawCommand& c, std::uint64_t key, std::s
   return &kept_.back();
 }
 
-void KeptTurns::EndFrame() {
+void CachedRotations::EndFrame() {
   std::erase_if(kept_, [](const Kept& k) { return !k.drawn; });
   for (Kept& k : kept_) k.drawn = false;
   drawn_.EndFrame();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frontend/DrawList.h"
+#include "frontend/draw/DrawList.h"
 #include "frontend/SdlHandles.h"
-#include "frontend/Texture.h"
+#include "frontend/draw/Texture.h"
 
 namespace frontend {
 namespace {
@@ -20,7 +20,7 @@ SurfacePtr Scatter(int side) {
   return surface;
 }
 
-TEST(TurnedPartsTest, OnlyAPictureMostlyTransparentIsCutIntoTheParts) {
+TEST(RotatedPartsTest, OnlyAPictureMostlyTransparentIsCutIntoTheParts) {
   const SurfacePtr scatter = Scatter(400);
   const std::vector<SDL_Rect> islands = IslandsOf(*scatter);
   ASSERT_EQ(islands.size(), 4u);
@@ -41,12 +41,12 @@ TEST(TurnedPartsTest, OnlyAPictureMostlyTransparentIsCutIntoTheParts) {
 }
 
 // Where pictures are turned: by SDL's software renderer, or here, straight onto its output.
-enum class Turner { Sdl, Here };
+enum class Rotator { Sdl, Here };
 
-const char* NameOf(Turner turner) { return turner == Turner::Sdl ? "by SDL" : "here"; }
+const char* NameOf(Rotator rotator) { return rotator == Rotator::Sdl ? "by SDL" : "here"; }
 
-DrawList ListFor(SDL_Renderer* renderer, Turner turner, SDL_Surface* output) {
-  if (turner == Turner::Sdl) return DrawList(renderer);
+DrawList ListFor(SDL_Renderer* renderer, Rotator rotator, SDL_Surface* output) {
+  if (rotator == Rotator::Sdl) return DrawList(renderer);
   return DrawList(renderer, [output] { return output; });
 }
 
@@ -82,14 +82,14 @@ Difference Compare(const SDL_Surface& a, const SDL_Surface& b, int tolerance, in
 }
 
 // The picture drawn once over black, turned as asked, on a frame of its own.
-SurfacePtr TurnedOnce(Turner turner, bool inParts, SDL_FRect at, double angle, SDL_RendererFlip flip) {
+SurfacePtr RotatedOnce(Rotator rotator, bool inParts, SDL_FRect at, double angle, SDL_RendererFlip flip) {
   SurfacePtr picture = Scatter(400);
   SurfacePtr out = NewSurface(600, 600);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out.get());
   {
     Texture texture = Upload(renderer, *picture);
     EXPECT_FALSE(texture.islands.empty());
-    DrawList list = ListFor(renderer, turner, out.get());
+    DrawList list = ListFor(renderer, rotator, out.get());
     list.Begin({0, 0, 600, 600});
     DrawCommand c;
     c.texture = texture.texture.get();
@@ -110,7 +110,7 @@ SurfacePtr TurnedOnce(Turner turner, bool inParts, SDL_FRect at, double angle, S
 
 // Drawn where it changes only, a picture that turns in parts over a background leaves no trace
 // of where its parts were: the frame is the one drawn whole.
-TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
+TEST(RotatedPartsTest, APictureTurningInPartsLeavesNoTrace) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SurfacePtr picture = Scatter(400);
   const auto draw = [&](SDL_Renderer* renderer, DrawList& list, const Texture& texture, double angle) {
@@ -132,7 +132,7 @@ TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
     list.Submit();
     SDL_RenderPresent(renderer);
   };
-  for (const Turner turner : {Turner::Sdl, Turner::Here}) {
+  for (const Rotator rotator : {Rotator::Sdl, Rotator::Here}) {
     SurfacePtr turning = NewSurface(600, 600);
     SurfacePtr once = NewSurface(600, 600);
     SDL_Renderer* a = SDL_CreateSoftwareRenderer(turning.get());
@@ -140,43 +140,43 @@ TEST(TurnedPartsTest, APictureTurningInPartsLeavesNoTrace) {
     {
       const Texture ta = Upload(a, *picture);
       const Texture tb = Upload(b, *picture);
-      DrawList la = ListFor(a, turner, turning.get());
-      DrawList lb = ListFor(b, turner, once.get());
+      DrawList la = ListFor(a, rotator, turning.get());
+      DrawList lb = ListFor(b, rotator, once.get());
       for (const double angle : {10.0, 14.0, 25.0}) draw(a, la, ta, angle);
       draw(b, lb, tb, 25.0);
     }
     SDL_DestroyRenderer(a);
     SDL_DestroyRenderer(b);
-    EXPECT_EQ(Compare(*turning, *once, 0).differing, 0) << "turned " << NameOf(turner);
+    EXPECT_EQ(Compare(*turning, *once, 0).differing, 0) << "turned " << NameOf(rotator);
   }
 }
 
 // The parts turned one by one about the middle of the whole land where the whole turned does,
 // filtered as the game filters them: only where a part's filtering falls a fraction of a pixel
 // otherwise does an edge pixel differ.
-TEST(TurnedPartsTest, APictureTurnedInPartsIsThePictureTurnedWhole) {
+TEST(RotatedPartsTest, APictureTurnedInPartsIsThePictureTurnedWhole) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  for (const Turner turner : {Turner::Sdl, Turner::Here})
+  for (const Rotator rotator : {Rotator::Sdl, Rotator::Here})
     for (const double angle : {90.0, -30.0, 12.4})
       for (const SDL_RendererFlip flip : {SDL_FLIP_NONE, SDL_FLIP_VERTICAL}) {
         const SDL_FRect at{100.3f, 90.6f, 400, 400};
         const Difference d =
-            Compare(*TurnedOnce(turner, true, at, angle, flip), *TurnedOnce(turner, false, at, angle, flip), 8);
+            Compare(*RotatedOnce(rotator, true, at, angle, flip), *RotatedOnce(rotator, false, at, angle, flip), 8);
         EXPECT_GT(d.shown, 10000);
         EXPECT_LT(d.differing, d.shown / 50)
-            << "turned " << NameOf(turner) << " by " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");
+            << "turned " << NameOf(rotator) << " by " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");
       }
 }
 
 // Turned here, a picture looks as SDL turns it: the same way round, flipped the same way, and in
 // the same place, give or take the pixel that SDL's own filtering lands its edges on.
-TEST(TurnedPartsTest, APictureTurnedHereLooksAsSdlTurnsIt) {
+TEST(RotatedPartsTest, APictureTurnedHereLooksAsSdlTurnsIt) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   for (const double angle : {90.0, -30.0, 12.4})
     for (const SDL_RendererFlip flip : {SDL_FLIP_NONE, SDL_FLIP_VERTICAL, SDL_FLIP_HORIZONTAL}) {
       const SDL_FRect at{100, 90, 400, 400};
-      const Difference d = Compare(*TurnedOnce(Turner::Here, false, at, angle, flip),
-                                   *TurnedOnce(Turner::Sdl, false, at, angle, flip), 8, 1);
+      const Difference d = Compare(*RotatedOnce(Rotator::Here, false, at, angle, flip),
+                                   *RotatedOnce(Rotator::Sdl, false, at, angle, flip), 8, 1);
       EXPECT_GT(d.shown, 10000);
       // Turned the wrong way, flipped or moved, nearly every pixel would differ; only edges do.
       EXPECT_LT(d.differing, d.shown / 10) << "turned by " << angle << (flip == SDL_FLIP_NONE ? "" : ", flipped");

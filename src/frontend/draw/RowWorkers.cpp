@@ -1,4 +1,4 @@
-#include "frontend/RowWorkers.h"
+#include "frontend/draw/RowWorkers.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "frontend/DirectCompositor.h"
+#include "frontend/draw/DirectCompositor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 #include <thread>
 
-#include "frontend/TurnedParts.h"
+#include "frontend/draw/RotatedParts.h"
 
 namespace frontend {
 
@@ -36,7 +36,7 @@ void DirectCompositor::Add(const DrawCommand& drawing, const SDL_Rect& clip) {
   parts_.clear();
   int width = 0;
   int height = 0;
-  if (TurnsInParts(c, width, height)) {
+  if (RotatesInParts(c, width, height)) {
     const SDL_Rect whole{0, 0, width, height};
     for (const SDL_Rect& island : *c.islands) {
       const Part part = PartOf(c, island, width, height);

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/DrawCommand.h"
+#include "frontend/draw/DrawCommand.h"
 
 namespace frontend {
 
-// A part of a picture turned apart: where it goes, unturned, and the middle of the whole picture,
-// which it turns about, from its corner.
+// A part of a picture rotated apart: where it goes, unrotated, and the middle of the whole
+// picture, which it rotates about, from its corner.
 struct Part {
   SDL_FRect at;
   SDL_FPoint middle;
 };
 
-// The size of the texture of a drawing turned in parts; false when it is not turned so.
-inline bool TurnsInParts(const DrawCommand& c, int& width, int& height) {
+// The size of the texture of a drawing rotated in parts; false when it is not rotated so.
+inline bool RotatesInParts(const DrawCommand& c, int& width, int& height) {
   return c.angle != 0 && c.islands != nullptr && !c.hasSource &&
          SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height) == 0 && width > 0 && height > 0;
 }
@@ -34,9 +34,9 @@ inline Part PartOf(const DrawCommand& c, const SDL_Rect& island, int width, int 
   return {at, {d.x + d.w / 2 - at.x, d.y + d.h / 2 - at.y}};
 }
 
-// The rectangle around `at` turned `angle` degrees clockwise on the screen about `pivot` (from
-// at's corner), as SDL turns a copy.
-inline SDL_FRect TurnedAround(const SDL_FRect& at, SDL_FPoint pivot, double angle) {
+// The bounding rectangle of `at` rotated `angle` degrees clockwise on the screen about `pivot`
+// (from at's corner), as SDL rotates a copy.
+inline SDL_FRect RotatedBounds(const SDL_FRect& at, SDL_FPoint pivot, double angle) {
   const double radians = angle * 3.14159265358979323846 / 180;
   const double cosine = std::cos(radians);
   const double sine = std::sin(radians);

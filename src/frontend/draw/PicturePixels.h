@@ -7,8 +7,8 @@
 namespace frontend {
 
 // A picture's pixels kept beside its texture for SDL's software renderer, premultiplied ARGB8888
-// row after row: that renderer turns a picture through new surfaces at every copy, however little
-// of it shows, and these are turned straight onto its output instead.
+// row after row: that renderer rotates a picture through new surfaces at every copy, however little
+// of it shows, and these are rotated straight onto its output instead.
 struct PicturePixels {
   std::vector<Uint32> premultiplied;
   int width = 0;

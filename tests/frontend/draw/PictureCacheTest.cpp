@@ -1,4 +1,4 @@
-#include "frontend/PictureCache.h"
+#include "frontend/draw/PictureCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/Display.h"
+#include "frontend/draw/Display.h"
 
 #include <cairo.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/Texture.h"
+#include "frontend/draw/Texture.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "frontend/DirectDrawing.h"
-#include "frontend/DrawCommand.h"
-#include "frontend/KeptTurns.h"
-#include "frontend/RowWorkers.h"
+#include "frontend/draw/DirectDrawing.h"
+#include "frontend/draw/DrawCommand.h"
+#include "frontend/draw/CachedRotations.h"
+#include "frontend/draw/RowWorkers.h"
 
 namespace frontend {
 
@@ -25,7 +25,7 @@ class DirectCompositor {
   void Add(const DrawCommand& c, const SDL_Rect& clip);
   // Draws what was added, and forgets it.
   void Draw(SDL_Surface& output);
-  // Lets go of the turned copies that this frame did not draw.
+  // Lets go of the cached rotated copies that this frame did not draw.
   void EndFrame() { kept_.EndFrame(); }
 
  private:
@@ -42,7 +42,7 @@ class DirectCompositor {
   std::vector<Item> items_;
   std::vector<Placement> placements_;
   std::vector<Placement> parts_;  // of the drawing being added
-  KeptTurns kept_;
+  CachedRotations kept_;
   RowWorkers workers_;
 };
 

@@ -1,4 +1,4 @@
-#include "frontend/DirectDrawing.h"
+#include "frontend/draw/DirectDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "frontend/TurnedParts.h"
+#include "frontend/draw/RotatedParts.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -255,7 +255,7 @@ bool CanDrawDirectlyOn(const SDL_Surface& output) {
 }
 
 SDL_Rect ReachOf(const Placement& t) {
-  const SDL_FRect turned = TurnedAround(t.at, t.pivot, t.angle);
+  const SDL_FRect turned = RotatedBounds(t.at, t.pivot, t.angle);
   const auto left = static_cast<int>(std::floor(turned.x));
   const auto top = static_cast<int>(std::floor(turned.y));
   return {left, top, static_cast<int>(std::ceil(turned.x + turned.w)) - left,

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/PicturePixels.h"
+#include "frontend/draw/PicturePixels.h"
 #include "frontend/SdlHandles.h"
 
 namespace frontend {

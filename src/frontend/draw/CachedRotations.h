@@ -7,21 +7,21 @@
 #include <span>
 #include <vector>
 
-#include "frontend/DirectDrawing.h"
-#include "frontend/DrawCommand.h"
-#include "frontend/DrawnKeys.h"
-#include "frontend/RowWorkers.h"
+#include "frontend/draw/DirectDrawing.h"
+#include "frontend/draw/DrawCommand.h"
+#include "frontend/draw/DrawnKeys.h"
+#include "frontend/draw/RowWorkers.h"
 
 namespace frontend {
 
-// Turned copies of pictures drawn straight onto the software output, kept while the same turn is
-// drawn frame after frame, as a tilted layer that rises is: a kept copy is only blended, where
-// turning the picture again would filter every pixel. A drawing from a kept copy is, pixel for
-// pixel, the drawing turned again, when it lies on whole pixels.
-class KeptTurns {
+// Rotated copies of pictures drawn straight onto the software output, cached while the same
+// rotation is drawn frame after frame, as a tilted layer that rises is: a cached copy is only
+// blended, where rotating the picture again would filter every pixel. A drawing from a cached
+// copy is, pixel for pixel, the drawing rotated again, when it lies on whole pixels.
+class CachedRotations {
  public:
-  // The kept copy of a turned drawing's parts (all of them, placed for it), made now when the
-  // frame before drew the same turn too, and `copy` placed where it goes; null when there is none.
+  // The cached copy of a rotated drawing's parts (all of them, placed for it), made now when the
+  // frame before drew the same rotation too, and `copy` placed where it goes; null when there is none.
   const PicturePixels* Find(const DrawCommand& c, std::span<const Placement> parts, RowWorkers& workers, Placement& copy);
   // Lets go of the copies that this frame did not draw.
   void EndFrame();

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "art/pictures/PictureGenerator.h"
-#include "frontend/FrameCache.h"
+#include "frontend/draw/FrameCache.h"
 #include "frontend/SdlHandles.h"
-#include "frontend/Texture.h"
+#include "frontend/draw/Texture.h"
 #include "platform/scene/Math.h"
 
 namespace frontend {
