@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -29,9 +30,10 @@ std::string Usage() {
          "  --data PATH        the game's data folder (default: $SCRAPPERS_DATA, or the one\n"
          "                     installed with the program, " SCRAPPERS_DATA_FROM_PROGRAM " from its folder)\n"
          "  --seed N           seed of the random draws (default: a new one each run)\n"
-         "  --language CODE    play in FR, ES, RU, ZH, HI, AR or EN\n"
+         "  --language CODE    play in FR, ES, RU, ZH, HI, AR or EN (in any case)\n"
          "  --headless         run without a window\n"
-         "  --frames N         how many frames to run: with --headless 600 if not given;\n"
+         "  --frames N         how many frames to run: with --headless 600 if not given,\n"
+         "                     and always enough for every --press and --type;\n"
          "                     in the window, it then closes (to time the start-up)\n"
          "  --press NAME       with --headless: press the button, toggle or text field of\n"
          "                     that name (repeatable; a pressed field takes the keyboard)\n"
@@ -88,13 +90,16 @@ Options ParseOptions(int argc, char** argv) {
     } else if (flag == "--config-url") {
       options.configAddress = value();
     } else if (flag == "--language") {
+      // "en" is as good as "EN".
       options.language = value();
+      for (char& c : options.language) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     } else if (flag == "--verbose") {
       options.verbose = true;
     } else if (flag == "--headless") {
       options.headless = true;
     } else if (flag == "--frames") {
       options.frames = options.windowFrames = Number<int>(flag, value());
+      options.framesGiven = true;
     } else if (flag == "--press") {
       options.steps.push_back({HeadlessStep::Kind::Press, std::string(value())});
     } else if (flag == "--type") {

@@ -20,9 +20,10 @@ struct Options {
   std::filesystem::path dataFolder;
   std::filesystem::path storePath;
   std::optional<std::uint64_t> seed;
-  std::string language;  // empty: keep the stored one
+  std::string language;  // in capitals; empty: keep the stored one
   bool headless = false;
   int frames = 600;
+  bool framesGiven = false;  // --frames was on the command line
   int windowFrames = 0;  // above 0: the window closes after that many frames
   std::vector<HeadlessStep> steps;
   std::filesystem::path screenshot;

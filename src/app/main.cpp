@@ -1,4 +1,5 @@
 // Scrappers: builds the main scene on the real services and runs it, in a window or headless.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -52,7 +53,13 @@ int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options
   const frontend::SignalWatch signals;
   bool interrupted = false;
   std::size_t next = 0;
-  for (int frame = 0; frame < options.frames; ++frame) {
+  // Every press and typing runs, and the frames after the last one show what it did.
+  const int needed = static_cast<int>(options.steps.size() + 1) * kFramesBetweenPresses;
+  const int frames = std::max(options.frames, needed);
+  if (frames > options.frames && options.framesGiven)
+    std::fprintf(stderr, "Running %d frames rather than %d, so that every press and typing runs.\n", frames,
+                 options.frames);
+  for (int frame = 0; frame < frames; ++frame) {
     interrupted = frontend::SignalWatch::TakeRaised();
     if (interrupted) break;
     driver.RunFrames(1);

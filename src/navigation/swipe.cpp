@@ -78,10 +78,19 @@ void swipe::GecisiDuzenle([[maybe_unused]] float distance, const std::vector<flo
   const auto target = static_cast<std::size_t>(btnNumber);
   if (CurrentPage() && target < positions.size())
     bar.SetValue(Lerp(bar.Value(), positions[target], Glide(GetScene(), DeltaTime())));
-  btn.Owner().SetName(".");
+  if (&btn.Owner() == marked_.get()) Unmark();
+}
+
+void swipe::Unmark() {
+  // The mark lasts a frame; the button then takes back its own name, by which it is found.
+  if (marked_ && marked_->Name() == "clicked") marked_->SetName(markedName_);
+  marked_ = nullptr;
 }
 
 void swipe::WhichBtnClicked(platform::Button& btn) {
+  Unmark();
+  marked_ = &btn.Owner();
+  markedName_ = btn.Owner().Name();
   btn.Owner().SetName("clicked");
   const platform::SceneObject* parent = btn.Owner().Parent();
   if (!parent) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -45,6 +46,11 @@ class swipe final : public platform::ComponentOf<swipe> {
 
  private:
   float Distance() const;
+  void Unmark();
+
+  // The button marked "clicked" by the last press, and the name it had before.
+  platform::Ref<platform::SceneObject> marked_;
+  std::string markedName_;
 };
 
 }  // namespace scrappers

@@ -84,4 +84,21 @@ TEST(CommandLineTest, ABadFileIsRefusedWithExitCodeTwoAndItsFaultAndChangesNothi
   EXPECT_FALSE(after.HasKey("SAVEDATA_BEFORE_IMPORT"));
 }
 
+// A first start played from the command line: the language in small letters, far fewer frames
+// than the presses need, and a bar button pressed again after its page was shown.
+TEST(CommandLineTest, EveryPressRunsAndABarButtonCanBePressedAgain) {
+  support::TempFolder folder;
+  const std::filesystem::path store = folder / "store.db";
+  support::GameProcess game({"--headless", "--frames", "5", "--language", "en", "--store", store.string(), "--press",
+                             "NameField", "--type", "Rivet", "--press", "TermsToggle", "--press", "SET_NICKNAME",
+                             "--press", "Nav2", "--press", "Nav0", "--press", "Nav2"},
+                            folder / "errors.txt");
+  ASSERT_EQ(game.ExitCode(60s), 0) << game.Errors();
+  EXPECT_EQ(game.Errors().find("nothing named"), std::string::npos) << game.Errors();
+  EXPECT_NE(game.Errors().find("Running 320 frames rather than 5"), std::string::npos) << game.Errors();
+  platform::SqliteStore played(store);
+  EXPECT_EQ(played.GetString("Language"), "EN");
+  EXPECT_NE(played.GetString("SAVEDATA").find("\"Rivet\""), std::string::npos);
+}
+
 }  // namespace

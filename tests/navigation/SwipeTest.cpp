@@ -136,7 +136,7 @@ TEST(SwipeTest, WhileHeldTheLabelsFollowThePageUnderThePointer) {
   }
 }
 
-TEST(SwipeTest, APressMarksItsButtonUntilTheNextFrameAndOnlyThePressedButtonCounts) {
+TEST(SwipeTest, APressMarksItsButtonForAFrameAndOnlyThePressedButtonCounts) {
   Pager pager(4, 4);
   platform::SceneObject& bar = *pager.pager->imageContent;
   auto button = [&](int i) -> platform::Button& { return *bar.Child(i).GetComponent<platform::Button>(); };
@@ -145,8 +145,9 @@ TEST(SwipeTest, APressMarksItsButtonUntilTheNextFrameAndOnlyThePressedButtonCoun
   pager.pager->WhichBtnClicked(button(3));
   EXPECT_EQ(pager.pager->btnNumber, 3);
   EXPECT_EQ(bar.Child(3).Name(), "clicked");
+  EXPECT_EQ(bar.Child(2).Name(), "Nav2");
   pager.runner.RunFrames(1);
-  EXPECT_EQ(bar.Child(3).Name(), ".");
+  EXPECT_EQ(bar.Child(3).Name(), "Nav3") << "the button is found by its name again";
   pager.Press(0);
   EXPECT_NEAR(pager.bar->Value(), 0, 1e-4f);  // the first page, not the one of a stale mark
   EXPECT_EQ(pager.Coloured(), 0);
