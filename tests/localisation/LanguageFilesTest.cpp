@@ -153,5 +153,17 @@ TEST(LanguageFilesTest, EachLanguageLoadsInTheGameAndReachesItsLabels) {
   }
 }
 
+TEST(LanguageFilesTest, TheChineseFileIsWrittenInTraditionalCharactersThroughout) {
+  // Simplified forms of characters a game's texts use often; each has a traditional form of its own.
+  const std::u32string simplified = platform::utf8::Decode(
+      "进损坏读经复无满盘减动态宝奖个会现开记录运气还过获仅统计这为们说时来对关历错误数据储门问题让实发头间线"
+      "网页设语确认删选择图标购买观视频广励级别战队连续签领钻币点数场");
+  const std::string bytes = ReadFile("ZH");
+  std::u32string found;
+  for (const char32_t c : platform::utf8::Decode(bytes))
+    if (simplified.find(c) != std::u32string::npos && found.find(c) == std::u32string::npos) found += c;
+  EXPECT_TRUE(found.empty()) << platform::utf8::Encode(found);
+}
+
 }  // namespace
 }  // namespace scrappers
