@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace scrappers {
 // (diacritics dropped, Hindu digits on); otherwise it is returned unchanged. The stored code is
 // read every time, never cached.
 std::string ShapeForDisplay(platform::KeyValueStore& store, std::string_view text);
+
+// A whole number standing alone, in the digits the display rule gives numbers inside a text:
+// Hindu digits in Arabic, else Western.
+std::string NumberForDisplay(platform::KeyValueStore& store, std::int64_t value);
 
 // Text the player typed (their nickname), as a label draws it: right-to-left letters joined and in
 // display order, in every language, since a name may be written in any script.

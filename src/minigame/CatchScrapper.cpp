@@ -117,7 +117,9 @@ void CatchScrapper::GetReward(platform::SceneObject& Self) {
 
 void CatchScrapper::OnFrame() {
   TotalText->SetText(ShapeForDisplay(*Engine().store, Lang().TOTAL + " : " + std::to_string(TotalPoints)));
-  TimerText->SetText("0:" + std::to_string(static_cast<int>(timeLeft)));
+  // Whole seconds as a clock shows them: 0:20, 0:09.
+  const int seconds = std::max(0, static_cast<int>(timeLeft));
+  TimerText->SetText((seconds < 10 ? "0:0" : "0:") + std::to_string(seconds));
   Timer->SetValue(timeLeft);
   MarkTimer();
   if (timeLeft > 0)
@@ -128,7 +130,8 @@ void CatchScrapper::OnFrame() {
 
 void CatchScrapper::End() {
   EndPanel->SetActive(true);
-  Count->SetText(std::to_string(TotalPoints));
+  // The same digits as the running total above the field.
+  Count->SetText(NumberForDisplay(*Engine().store, TotalPoints));
 }
 
 void CatchScrapper::MeasureField() {

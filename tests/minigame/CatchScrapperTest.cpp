@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "localisation/ShapeForDisplay.h"
 #include "minigame/CatchScrapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -137,13 +138,31 @@ TEST_F(CatchGameTest, TheTimerCountsDownInWholeSecondsAndMarksTheLastThree) {
   EXPECT_EQ(catcher().TimerText->Text(), "0:20");
   EXPECT_FLOAT_EQ(catcher().Timer->Value(), 20);
   const platform::Color normal = catcher().TimerText->GetColor();
-  game.runner().RunSeconds(CatchScrapper::kGameSeconds - 2.5);
-  EXPECT_EQ(catcher().TimerText->Text(), "0:2");
+  game.runner().RunSeconds(10.5);
+  EXPECT_EQ(catcher().TimerText->Text(), "0:09");
+  game.runner().RunSeconds(CatchScrapper::kGameSeconds - 2.5 - 10.5);
+  EXPECT_EQ(catcher().TimerText->Text(), "0:02");
   EXPECT_NE(catcher().TimerText->GetColor(), normal);
   EXPECT_EQ(Ticks(), 1);
   game.runner().RunSeconds(2.1);
-  EXPECT_EQ(catcher().TimerText->Text(), "0:0");
+  EXPECT_EQ(catcher().TimerText->Text(), "0:00");
   EXPECT_EQ(Ticks(), 3) << "one for each of the last three seconds";
+}
+
+TEST_F(CatchGameTest, InArabicTheEndPanelWritesTheTotalInTheDigitsOfTheRunningTotal) {
+  game.services.store.SetString("Language", "AR");
+  Language table = Lang();
+  table.TOTAL = "المجموع";
+  ReplaceLang(table);
+  OpenGame();
+  ScriptTarget(0, 7, 0, 0);
+  ASSERT_TRUE(TapAt(Target()));
+  game.runner().RunSeconds(CatchScrapper::kGameSeconds + 0.5);
+  ASSERT_TRUE(catcher().EndPanel->ActiveInHierarchy());
+  const std::string shown = NumberForDisplay(game.services.store, catcher().TotalPoints);
+  ASSERT_NE(shown, std::to_string(catcher().TotalPoints));
+  EXPECT_EQ(catcher().Count->Text(), shown);
+  EXPECT_NE(catcher().TotalText->Text().find(shown), std::string::npos) << catcher().TotalText->Text();
 }
 
 TEST_F(CatchGameTest, TargetsStayInsideTheFieldWhereverTheDrawsFall) {
