@@ -11,6 +11,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "roster/ScrapperScript.h"
+#include "state/Currency.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -40,9 +42,14 @@ void ScrapperPrefabData::BuyPoints() {
   }
   // Short of coins the player is told so, as every other refusal of the game tells it.
   if (gm.Coins < *price) return gm.Alert(ShapeForDisplay(*Engine().store, Lang().NOT_ENOUGH_COINS));
-  gm.Coins -= *price;
   std::int32_t& held = gm.ScrapperPoints.at(Index(CurrentBSO.ID));
-  held = SaturatingAdd(held, *points);
+  // Points the scrapper cannot hold would be paid for and lost: the purchase is refused whole.
+  if (!CanHold(held, *points)) return gm.Alert(ShapeForDisplay(*Engine().store, Lang().PURSE_FULL));
+  gm.Coins -= *price;
+  held += *points;
+  // Every page shows the new coins, and the roster the new points, at once.
+  gm.MoneyLine();
+  Roster->Build();
   gm.SaveProgress();
 }
 

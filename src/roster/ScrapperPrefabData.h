@@ -16,12 +16,15 @@ class TextShadow;
 namespace scrappers {
 
 class GameManager;
+class ScrapperScript;
 
 // An offer on the roster page: a number of upgrade points for one scrapper at a coin price. The
 // price and the points are the texts the entry shows, as they were authored.
 class ScrapperPrefabData final : public platform::ComponentOf<ScrapperPrefabData> {
  public:
   platform::Ref<GameManager> GM;
+  // The roster whose cards show the points bought.
+  platform::Ref<ScrapperScript> Roster;
   platform::Ref<platform::SceneObject> CoinIcon;
   platform::Ref<platform::Image> ScrapperIco;
   platform::Ref<platform::Label> Price;
@@ -33,8 +36,8 @@ class ScrapperPrefabData final : public platform::ComponentOf<ScrapperPrefabData
   // Only its ID is read: the scrapper that receives the points.
   BoxesSO CurrentBSO;
 
-  // Buys the points when the coins cover the price, as often as the player likes; otherwise says
-  // that the coins are short.
+  // Buys the points when the coins cover the price and the scrapper can hold them, as often as
+  // the player likes; otherwise says why not.
   void BuyPoints();
   void OnFrame() override;
 

@@ -36,6 +36,7 @@ void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float
     platform::SceneObject& card = MirrorsInRightToLeft(button.Owner());
     auto& entry = card.AddComponent<ScrapperPrefabData>();
     entry.GM = &gm;
+    entry.Roster = &roster;
     entry.CurrentBSO.ID = offer.scrapper;
     const ScrapperSO& scrapper = gm.BSO.at(static_cast<std::size_t>(offer.scrapper));
     entry.ScrapperIco = &Picture(card, "ScrapperIco", {-95, 25}, {120, 120}, scrapper.Icon);

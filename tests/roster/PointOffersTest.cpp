@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "platform/json/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "roster/ScrapperPrefabData.h"
+#include "roster/ScrapperScript.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -25,6 +29,7 @@ class PointOffersTest : public ::testing::Test {
     game.Start();
     Language table;
     table.NOT_ENOUGH_COINS = "Not enough coins";
+    table.PURSE_FULL = "Purse full";
     ReplaceLang(table);
   }
   ScrapperPrefabData& Offer(std::size_t i) { return *game.scene().FindAll<ScrapperPrefabData>().at(i); }
@@ -75,6 +80,36 @@ TEST_F(PointOffersTest, APurchaseCostsThePriceAndGivesThePointsEachTime) {
   }
   // The second offer's scrapper is not owned at the start; its points count all the same.
   EXPECT_FALSE(gm().ScrapperHave[static_cast<std::size_t>(Offer(1).CurrentBSO.ID)]);
+}
+
+// A purchase shows at once: the coin line of every page and the scrapper's roster card.
+TEST_F(PointOffersTest, APurchaseRefreshesTheCoinLinesAndTheRosterCard) {
+  ScrapperPrefabData& offer = Offer(0);
+  const auto id = static_cast<std::size_t>(offer.CurrentBSO.ID);
+  const std::int32_t price = Number(*offer.Price);
+  gm().Coins = price + 7;
+  gm().ScrapperPoints[id] = 0;
+  offer.BuyPoints();
+  ASSERT_FALSE(gm().CoinsTexts.empty());
+  for (const auto& coins : gm().CoinsTexts) EXPECT_EQ(coins->Text(), "7");
+  const platform::Slider& card = *offer.Roster->LevelProgress.at(id);
+  EXPECT_FLOAT_EQ(card.Value(), std::min(static_cast<float>(Number(*offer.PointsCount)), card.Max()));
+  EXPECT_GT(card.Value(), 0);
+}
+
+// Points past the 32-bit limit would be paid for and lost, as a shop payout would.
+TEST_F(PointOffersTest, PointsTheScrapperCannotHoldAreRefusedWhole) {
+  ScrapperPrefabData& offer = Offer(0);
+  const auto id = static_cast<std::size_t>(offer.CurrentBSO.ID);
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  gm().Coins = 1000;
+  gm().ScrapperPoints[id] = most - Number(*offer.PointsCount) + 1;
+  const std::size_t alerts = gm().CanvasTransform->ChildCount();
+  offer.BuyPoints();
+  EXPECT_EQ(gm().Coins, 1000);
+  EXPECT_EQ(gm().ScrapperPoints[id], most - Number(*offer.PointsCount) + 1);
+  ASSERT_EQ(gm().CanvasTransform->ChildCount(), alerts + 1);
+  EXPECT_EQ(gm().CanvasTransform->Child(alerts).GetComponentInChildren<platform::Label>()->Text(), "Purse full");
 }
 
 TEST_F(PointOffersTest, TextsThatAreNotWholeNumbersSellNothing) {
