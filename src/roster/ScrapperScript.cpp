@@ -47,9 +47,10 @@ void ScrapperScript::FillEntry(std::size_t i) {
   UnAblePanelText.at(i)->SetText(ShapeForDisplay(store, Coloured("grey", lang.UNABLE_PANEL_TXT + " " + name, arabic)));
   Level.at(i)->SetText(ShapeForDisplay(store, lang.POWER + Coloured("white", std::to_string(level), arabic)));
 
+  // The range first: a bar keeps its value within the range it has when the value is set.
   platform::Slider& points = *LevelProgress.at(i);
-  points.SetValue(static_cast<float>(gm.ScrapperPoints.at(id)));
   points.SetMax(needed);
+  points.SetValue(static_cast<float>(gm.ScrapperPoints.at(id)));
   std::int32_t& rank = gm.ScrapperLevelRank.at(id);
   std::int32_t& trophies = gm.ScrapperTrophys.at(id);
   platform::Slider& trophyBar = *LevelTrophy.at(i);
@@ -66,9 +67,13 @@ void ScrapperScript::FillEntry(std::size_t i) {
   if (promotion::RankUp(rank, trophies, gm.MaxLevelTrph) == promotion::Step::AtTop)
     TrophyText.at(i)->SetText(ShapeForDisplay(store, lang.MAX_RANK));
 
-  // Read back from the bar: it kept the points within its range when they were set.
-  const bool ready = needed <= points.Value();
-  if (ready) {
+  const bool belowStar = level <= promotion::kLastUpgradableLevel;
+  const bool ready = belowStar && needed <= static_cast<float>(gm.ScrapperPoints.at(id));
+  if (!belowStar) {
+    // Upgrades end at level 11, as the detail screen says.
+    SliderText.at(i)->SetText(ShapeForDisplay(store, lang.MAX_LEVEL));
+    Progress.at(i)->color = platform::Color::Magenta();
+  } else if (ready) {
     SliderText.at(i)->SetText(ShapeForDisplay(store, lang.UPGRADE));
     Progress.at(i)->color = platform::Color::Green();
   } else {
@@ -82,13 +87,11 @@ void ScrapperScript::FillEntry(std::size_t i) {
     if (promotion::AbilityUnlocked(level, slot)) slots[slot]->at(i)->picture = own.GadgetAbl.at(slot);
 
   const bool owned = gm.ScrapperHave.at(id);
-  const bool belowStar = level <= promotion::kLastUpgradableLevel;
   AblePanel.at(i)->SetActive(!belowStar || owned);
   UnAblePanel.at(i)->SetActive(belowStar && !owned);
   PassiveEmpty.at(i)->SetActive(level == promotion::kHighestUpgradeLevel);
   PassiveIs.at(i)->SetActive(level == promotion::kStarPowerLevel);
   TrophySLider.at(i)->SetActive(!belowStar || owned);
-  if (!belowStar) UpGrade.at(i)->SetActive(false);
   ScrapperButton.at(i)->SetInteractable(true);
 }
 

@@ -28,6 +28,7 @@ class RosterTest : public ::testing::Test {
     table.POWER = "Power ";
     table.UPGRADE = "UPGRADE";
     table.MAX_RANK = "MAX";
+    table.MAX_LEVEL = "Max level";
     for (std::size_t i = 0; i < 68; ++i) table.ScrappersNames[i] = "N" + std::to_string(i);
     ReplaceLang(table);
   }
@@ -109,19 +110,27 @@ struct Look {
   std::int32_t level;
   bool owned;
   bool able, unable, empty, is, trophies;
+  // With points to spare: only a level that can still be upgraded offers it.
+  const char* caption;
 };
 
 TEST_F(RosterTest, EachLevelAndOwnershipHasItsLook) {
   const Look looks[] = {
-      {5, true, true, false, false, false, true},  {5, false, false, true, false, false, false},
-      {11, false, true, false, true, false, true}, {12, false, true, false, false, true, true},
+      {5, true, true, false, false, false, true, "UPGRADE"},
+      {5, false, false, true, false, false, false, "UPGRADE"},
+      {11, false, true, false, true, false, true, "Max level"},
+      {11, true, true, false, true, false, true, "Max level"},
+      {12, false, true, false, false, true, true, "Max level"},
   };
   for (const Look& look : looks) {
     SCOPED_TRACE(::testing::Message() << look.level << (look.owned ? " owned" : " missing"));
     OwnOnly(gm(), {});
     gm().ScrapperHave[10] = look.owned;
     gm().ScrapperLevel[10] = look.level;
+    gm().ScrapperPoints[10] = 100000;
     roster().Build();
+    EXPECT_EQ(roster().SliderText[10]->Text(), look.caption);
+    EXPECT_EQ(roster().UpGrade[10]->ActiveSelf(), look.level <= 10);
     EXPECT_EQ(roster().AblePanel[10]->ActiveSelf(), look.able);
     EXPECT_EQ(roster().UnAblePanel[10]->ActiveSelf(), look.unable);
     EXPECT_EQ(roster().PassiveEmpty[10]->ActiveSelf(), look.empty);
