@@ -20,18 +20,14 @@ Step RankUp(std::int32_t& rank, std::int32_t& trophies, const std::vector<std::i
   return Step::Up;
 }
 
-Step LevelUp(std::int32_t& level, std::int32_t& xp, const std::vector<std::int32_t>& MaxLevelXp) {
-  const std::int32_t needed = MaxLevelXp.at(Index(level - 1));
-  if (xp < needed) return Step::None;
-  xp -= needed;
-  if (level >= kHighestPlayerLevel) return Step::AtTop;
-  ++level;
-  return Step::Up;
+bool ClimbLevels(std::int32_t& level, std::int32_t xp, const std::vector<std::int32_t>& MaxLevelXp) {
+  while (level < kHighestPlayerLevel && xp >= MaxLevelXp.at(Index(level - 1))) ++level;
+  return xp >= MaxLevelXp.at(Index(level - 1));
 }
 
-std::int32_t LeagueAfter(std::int32_t league, std::int32_t totalTrophies,
-                         const std::vector<std::int32_t>& MaxLevelLeague) {
-  if (totalTrophies >= MaxLevelLeague.at(Index(league - 1)) && league < kHighestLeague) return league + 1;
+std::int32_t LeagueOf(std::int32_t totalTrophies, const std::vector<std::int32_t>& MaxLevelLeague) {
+  std::int32_t league = 1;
+  while (league < kHighestLeague && totalTrophies >= MaxLevelLeague.at(Index(league - 1))) ++league;
   return league;
 }
 

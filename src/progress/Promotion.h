@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-// The promotions the state allows, one step at a time: a scrapper's trophy rank, the player's
-// level, the league, and the power levels at which the four ability slots open. Every screen
-// that promotes or shows these calls here, so the rules live in one place.
+// The promotions the state allows: a scrapper's trophy rank a step at a time, the player's level
+// and the league as far as they reach, and the power levels at which the four ability slots
+// open. Every screen that promotes or shows these calls here, so the rules live in one place.
 namespace scrappers::promotion {
 
 // Power levels: 1 to 10 can be upgraded, 11 is the highest an upgrade reaches, 12 means the star
@@ -37,14 +37,15 @@ enum class Step { None, Up, AtTop };
 // top the trophies are still taken and the rank stays.
 Step RankUp(std::int32_t& rank, std::int32_t& trophies, const std::vector<std::int32_t>& MaxLevelTrph);
 
-// With `xp` at or above the experience of `level` (`MaxLevelXp` at level - 1), takes that
-// experience and raises the level by one, never past the highest player level: there the
-// experience is still taken and the level stays.
-Step LevelUp(std::int32_t& level, std::int32_t& xp, const std::vector<std::int32_t>& MaxLevelXp);
+// The player's level after the experience `xp` is counted: it climbs while `xp` reaches the
+// experience of the level (`MaxLevelXp` at level - 1), as far as the highest player level, and
+// never goes down. Experience is the currencies held, so nothing is taken from it. Whether `xp`
+// reaches past the highest level too.
+bool ClimbLevels(std::int32_t& level, std::int32_t xp, const std::vector<std::int32_t>& MaxLevelXp);
 
-// The league after one step: one up when the total trophies reach the threshold of `league`
-// (`MaxLevelLeague` at league - 1), never past the highest league and never down.
-std::int32_t LeagueAfter(std::int32_t league, std::int32_t totalTrophies,
-                         const std::vector<std::int32_t>& MaxLevelLeague);
+// The league that `totalTrophies` reach: one up for each threshold (`MaxLevelLeague` at
+// league - 1) they reach, up to the highest league. Trophies are never taken away, so the league
+// never goes down in play; it is not stored and comes out the same after a restart.
+std::int32_t LeagueOf(std::int32_t totalTrophies, const std::vector<std::int32_t>& MaxLevelLeague);
 
 }  // namespace scrappers::promotion

@@ -1,5 +1,6 @@
 #include "progress/QuestController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "localisation/Lang.h"
@@ -45,9 +46,12 @@ void QuestController::Show(const Shown& state) {
   if (!written_ || state.texts != shown_.texts)
     Condition->SetText(ShapeForDisplay(store, Entry(lang.QUESTS, Index(cQuest.id))));
   const float max = Progress->Max();
-  // A paid quest shows its bar full, whatever its counter does afterwards.
-  Progress->SetValue(state.paid ? max : static_cast<float>(state.counter));
-  ProgressText->SetText((state.paid ? FloatText(max) : std::to_string(state.counter)) + "/" + FloatText(max));
+  // A reached or paid quest shows its goal reached, whatever its counter does afterwards: a
+  // counter past the goal would read as more than the quest asks (8/4), one below it as undone.
+  const bool reached = state.paid || state.done;
+  const float shown = reached ? max : std::clamp(static_cast<float>(state.counter), 0.0f, max);
+  Progress->SetValue(shown);
+  ProgressText->SetText(FloatText(shown) + "/" + FloatText(max));
   CheckMark->SetActive(state.paid);
   ButtonText->SetText(ShapeForDisplay(store, state.paid ? lang.CLAIMED : lang.GET_REWARD));
   GetButton->SetInteractable(!state.paid && state.done);

@@ -15,9 +15,11 @@ namespace scrappers {
 
 namespace {
 
+// The range first: a bar keeps its value within the range it has when the value is set, so a
+// value above the old range would show the bar too short for its text.
 void SetBar(platform::Slider& bar, std::int32_t value, std::int32_t max) {
-  bar.SetValue(static_cast<float>(value));
   bar.SetMax(static_cast<float>(max));
+  bar.SetValue(static_cast<float>(value));
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void GameManager::UpdateScrapPanel() {
 
   CurrentTrophystext->SetText(std::to_string(CurrentTrophys));
 
-  LevelLeague = promotion::LeagueAfter(LevelLeague, CurrentTrophys, MaxLevelLeague);
+  LevelLeague = promotion::LeagueOf(CurrentTrophys, MaxLevelLeague);
   LeagueIcon->picture = League.at(Index(LevelLeague));
 
   // The same steps once per scrapper definition: each pass can take one rank's trophies. A pass
@@ -85,12 +87,13 @@ void GameManager::UpdateScrapPanel() {
   // taken in 64 bits so that large amounts cannot overflow; the result always fits 32 bits.
   const std::int64_t held = static_cast<std::int64_t>(Coins) + Gems + Stars;
   CurrentXp = static_cast<std::int32_t>(held / 4 + 1);
+  // The level climbs before anything is shown, so the bar never reads more than it holds.
+  const bool atTop = promotion::ClimbLevels(Level, CurrentXp, MaxLevelXp);
   LevelText->SetText(std::to_string(Level));
   const std::int32_t needed = MaxLevelXp.at(Index(Level - 1));
-  LevelSliderText->SetText(std::to_string(CurrentXp) + "/" + std::to_string(needed));
   SetBar(*LevelSlider, CurrentXp, needed);
-  if (promotion::LevelUp(Level, CurrentXp, MaxLevelXp) == promotion::Step::AtTop)
-    LevelSliderText->SetText(ShapeForDisplay(store, Lang().MAX_LEVEL));
+  LevelSliderText->SetText(atTop ? ShapeForDisplay(store, Lang().MAX_LEVEL)
+                                 : std::to_string(CurrentXp) + "/" + std::to_string(needed));
 }
 
 }  // namespace scrappers

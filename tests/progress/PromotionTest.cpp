@@ -14,48 +14,66 @@ std::vector<std::int32_t> Ladder(std::size_t steps) {
   return table;
 }
 
-// A rank step and a player level step follow one rule: take the threshold, step
-// up, stay at the top (35 ranks, 25 levels).
+// A rank step takes the threshold, steps up and stays at the top (35 ranks).
 struct StepCase {
   const char *what;
-  Step (*promote)(std::int32_t &, std::int32_t &, const std::vector<std::int32_t> &);
-  std::size_t steps;
-  std::int32_t value, amount;
+  std::int32_t rank, trophies;
   Step step;
-  std::int32_t valueAfter, amountAfter;
+  std::int32_t rankAfter, trophiesAfter;
 };
 
-TEST(Promotion, AStepTakesItsThresholdAndStopsAtTheTop) {
+TEST(Promotion, ARankStepTakesItsThresholdAndStopsAtTheTop) {
   const StepCase cases[] = {
-      {"rank, one short", RankUp, ProgressTables::kRanks, 1, 9, Step::None, 1, 9},
-      {"rank, exactly the threshold", RankUp, ProgressTables::kRanks, 1, 10, Step::Up, 2, 0},
-      {"rank, one step only", RankUp, ProgressTables::kRanks, 1, 25, Step::Up, 2, 15},
-      {"rank, onto the top", RankUp, ProgressTables::kRanks, 34, 43, Step::Up, 35, 0},
-      {"rank, at the top the trophies are still taken", RankUp, ProgressTables::kRanks, 35, 44, Step::AtTop, 35, 0},
-      {"rank, at the top and short", RankUp, ProgressTables::kRanks, 35, 43, Step::None, 35, 43},
-      {"level, one short", LevelUp, ProgressTables::kPlayerLevels, 1, 9, Step::None, 1, 9},
-      {"level, the rest stays", LevelUp, ProgressTables::kPlayerLevels, 1, 12, Step::Up, 2, 2},
-      {"level, onto the top", LevelUp, ProgressTables::kPlayerLevels, 24, 33, Step::Up, 25, 0},
-      {"level, at the top the experience is still taken", LevelUp, ProgressTables::kPlayerLevels, 25, 40, Step::AtTop,
-       25, 6},
+      {"one short", 1, 9, Step::None, 1, 9},
+      {"exactly the threshold", 1, 10, Step::Up, 2, 0},
+      {"one step only", 1, 25, Step::Up, 2, 15},
+      {"onto the top", 34, 43, Step::Up, 35, 0},
+      {"at the top the trophies are still taken", 35, 44, Step::AtTop, 35, 0},
+      {"at the top and short", 35, 43, Step::None, 35, 43},
   };
   for (const StepCase &c : cases) {
     SCOPED_TRACE(c.what);
-    std::int32_t value = c.value;
-    std::int32_t amount = c.amount;
-    EXPECT_EQ(c.promote(value, amount, Ladder(c.steps)), c.step);
-    EXPECT_EQ(value, c.valueAfter);
-    EXPECT_EQ(amount, c.amountAfter);
+    std::int32_t rank = c.rank;
+    std::int32_t trophies = c.trophies;
+    EXPECT_EQ(RankUp(rank, trophies, Ladder(ProgressTables::kRanks)), c.step);
+    EXPECT_EQ(rank, c.rankAfter);
+    EXPECT_EQ(trophies, c.trophiesAfter);
   }
 }
 
-TEST(Promotion, TheLeagueStepsOneAtATimeUpToTwelve) {
+// The level and the league go as far as the amount reaches in one go: shown after a restart or
+// an import, they read what the record holds, not one step of it.
+struct ClimbCase {
+  const char *what;
+  std::int32_t level, xp;
+  std::int32_t levelAfter;
+  bool atTop;
+};
+
+TEST(Promotion, TheLevelClimbsAsFarAsTheExperienceReaches) {
+  // Ladder thresholds: 10 to leave level 1, 11 to leave 2, ... 34 to leave 25.
+  const ClimbCase cases[] = {
+      {"one short", 1, 9, 1, false},
+      {"exactly the threshold", 1, 10, 2, false},
+      {"past several thresholds at once", 1, 13, 5, false},
+      {"never down", 9, 0, 9, false},
+      {"onto the top", 1, 34, 25, true},
+      {"at the top and short", 25, 33, 25, false},
+  };
+  for (const ClimbCase &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::int32_t level = c.level;
+    EXPECT_EQ(ClimbLevels(level, c.xp, Ladder(ProgressTables::kPlayerLevels)), c.atTop);
+    EXPECT_EQ(level, c.levelAfter);
+  }
+}
+
+TEST(Promotion, TheLeagueIsWhatTheTrophiesReachUpToTwelve) {
   const auto table = Ladder(ProgressTables::kLeagues);
-  EXPECT_EQ(LeagueAfter(1, 9, table), 1);
-  EXPECT_EQ(LeagueAfter(1, 10, table), 2);
-  EXPECT_EQ(LeagueAfter(1, 1000, table), 2);
-  EXPECT_EQ(LeagueAfter(12, 1000, table), 12);
-  EXPECT_EQ(LeagueAfter(5, 0, table), 5);  // never down
+  EXPECT_EQ(LeagueOf(9, table), 1);
+  EXPECT_EQ(LeagueOf(10, table), 2);
+  EXPECT_EQ(LeagueOf(13, table), 5);
+  EXPECT_EQ(LeagueOf(1000, table), 12);
 }
 
 TEST(Promotion, TheSlotsOpenAtSevenEightNineAndTen) {

@@ -78,6 +78,13 @@ TEST_F(QuestsTest, TheRarityCountersCountTheOwnedScrappersOfEachRarity) {
   game.runner().RunFrames(1);
   EXPECT_EQ(std::vector<std::int32_t>(gm().qCurrentValue.begin(), gm().qCurrentValue.begin() + 7),
             (std::vector<std::int32_t>{1, 8, 11, 13, 10, 7, 18}));
+  // A counter past its goal shows the goal reached, never more than the quest asks.
+  game.runner().RunFrames(1);
+  for (int id = 0; id < 7; ++id) {
+    const auto goal = static_cast<std::int32_t>(Quest(id).maxValue);
+    const std::int32_t shown = std::min(gm().qCurrentValue[static_cast<std::size_t>(id)], goal);
+    EXPECT_EQ(Entry(id).ProgressText->Text(), std::to_string(shown) + "/" + std::to_string(goal)) << id;
+  }
   const QuestManager& manager = *game.Object("QuestManager").GetComponent<QuestManager>();
   EXPECT_EQ(manager.CountScrapper(9, 9), 0);
   EXPECT_EQ(manager.CountScrapper(20, 9), 0);
@@ -130,6 +137,7 @@ TEST_F(QuestsTest, AReachedTargetStaysReachedWhenTheCounterDrops) {
   EXPECT_LT(gm().qCurrentValue[12], 0);
   EXPECT_TRUE(gm().qDone[12]);
   EXPECT_TRUE(Entry(12).GetButton->Interactable());
+  EXPECT_EQ(Entry(12).ProgressText->Text(), "5/5") << "reached, whatever the counter reads";
 
   game.runner().Pause();  // the record is stored
   game.Restart();

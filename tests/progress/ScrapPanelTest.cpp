@@ -48,7 +48,7 @@ TEST_F(ScrapPanelTest, ExperienceIsTheCurrenciesHeldOverFourPlusOne) {
   EXPECT_EQ(gm().Level, 25);
 }
 
-TEST_F(ScrapPanelTest, TheLevelStepsOnceAndStopsAtTwentyFive) {
+TEST_F(ScrapPanelTest, TheLevelClimbsInOneCallAndStopsAtTwentyFive) {
   gm().Level = 24;
   gm().Coins = gm().MaxLevelXp[23] * 4;
   gm().UpdateScrapPanel();
@@ -57,6 +57,21 @@ TEST_F(ScrapPanelTest, TheLevelStepsOnceAndStopsAtTwentyFive) {
   gm().UpdateScrapPanel();
   EXPECT_EQ(gm().Level, 25);
   EXPECT_EQ(gm().LevelSliderText->Text(), "TOP LEVEL");
+}
+
+// The bar and its text agree whatever the bar showed before: far more experience than the level
+// needs, then less again, as after an import or a purchase.
+TEST_F(ScrapPanelTest, TheLevelTextNeverReadsMoreThanItsGoalAndTheBarMatchesIt) {
+  gm().Level = 1;
+  gm().UpdateScrapPanel();  // the bar's range is level 1's now
+  gm().Coins = gm().MaxLevelXp[5] * 4;
+  gm().UpdateScrapPanel();
+  ASSERT_GT(gm().Level, 5);
+  const std::int32_t needed = gm().MaxLevelXp[static_cast<std::size_t>(gm().Level - 1)];
+  EXPECT_LT(gm().CurrentXp, needed);
+  EXPECT_EQ(gm().LevelSliderText->Text(), std::to_string(gm().CurrentXp) + "/" + std::to_string(needed));
+  EXPECT_FLOAT_EQ(gm().LevelSlider->Value(), static_cast<float>(gm().CurrentXp));
+  EXPECT_FLOAT_EQ(gm().LevelSlider->Max(), static_cast<float>(needed));
 }
 
 TEST_F(ScrapPanelTest, OneCallCanRaiseTheProfileScrapperSeveralRanks) {
@@ -89,13 +104,15 @@ TEST_F(ScrapPanelTest, AnObtainedStarPowerMeansLevelTwelveAndEverySlotOpen) {
   EXPECT_EQ(gm().CurrentScrapper->picture, gm().BSO[0].IDFullySprite[11]);
 }
 
-TEST_F(ScrapPanelTest, TheLeagueClimbsOnePerCallUpToTwelve) {
+// The league is not stored: a restart or an import starts it at 1, and the first refresh must
+// show the league the trophies reach, not one step of it.
+TEST_F(ScrapPanelTest, TheLeagueIsWhatTheTrophiesReachAtTheFirstRefresh) {
   gm().LevelLeague = 1;
+  gm().CurrentTrophys = gm().MaxLevelLeague[3];
+  gm().UpdateScrapPanel();
+  EXPECT_EQ(gm().LevelLeague, 5);
+  EXPECT_EQ(gm().LeagueIcon->picture.name, "badge/league/5");
   gm().CurrentTrophys = gm().MaxLevelLeague.back() + 1;
-  for (std::int32_t expected = 2; expected <= 12; ++expected) {
-    gm().UpdateScrapPanel();
-    EXPECT_EQ(gm().LevelLeague, expected);
-  }
   gm().UpdateScrapPanel();
   EXPECT_EQ(gm().LevelLeague, 12);
   EXPECT_EQ(gm().LeagueIcon->picture.name, "badge/league/12");
