@@ -103,7 +103,8 @@ namespace scrappers {
   X(READY_IN)                           \
   X(OFFER_FREE)                         \
   X(AD_REWARD_IN)                       \
-  X(ADS_NOT_READY)
+  X(ADS_NOT_READY)                      \
+  X(PROFILE_CHOSEN)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

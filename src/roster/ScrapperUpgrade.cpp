@@ -84,9 +84,9 @@ platform::Routine ScrapperInfo::Pause() {
   ButtonPanelSkin->SetInteractable(true);
 }
 
+// Told either way: taken, or refused as the icon grid refuses a scrapper not owned.
 void ScrapperInfo::SelectIconInfo() {
-  GM->IconIndex = Shown().Id;
-  GM->SaveProgress();
+  if (GM->TakeProfileScrapper(Shown().Id)) GM->Alert(ShapeForDisplay(*Engine().store, Lang().PROFILE_CHOSEN));
 }
 
 }  // namespace scrappers

@@ -39,6 +39,7 @@ void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageCont
     const auto row = static_cast<float>(i / kColumns);
     const platform::Vec2 at{(column - (kColumns - 1) / 2.0f) * kCell, height / 2 - kCell / 2 - row * kCell};
     platform::Button& cell = Button(grid, "Icon" + std::to_string(i), at, {kCell - 12, kCell - 12}, palette::kPanelLight);
+    gm.IconCells.push_back(cell.Owner().GetComponent<platform::Image>());
     gm.Icons.push_back(&Picture(cell.Owner(), "IconImage", {0, 0}, {kCell - 24, kCell - 24}, {}));
     const auto index = static_cast<std::int32_t>(i);
     cell.onPress.Add(gm, [index](GameManager& g) { g.ChangeIcon(index); });
@@ -54,8 +55,15 @@ void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageCont
     swatch.onPress.Add(gm, [index](GameManager& g) { g.Change(index); });
   }
 
-  if (platform::SceneObject* profile = canvas.FindDescendant("ProfileButton"))
-    Opens(*profile->GetComponent<platform::Button>(), panel);
+  // The profile scrapper's cell in the accept colour, the tapped one in the coins' gold.
+  gm.IconCellFace = palette::kPanelLight;
+  gm.IconCurrentFace = palette::kAccept;
+  gm.IconTappedFace = palette::kCoins;
+  if (platform::SceneObject* profile = canvas.FindDescendant("ProfileButton")) {
+    auto& opens = *profile->GetComponent<platform::Button>();
+    Opens(opens, panel);
+    opens.onPress.Add(gm, &GameManager::OpenIconChoice);
+  }
 }
 
 }  // namespace scrappers::screens

@@ -113,6 +113,11 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   platform::Ref<platform::SceneObject> Scrappers;
   platform::Ref<platform::SceneObject> TrphIconSLiderObject;
   std::vector<platform::Ref<platform::Image>> Icons;
+  // The icon grid's cells, and their faces: plain, the profile scrapper's, the one tapped.
+  std::vector<platform::Ref<platform::Image>> IconCells;
+  platform::Color IconCellFace;
+  platform::Color IconCurrentFace;
+  platform::Color IconTappedFace;
   std::vector<platform::Ref<platform::SceneObject>> SelectIcon;
   std::vector<platform::Sound> SfxSound;
   platform::Ref<platform::Image> Background;
@@ -207,8 +212,14 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // profile/Nickname.cpp, profile/IconSelection.cpp: the nickname, the profile icon and the
   // background colour.
   void SetName(platform::InputField& NameField);
+  // The icon grid opens on the profile scrapper; a tap only marks an icon, and the confirm
+  // button takes the marked one when it is owned.
+  void OpenIconChoice();
   void IconSelect();
   void ChangeIcon(std::int32_t index);
+  // Makes an owned scrapper the profile one and stores it; one not owned is refused with the
+  // alert and the refusal sound, and nothing changes. Whether it was taken.
+  bool TakeProfileScrapper(std::int32_t index);
   void Change(std::int32_t index);
 
   // profile/SettingsController.cpp: the full reset, the settings' own.
@@ -235,6 +246,11 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // localisation/NicknameFont.cpp.
   void ChooseNicknameFont();
 
+  // profile/IconSelection.cpp.
+  void ShowIconChoice();
+
+  // The icon tapped in the grid, not yet confirmed: the stored choice stays an owned scrapper.
+  std::int32_t tappedIcon_ = 0;
   // What the icon grid shows as owned, as the progress panel last wrote it.
   std::vector<bool> iconsShowHave_;
   bool saveRequested_ = false;

@@ -30,7 +30,10 @@ TEST_F(IconSelectionTest, AnOwnedScrapperBecomesTheProfileAndSpeaks) {
   EXPECT_TRUE(game.services.audio.played.back().clip.starts_with("sound/voice/7/"));
 }
 
-TEST_F(IconSelectionTest, AScrapperNotOwnedIsRefusedButStaysChosen) {
+// A refusal leaves nothing behind: not the stored choice, not the header after a restart.
+TEST_F(IconSelectionTest, AScrapperNotOwnedIsRefusedAndTheProfileStaysAsItWas) {
+  game.gm().IconIndex = 7;
+  game.gm().OpenIconChoice();
   game.gm().ChangeIcon(20);
   game.gm().IconSelect();
   EXPECT_TRUE(game.Object("SelectIconPanel").ActiveSelf());
@@ -38,8 +41,30 @@ TEST_F(IconSelectionTest, AScrapperNotOwnedIsRefusedButStaysChosen) {
   EXPECT_EQ(alerts.Child(alerts.ChildCount() - 1).GetComponentInChildren<platform::Label>()->Text(),
             "Still missing: Hexwhistle");
   EXPECT_EQ(game.services.audio.played.back().clip, "sound/refuse");
+  EXPECT_EQ(game.gm().IconIndex, 7);
   game.runner().Pause();
-  EXPECT_EQ(platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA")).IconIndex, 20);
+  EXPECT_EQ(platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA")).IconIndex, 7);
+  game.Restart();
+  game.runner().RunFrames(1);
+  EXPECT_EQ(game.gm().CurrentIcon->picture, game.gm().BSO[7].Icon);
+}
+
+// The grid shows which scrapper is the profile one and which was tapped, each in its own face.
+TEST_F(IconSelectionTest, TheGridMarksTheProfileScrapperAndTheTappedOne) {
+  GameManager& gm = game.gm();
+  gm.IconIndex = 7;
+  gm.OpenIconChoice();
+  const auto face = [&](std::size_t i) { return gm.IconCells.at(i)->color; };
+  EXPECT_EQ(face(7), gm.IconTappedFace) << "opens on the profile scrapper";
+  gm.ChangeIcon(0);
+  EXPECT_EQ(face(0), gm.IconTappedFace);
+  EXPECT_EQ(face(7), gm.IconCurrentFace);
+  EXPECT_EQ(face(20), gm.IconCellFace);
+  EXPECT_NE(gm.IconTappedFace, gm.IconCurrentFace);
+  EXPECT_NE(gm.IconCurrentFace, gm.IconCellFace);
+  gm.IconSelect();
+  EXPECT_EQ(gm.IconIndex, 0);
+  EXPECT_EQ(face(7), gm.IconCellFace);
 }
 
 TEST_F(IconSelectionTest, AColourButtonTintsTheBackgroundForThisRunOnly) {

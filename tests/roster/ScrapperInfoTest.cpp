@@ -272,11 +272,30 @@ TEST_F(ScrapperInfoTest, TheNewSkinPanelShowsTheSkinAndHoldsItsButtonHalfASecond
   EXPECT_EQ(info().NewSkinLine->color, platform::Color::White());
 }
 
-TEST_F(ScrapperInfoTest, AnyScrapperCanBecomeTheProfileOne) {
-  info().ChangeCurrentBSO(30);
-  info().SelectIconInfo();
-  EXPECT_EQ(gm().IconIndex, 30);
-  EXPECT_EQ(Stored().IconIndex, 30);
+// The detail screen's "Select" says what it did: an owned scrapper is taken and the player is
+// told so; one not owned is refused as the icon grid refuses it, and the profile stays.
+TEST_F(ScrapperInfoTest, SelectTakesAnOwnedScrapperAndSaysSoAndRefusesAMissingOne) {
+  Language table = Lang();
+  table.UNABLE_PANEL_TXT = "Still missing:";
+  table.PROFILE_CHOSEN = "Your profile now";
+  ReplaceLang(table);
+  struct Case {
+    std::int32_t id;
+    bool owned;
+    const char* alert;
+  };
+  const Case cases[] = {{30, false, "Still missing: N30"}, {30, true, "Your profile now"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.owned ? "owned" : "missing");
+    OwnOnly(gm(), c.owned ? std::initializer_list<int>{0, 30} : std::initializer_list<int>{0});
+    gm().IconIndex = 0;
+    info().ChangeCurrentBSO(c.id);
+    info().SelectIconInfo();
+    EXPECT_EQ(LastAlert(), c.alert);
+    EXPECT_EQ(gm().IconIndex, c.owned ? c.id : 0);
+    game.runner().RunFrames(1);
+    EXPECT_EQ(Stored().IconIndex, c.owned ? c.id : 0);
+  }
 }
 
 TEST_F(ScrapperInfoTest, TheScrapperSpeaksItsLinesOnTheBoxOverlaysSource) {
