@@ -130,7 +130,11 @@ Progress Read(std::string_view text, const GameManager& gm) {
       throw Fault("the file holds \"" + key + "\", which a progress file does not");
 
   Progress progress;
-  if (!file.contains("record") || !file["record"].is_object()) throw Fault("the file holds no save record");
+  if (!file.contains("record")) throw Fault("the file holds no save record");
+  if (const Json& record = file["record"]; !record.is_object())
+    throw Fault("the file's \"record\" is " +
+                (record.is_number_integer() ? "the integer " + record.dump() : platform::json::Excerpt(record, 40)) +
+                ", not a save record");
   progress.record = file["record"].dump();
   try {
     progress.record = platform::json::ToCompact(gm.ReadRecord(progress.record));

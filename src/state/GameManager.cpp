@@ -32,7 +32,7 @@ void GameManager::OnCreate() {
     try {
       LoadData();
     } catch (const std::exception& e) {
-      KeepUnreadableRecord(store.GetString(kSaveDataKey), e.what());
+      KeepUnreadableRecord(e.what());
       // The record that failed must not stay behind: a later save would fail on it too.
       pData = PlayerData{};
       FullReset();

@@ -17,6 +17,7 @@
 namespace platform {
 class Image;
 class InputField;
+class KeyValueStore;
 class Label;
 class SceneObject;
 class Slider;
@@ -184,6 +185,9 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // A record's text read and checked whole against this game: its content and its live arrays.
   // Throws naming the first fault; this is every rule a load applies.
   PlayerData ReadRecord(std::string_view text) const;
+  // The text stored under "SAVEDATA" (empty when there is none). Throws when an integer is
+  // stored there instead, which no record is.
+  static std::string StoredRecordText(platform::KeyValueStore& store);
   // The live state as the record's text, as a save would store it.
   std::string LiveRecordText();
   // Takes the record now in the store as the live state, as a returning start does (after an
@@ -238,7 +242,7 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // state/SaveRecord.cpp.
   void LoadData();
   void SaveData();
-  void KeepUnreadableRecord(const std::string& text, const std::string& reason);
+  void KeepUnreadableRecord(const std::string& reason);
   // effects/SeasonalBackgrounds.cpp.
   bool LayersMove() const;
   void SaveIfRequested();

@@ -20,6 +20,8 @@ struct PlayerData {
   static constexpr std::size_t kQuests = 15;
   // The longest nickname in code points: the nickname field takes no more.
   static constexpr std::size_t kNameLimit = 16;
+  // The longest stored text a record may be: a real one, with the longest name, is near 2 KB.
+  static constexpr std::size_t kLargestText = 1u << 20;
 
   std::string PlayerName;
   std::vector<bool> Ad = std::vector<bool>(kAdFlags);
@@ -44,12 +46,10 @@ struct PlayerData {
   std::vector<bool> qRewardGiven = std::vector<bool>(kQuests);
 };
 
-// A stored record that lacks a key reads that field as a fresh record has it; keys the record
-// does not declare are ignored. A missing key is what an older or hand-edited record looks like,
-// and the rest of the player's progress is worth keeping.
-SCRAPPERS_JSON_RECORD_WITH_DEFAULTS(PlayerData, PlayerName, Ad, ScrapperHave, ScrapperStarPower, ScrapperLevel,
-                                    ScrapperLevelRank, ScrapperPoints, ScrapperTrophys, Coins, Gems, Stars, Level,
-                                    CurrentXp, IconIndex, ScrapIndex, CurrentTrophys, Music, Sfx, qCurrentValue, qDone,
-                                    qRewardGiven)
+// Every key must be there: a record without "Coins" read as 0 coins would quietly cost the
+// player what they had. Keys the record does not declare are ignored.
+SCRAPPERS_JSON_RECORD(PlayerData, PlayerName, Ad, ScrapperHave, ScrapperStarPower, ScrapperLevel, ScrapperLevelRank,
+                      ScrapperPoints, ScrapperTrophys, Coins, Gems, Stars, Level, CurrentXp, IconIndex, ScrapIndex,
+                      CurrentTrophys, Music, Sfx, qCurrentValue, qDone, qRewardGiven)
 
 }  // namespace scrappers

@@ -1,4 +1,5 @@
 // Loading and saving the player's progress: the game manager's record under "SAVEDATA".
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -23,56 +24,76 @@ namespace {
 constexpr const char* kUnreadableKey = "SAVEDATA_UNREADABLE";
 
 // A stored value that would index a table out of range later makes the record unreadable.
-void Within(std::int32_t value, std::int32_t low, std::int32_t high, const char* what) {
+void Within(std::int32_t value, std::int32_t low, std::int32_t high, const std::string& what) {
   if (value < low || value > high)
-    throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
-                            ".." + std::to_string(high));
+    throw std::out_of_range(what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
+                            std::to_string(high));
 }
 
-// The numbers are checked on the parsed document, before any of them is converted to a field.
+// A control character has no place in a name: a NUL, for one, ends the name early wherever it
+// is passed on as C text.
+void RequirePrintable(const std::string& name) {
+  std::size_t at = 0;
+  for (std::size_t position = 1; at < name.size(); ++position) {
+    const char32_t c = platform::utf8::Next(name, at);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      throw std::invalid_argument("the field \"PlayerName\" holds the control character " + std::string(code) +
+                                  " at character " + std::to_string(position));
+    }
+  }
+}
+
+// The size is checked before the text is parsed, so that no oversized document is ever built.
 PlayerData ParseRecord(std::string_view text) {
-  const platform::json::Json document = platform::json::ParseDocument(text);
-  platform::json::RequireInt32Numbers(document);
-  PlayerData record = document.get<PlayerData>();
+  if (text.size() > PlayerData::kLargestText)
+    throw std::length_error("the record holds " + std::to_string(text.size()) + " bytes, more than the " +
+                            std::to_string(PlayerData::kLargestText) + " a record can");
+  PlayerData record = platform::json::Parse<PlayerData>(text);
   const std::size_t nameLength = platform::utf8::CodePoints(record.PlayerName);
   if (nameLength > PlayerData::kNameLimit)
-    throw std::length_error("the nickname holds " + std::to_string(nameLength) + " characters, more than " +
-                            std::to_string(PlayerData::kNameLimit));
+    throw std::length_error("the field \"PlayerName\" holds " + std::to_string(nameLength) +
+                            " characters, more than " + std::to_string(PlayerData::kNameLimit));
+  RequirePrintable(record.PlayerName);
   return record;
 }
 
 // An array shorter than the live one it is copied into leaves entries of the game unread.
-void RequireEntries(std::size_t held, std::size_t needed, const char* what) {
-  if (held < needed)
-    throw std::length_error(std::string(what) + " holds " + std::to_string(held) + " entries, fewer than the " +
-                            std::to_string(needed) + " of the game");
+template <class Entries>
+void RequireEntries(const Entries& held, std::size_t needed, const char* field) {
+  if (held.size() < needed)
+    throw std::length_error(std::string("the field \"") + field + "\" holds " + std::to_string(held.size()) +
+                            " entries, fewer than the " + std::to_string(needed) + " of the game");
 }
 
 }  // namespace
 
 PlayerData GameManager::ReadRecord(std::string_view text) const {
   PlayerData record = ParseRecord(text);
-  RequireEntries(record.Ad.size(), Ad.size(), "Ad");
-  for (const auto* quests : {&record.qDone, &record.qRewardGiven})
-    RequireEntries(quests->size(), Quests.size(), "a quest array");
-  RequireEntries(record.qCurrentValue.size(), Quests.size(), "qCurrentValue");
-  RequireEntries(record.ScrapperHave.size(), ScrapperHave.size(), "ScrapperHave");
-  RequireEntries(record.ScrapperStarPower.size(), ScrapperHave.size(), "ScrapperStarPower");
-  for (const auto* perScrapper : {&record.ScrapperLevel, &record.ScrapperLevelRank, &record.ScrapperPoints,
-                                  &record.ScrapperTrophys})
-    RequireEntries(perScrapper->size(), ScrapperHave.size(), "a per-scrapper array");
+  RequireEntries(record.Ad, Ad.size(), "Ad");
+  RequireEntries(record.qCurrentValue, Quests.size(), "qCurrentValue");
+  RequireEntries(record.qDone, Quests.size(), "qDone");
+  RequireEntries(record.qRewardGiven, Quests.size(), "qRewardGiven");
+  RequireEntries(record.ScrapperHave, ScrapperHave.size(), "ScrapperHave");
+  RequireEntries(record.ScrapperStarPower, ScrapperHave.size(), "ScrapperStarPower");
+  RequireEntries(record.ScrapperLevel, ScrapperHave.size(), "ScrapperLevel");
+  RequireEntries(record.ScrapperLevelRank, ScrapperHave.size(), "ScrapperLevelRank");
+  RequireEntries(record.ScrapperPoints, ScrapperHave.size(), "ScrapperPoints");
+  RequireEntries(record.ScrapperTrophys, ScrapperHave.size(), "ScrapperTrophys");
   for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
-    Within(record.ScrapperLevel[i], 1, kPowerLevels, "a power level");
-    Within(record.ScrapperLevelRank[i], 1, ProgressTables::kRanks, "a trophy rank");
+    Within(record.ScrapperLevel[i], 1, kPowerLevels, "the field \"ScrapperLevel\" at entry " + std::to_string(i));
+    Within(record.ScrapperLevelRank[i], 1, ProgressTables::kRanks,
+           "the field \"ScrapperLevelRank\" at entry " + std::to_string(i));
   }
-  Within(record.Level, 1, static_cast<std::int32_t>(MaxLevelXp.size()), "the player level");
-  Within(record.IconIndex, 0, static_cast<std::int32_t>(BSO.size()) - 1, "the profile icon");
+  Within(record.Level, 1, static_cast<std::int32_t>(MaxLevelXp.size()), "the field \"Level\"");
+  Within(record.IconIndex, 0, static_cast<std::int32_t>(BSO.size()) - 1, "the field \"IconIndex\"");
   return record;
 }
 
 // The record was checked whole by ReadRecord, so no copy below can fail part way.
 void GameManager::LoadData() {
-  pData = ReadRecord(Engine().store->GetString(kSaveDataKey));
+  pData = ReadRecord(StoredRecordText(*Engine().store));
   for (std::size_t i = 0; i < Ad.size(); ++i) Ad[i] = pData.Ad.at(i);
   for (std::size_t i = 0; i < Quests.size(); ++i) {
     qCurrentValue.at(i) = pData.qCurrentValue.at(i);
@@ -173,19 +194,46 @@ void GameManager::TrySave(const char* failure, bool tellPlayer) {
   }
 }
 
-// The reset that follows overwrites the progress at the next save; the text it came from is
-// kept under a key of its own, so that it can still be recovered by hand.
-void GameManager::KeepUnreadableRecord(const std::string& text, const std::string& reason) {
+std::string GameManager::StoredRecordText(platform::KeyValueStore& store) {
+  std::string text = store.GetString(kSaveDataKey);
+  // A text value would have come back, whatever the fallback.
+  if (text.empty() && store.HasKey(kSaveDataKey) && store.GetString(kSaveDataKey, "-") == "-")
+    throw std::invalid_argument("it is the integer " + std::to_string(store.GetInt(kSaveDataKey)) +
+                                ", not the text of a record");
+  return text;
+}
+
+// The reset that follows overwrites the progress at the next save; the value it came from is
+// kept under a key of its own, so that it can still be recovered by hand. One larger than any
+// real record is not kept: every start would read it again.
+void GameManager::KeepUnreadableRecord(const std::string& reason) {
   platform::KeyValueStore& store = *Engine().store;
-  if (text.empty()) {
-    Engine().log->Error("the save record is missing or empty (" + reason + "); progress starts from the reset state");
+  platform::Log& log = *Engine().log;
+  const std::string lead = "the save record could not be read (" + reason + "); ";
+  if (!store.HasKey(kSaveDataKey)) {
+    log.Error("the save record is missing (" + reason + "); progress starts from the reset state");
     return;
   }
+  const std::string text = store.GetString(kSaveDataKey);
+  const bool isText = !text.empty() || store.GetString(kSaveDataKey, "-") != "-";
+  if (isText && text.empty()) {
+    log.Error("the save record is empty (" + reason + "); progress starts from the reset state");
+    return;
+  }
+  if (text.size() > PlayerData::kLargestText) {
+    log.Error(lead + "at " + std::to_string(text.size()) +
+              " bytes it is too large to be a record and is not kept; progress starts from the reset state");
+    return;
+  }
+  const auto same = [&](const std::string& key) {
+    return isText ? store.GetString(key, "-") == text : store.GetString(key, "-") == "-" &&
+                                                            store.GetInt(key) == store.GetInt(kSaveDataKey);
+  };
   std::string key = kUnreadableKey;
-  for (int n = 2; store.HasKey(key) && store.GetString(key) != text; ++n) key = kUnreadableKey + std::to_string(n);
-  store.SetString(key, text);
-  Engine().log->Error("the save record could not be read (" + reason + "); its text is kept under the key " + key +
-                      " and progress starts from the reset state");
+  for (int n = 2; store.HasKey(key) && !same(key); ++n) key = kUnreadableKey + std::to_string(n);
+  if (isText) store.SetString(key, text);
+  else store.SetInt(key, store.GetInt(kSaveDataKey));
+  log.Error(lead + "its value is kept under the key " + key + " and progress starts from the reset state");
 }
 
 }  // namespace scrappers

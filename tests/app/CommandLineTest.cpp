@@ -76,7 +76,7 @@ TEST(CommandLineTest, ABadFileIsRefusedWithExitCodeTwoAndItsFaultAndChangesNothi
   support::GameProcess game({"--import", file.string(), "--store", store.string()}, folder / "errors.txt");
   EXPECT_EQ(game.ExitCode(60s), 2);
   EXPECT_NE(game.Errors().find("cannot be imported, nothing was changed: the save record cannot be loaded: "
-                               "ScrapperHave holds 1 entries, fewer than the 68 of the game"),
+                               "the field \"PlayerName\" is missing"),
             std::string::npos)
       << game.Errors();
   platform::SqliteStore after(store);

@@ -148,17 +148,6 @@ TEST_F(SaveRecordTest, FieldsNoOperationTouchesAreWrittenBackAsRead) {
   EXPECT_EQ(platform::json::Parse<PlayerData>(Stored()).ScrapIndex, 7);
 }
 
-TEST_F(SaveRecordTest, AMissingKeyReadsAsAFreshRecordHasIt) {
-  std::string text = SavedRecord([](PlayerData& r) { r.Coins = 900; });
-  auto json = platform::json::Json::parse(text);
-  json.erase("Gems");
-  StoreRecord(json.dump());
-  game.Start();
-  EXPECT_EQ(game.gm().Coins, 900);
-  EXPECT_EQ(game.gm().Gems, 0);
-  EXPECT_FALSE(game.services.store.HasKey("SAVEDATA_UNREADABLE"));
-}
-
 struct Unreadable {
   const char* what;
   std::function<std::string(SaveRecordTest&)> record;
@@ -215,8 +204,12 @@ TEST_F(SaveRecordTest, AnUnreadableRecordGivesTheResetStateAndIsKept) {
     EXPECT_TRUE(gm.Music);
     EXPECT_FALSE(fresh.Object("NicknamePanel").ActiveSelf());
     EXPECT_EQ(gm.PlayerName, ShippedContent().Start.PlayerName);  // the name was never copied
+    // One larger than any record is not kept, or every start would read it again.
     if (!bad.empty()) {
-      EXPECT_EQ(fresh.services.store.GetString("SAVEDATA_UNREADABLE"), bad);
+      EXPECT_EQ(fresh.services.store.HasKey("SAVEDATA_UNREADABLE"), bad.size() <= PlayerData::kLargestText);
+    }
+    if (fresh.services.store.HasKey("SAVEDATA_UNREADABLE")) {
+      EXPECT_TRUE(fresh.services.store.GetString("SAVEDATA_UNREADABLE") == bad);
     }
     EXPECT_FALSE(fresh.services.log.Errors().empty());
     // The reset state can be saved over the bad record.

@@ -1,7 +1,9 @@
 #include "platform/json/Json.h"
 
 #include <cstdint>
-#include <limits>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace platform::json {
 
@@ -29,17 +31,6 @@ void RequireShallow(std::string_view text) {
       --depth;
     }
   }
-}
-
-bool FitsInt32(const Json& number) {
-  constexpr auto kLow = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kHigh = std::numeric_limits<std::int32_t>::max();
-  if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= std::uint64_t{kHigh};
-  if (number.is_number_integer()) {
-    const auto value = number.get<std::int64_t>();
-    return value >= kLow && value <= kHigh;
-  }
-  return false;  // a number with a fraction or an exponent, even 2.0: the record never writes one
 }
 
 void AppendExcerpt(const Json& value, std::string& out, std::size_t longest) {
@@ -71,19 +62,69 @@ void AppendExcerpt(const Json& value, std::string& out, std::size_t longest) {
 
 }  // namespace
 
+// Each object being read keeps the keys it has met so far.
 Json ParseDocument(std::string_view text) {
   RequireShallow(text);
-  return Json::parse(text.begin(), text.end());
+  std::vector<std::unordered_set<std::string>> keys;
+  const auto once = [&keys](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start: keys.emplace_back(); break;
+      case Json::parse_event_t::object_end: keys.pop_back(); break;
+      case Json::parse_event_t::key:
+        if (!keys.back().insert(parsed.get_ref<const std::string&>()).second)
+          throw Json::other_error::create(
+              501, "the key " + Excerpt(parsed, 60) + " appears twice in one object", nullptr);
+        break;
+      default: break;
+    }
+    return true;
+  };
+  return Json::parse(text.begin(), text.end(), once);
 }
 
-void RequireInt32Numbers(const Json& document) {
-  if (document.is_structured()) {
-    for (const Json& element : document) RequireInt32Numbers(element);
-  } else if (document.is_number() && !FitsInt32(document)) {
-    throw Json::out_of_range::create(
-        406, "the number " + Excerpt(document, 40) + " is not a whole number that fits 32 bits", &document);
+namespace detail {
+
+bool FitsInteger(const Json& value, std::int64_t low, std::uint64_t high) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= high;
+  if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    return number >= low && (number < 0 || static_cast<std::uint64_t>(number) <= high);
   }
+  return false;  // a number with a fraction or an exponent, even 2.0, or no number at all
 }
+
+void ThrowNotInteger(const Json& value, std::size_t bits, bool isSigned) {
+  if (!value.is_number())
+    throw Json::type_error::create(302, std::string("it is ") + value.type_name() + ", not a number", nullptr);
+  throw Json::out_of_range::create(406,
+                                   "the number " + Excerpt(value, 40) + " is not a whole number that fits " +
+                                       std::to_string(bits) + (isSigned ? " bits" : " bits without a sign"),
+                                   nullptr);
+}
+
+void ThrowNotNumber(const Json& value) {
+  if (!value.is_number())
+    throw Json::type_error::create(302, std::string("it is ") + value.type_name() + ", not a number", nullptr);
+  throw Json::out_of_range::create(406, "the number " + Excerpt(value, 40) + " is out of range", nullptr);
+}
+
+void ThrowNotArray(const Json& value) {
+  throw Json::type_error::create(302, std::string("it is ") + value.type_name() + ", not an array", nullptr);
+}
+
+void ThrowNotObject(const Json& value) {
+  throw Json::type_error::create(302, std::string("it is ") + value.type_name() + ", not an object", nullptr);
+}
+
+void ThrowMissing(const char* key) {
+  throw Json::out_of_range::create(403, std::string("the field \"") + key + "\" is missing", nullptr);
+}
+
+void ThrowWithin(const std::string& where, const Error& error) {
+  throw Json::other_error::create(error.id, where + ": " + Reason(error), nullptr);
+}
+
+}  // namespace detail
 
 std::string Reason(const std::exception& e) {
   const std::string_view text = e.what();
