@@ -1,5 +1,7 @@
 #include "frontend/Frontend.h"
 
+#include "frontend/AlsaMessages.h"
+#include "frontend/WindowIcon.h"
 #include "platform/Services.h"
 #include "platform/log/Log.h"
 #include "platform/loop/FrameLoop.h"
@@ -36,15 +38,30 @@ Frontend::Frontend(FrontendOptions options)
 void Frontend::OpenAudio() {
   if (!audio_ || audioOpened_) return;
   audioOpened_ = true;
+  alsa_messages::Catch();
   try {
     audio_->Open();
   } catch (const SdlFailure& failure) {
-    const std::string line = std::string("playing without sound: ") + failure.what();
-    if (options_.log) {
-      options_.log->Error(line);
-    } else {
-      platform::StreamLog().Error(line);
-    }
+    Report(std::string("playing without sound: ") + failure.what());
+  }
+  if (options_.log)
+    for (const std::string& line : alsa_messages::Take()) options_.log->Info(line);
+}
+
+void Frontend::Report(const std::string& line) const {
+  if (options_.log) {
+    options_.log->Error(line);
+  } else {
+    platform::StreamLog().Error(line);
+  }
+}
+
+void Frontend::ShowIcon() {
+  if (!display_->Window()) return;
+  try {
+    SetWindowIcon(display_->Window(), art_);
+  } catch (const SdlFailure& failure) {
+    Report(std::string("the window has no icon: ") + failure.what());
   }
 }
 
@@ -158,8 +175,12 @@ int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFram
     while (SDL_PollEvent(&event)) HandleEvent(scene, event);
     lifecycle_.CheckSignals(scene);
     if (lifecycle_.Quit()) break;
-    // Once the first frame is up, so that looking for a device does not hold it back.
-    if (frame == 1) OpenAudio();
+    // Once the first frame is up, so that neither looking for a sound device nor drawing the icon
+    // holds it back.
+    if (frame == 1) {
+      OpenAudio();
+      ShowIcon();
+    }
     loop.RunFrame();
     if (lifecycle_.Minimised()) {
       SDL_WaitEventTimeout(nullptr, 100);  // nothing to show: wait for the window to come back

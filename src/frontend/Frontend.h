@@ -79,6 +79,9 @@ class Frontend {
   // Opens the sound device; Run does it after the first frame. Without a device the game
   // plays on silently, and says so in the log.
   void OpenAudio();
+  void ShowIcon();
+  // An error of the front end's own, in the game's log.
+  void Report(const std::string& line) const;
 
   // Runs the window until the player closes it or a SIGINT/SIGTERM arrives: events, a frame,
   // drawing, at the display's pace; or, when `maxFrames` is above 0, for that many frames (to

@@ -31,6 +31,8 @@ class Display {
   Display& operator=(const Display&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer_; }
+  // The window; null offscreen.
+  SDL_Window* Window() const { return window_; }
   // The surface that SDL's software renderer draws on, to draw on directly; null with another renderer.
   SDL_Surface* SoftwareOutput() const;
   // Whether presenting waits for the display's refresh, so the frame rate needs no cap.

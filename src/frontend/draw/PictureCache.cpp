@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "art/pictures/StraightAlpha.h"
+
 namespace frontend {
 
 namespace {
@@ -51,8 +53,7 @@ Tinted Tint(art::Pixels&& pixels, platform::Color tint) {
     }
     // The art is premultiplied; SDL blends straight alpha.
     const auto straight = [&](int shift, std::uint32_t scale) {
-      const std::uint32_t c = std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
-      return ((c * scale) >> 8) << shift;
+      return ((art::StraightChannel(p, shift) * scale) >> 8) << shift;
     };
     p = (((a * t.a) >> 8) << 24) | straight(16, t.r) | straight(8, t.g) | straight(0, t.b);
   }
