@@ -15,3 +15,14 @@ elseif(SCRAPPERS_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(scrappers_flags INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Debian's usual hardening for what players run: checked buffers, a guarded stack, relocations
+# read-only once loaded, and a position-independent program. The sanitizer and fuzz builds check
+# more than fortify does and are not shipped.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+if(NOT SCRAPPERS_SANITIZE AND NOT SCRAPPERS_FUZZ)
+  target_compile_options(scrappers_flags INTERFACE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong)
+  target_link_options(scrappers_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()

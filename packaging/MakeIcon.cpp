@@ -1,5 +1,5 @@
 // Draws the game's icon with its own picture code, one PNG per size asked for:
-//   scrappers_icon DATA_FOLDER PICTURE OUT_FILE SIZE [OUT_FILE SIZE ...]
+//   scrappers_icon DATA_FOLDER OUT_FILE SIZE [OUT_FILE SIZE ...]
 // Each size is drawn on its own rather than scaled down, so small icons stay sharp.
 #include <cairo.h>
 
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/ArtContent.h"
+#include "art/GameIcon.h"
 #include "art/pictures/PictureGenerator.h"
 #include "state/ContentLoader.h"
 
@@ -39,18 +40,18 @@ void WritePng(art::Pixels pixels, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5 || argc % 2 == 0) {
-    std::fputs("Usage: scrappers_icon DATA_FOLDER PICTURE OUT_FILE SIZE [OUT_FILE SIZE ...]\n", stderr);
+  if (argc < 4 || argc % 2 == 1) {
+    std::fputs("Usage: scrappers_icon DATA_FOLDER OUT_FILE SIZE [OUT_FILE SIZE ...]\n", stderr);
     return 2;
   }
   try {
     const scrappers::Content content = scrappers::LoadContent(std::filesystem::path(argv[1]) / "content");
     const art::PictureGenerator pictures(scrappers::app::ArtContentOf(content));
-    const std::string picture = argv[2];
-    if (!pictures.Knows(picture)) throw std::invalid_argument("there is no picture \"" + picture + "\"");
-    for (int i = 3; i < argc; i += 2) {
+    if (!pictures.Knows(art::kGameIconPicture))
+      throw std::invalid_argument(std::string("there is no picture \"") + art::kGameIconPicture + "\"");
+    for (int i = 2; i < argc; i += 2) {
       const int size = Size(argv[i + 1]);
-      WritePng(pictures.Render(picture, size, size), argv[i]);
+      WritePng(pictures.Render(art::kGameIconPicture, size, size), argv[i]);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scrappers_icon: %s\n", e.what());
