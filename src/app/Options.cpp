@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/OptionTable.h"
+#include "localisation/LanguageController.h"
 #include "platform/store/DataFolder.h"
 
 namespace scrappers::app {
@@ -21,39 +23,55 @@ T Number(std::string_view flag, std::string_view text) {
   return value;
 }
 
+// `head`, then `text` wrapped into the columns from `column` to the 80th.
+std::string Columns(const std::string& head, std::string_view text, std::size_t column) {
+  constexpr std::size_t kWidth = 80;
+  std::string out = head;
+  std::size_t length = head.size();
+  if (length >= column) {
+    out += '\n';
+    length = 0;
+  }
+  out.append(column - length, ' ');
+  length = column;
+  bool lineEmpty = true;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (!lineEmpty && length + 1 + word.size() > kWidth) {
+      out += '\n';
+      out.append(column, ' ');
+      length = column;
+      lineEmpty = true;
+    }
+    if (!lineEmpty) {
+      out += ' ';
+      ++length;
+    }
+    out += word;
+    length += word.size();
+    lineEmpty = false;
+  }
+  return out + '\n';
+}
+
 }  // namespace
 
 std::string Usage() {
-  return "Usage: scrappers [options]\n"
-         "  --store PATH       the file that keeps your progress\n"
-         "                     (default: $XDG_DATA_HOME/scrappers/store.db)\n"
-         "  --data PATH        the game's data folder (default: $SCRAPPERS_DATA, or the one\n"
-         "                     installed with the program, " SCRAPPERS_DATA_FROM_PROGRAM " from its folder)\n"
-         "  --seed N           seed of the random draws (default: a new one each run)\n"
-         "  --language CODE    play in FR, ES, RU, ZH, HI, AR or EN (in any case)\n"
-         "  --headless         run without a window\n"
-         "  --frames N         how many frames to run: with --headless 600 if not given,\n"
-         "                     and always enough for every --press and --type;\n"
-         "                     in the window, it then closes (to time the start-up)\n"
-         "  --press NAME       with --headless: press the button, toggle or text field of\n"
-         "                     that name (repeatable; a pressed field takes the keyboard)\n"
-         "  --type TEXT        with --headless: type into the field that has the keyboard\n"
-         "                     (repeatable; presses and typing run in the order given)\n"
-         "  --screenshot PATH  with --headless: write a picture of the last frame\n"
-         "  --config-url URL   fetch the advert configuration from there\n"
-         "                     (default: $SCRAPPERS_CONFIG_URL, or the one packaged with the game)\n"
-         "  --export PATH      write your progress, settings and box history to a file\n"
-         "                     you can keep, and end\n"
-         "  --import PATH      check such a file whole and, if it is sound, take its progress\n"
-         "                     (the progress it replaces is kept in the store), and end\n"
-         "  --version          show the game's version\n"
-         "  --verbose          the log on the error output shows its information lines too\n"
-         "  --help             show this\n"
-         "The addresses the game uses come from the environment when set there:\n"
-         "  SCRAPPERS_PROBE_URL (checked for a connection), SCRAPPERS_RATE_URL,\n"
-         "  SCRAPPERS_POLICY_URL and SCRAPPERS_TERMS_URL (opened by the settings),\n"
-         "  SCRAPPERS_CONFIG_URL (the advert configuration) and SCRAPPERS_STORE_PAGE_URL\n"
-         "  (the maker's other games, opened from the bonus menu).\n";
+  constexpr std::size_t kFlagColumn = 21;
+  std::string usage = "Usage: scrappers [options]\n";
+  for (const OptionEntry& option : kOptionEntries) {
+    std::string head = "  " + std::string(option.flag);
+    if (!option.value.empty()) head += " " + std::string(option.value);
+    usage += Columns(head, option.text, kFlagColumn);
+  }
+  usage += "The addresses and folders the game uses come from the environment when set there:\n";
+  for (const SettingEntry& setting : kEnvironmentEntries)
+    usage += Columns("  " + std::string(setting.name), setting.text, 28);
+  usage += "Exit codes:\n";
+  for (const ExitEntry& exit : kExitEntries) usage += Columns("  " + std::to_string(exit.code), exit.text, 5);
+  return usage;
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -93,6 +111,8 @@ Options ParseOptions(int argc, char** argv) {
       // "en" is as good as "EN".
       options.language = value();
       for (char& c : options.language) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (LanguageController::LanguageFile(options.language).empty())
+        throw std::invalid_argument("there is no language \"" + options.language + "\"");
     } else if (flag == "--verbose") {
       options.verbose = true;
     } else if (flag == "--headless") {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/OptionTable.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
@@ -18,8 +19,8 @@ namespace scrappers::app {
 
 namespace {
 
-constexpr int kWriteFailed = 1;
-constexpr int kFault = 2;
+constexpr int kWriteFailed = kExitFailed;
+constexpr int kFault = kExitUsage;
 
 int Export(platform::KeyValueStore& store, const GameManager& gm, const Options& options) {
   const std::string where = options.storePath.string();

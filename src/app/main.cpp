@@ -8,6 +8,7 @@
 
 #include "app/ArtContent.h"
 #include "app/InstalledData.h"
+#include "app/OptionTable.h"
 #include "app/Options.h"
 #include "app/ProgressCommand.h"
 #include "app/TextReport.h"
@@ -36,9 +37,6 @@
 namespace {
 
 using scrappers::app::Options;
-
-// The exit code when the game ends with its progress not stored.
-constexpr int kSaveFailed = 4;
 
 constexpr int kDesignWidth = 1080;
 constexpr int kDesignHeight = 1920;
@@ -97,7 +95,7 @@ int main(int argc, char** argv) {
     options = scrappers::app::ParseOptions(argc, argv);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scrappers: %s\n\n%s", e.what(), scrappers::app::Usage().c_str());
-    return 2;
+    return scrappers::app::kExitUsage;
   }
   if (options.help) {
     std::fputs(scrappers::app::Usage().c_str(), stdout);
@@ -112,7 +110,7 @@ int main(int argc, char** argv) {
       options.dataFolder = scrappers::app::InstalledDataFolder();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "scrappers: %s\n", e.what());
-      return 1;
+      return scrappers::app::kExitFailed;
     }
   }
 
@@ -122,7 +120,7 @@ int main(int argc, char** argv) {
     content = scrappers::LoadContent(options.dataFolder / "content");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scrappers: the game's content is broken: %s\n", e.what());
-    return 3;
+    return scrappers::app::kExitContentBroken;
   }
 
   try {
@@ -133,20 +131,18 @@ int main(int argc, char** argv) {
     try {
       front.emplace(FrontendFor(options, content, log));
     } catch (const frontend::NoDisplay& e) {
+      // The example names the command as it was given: `scrappers` once installed, the checkout's
+      // `./run` there.
       std::fprintf(stderr,
                    "scrappers: %s.\nThere is no display here to open the game's window on. To play "
-                   "without one, run it headless, for example:\n  ./run --headless --press NameField --type Rivet "
+                   "without one, run it headless, for example:\n  %s --headless --press NameField --type Rivet "
                    "--press TermsToggle --press SET_NICKNAME --press Box0 --press BoxTap --screenshot box.png\n",
-                   e.what());
-      return 1;
+                   e.what(), argv[0]);
+      return scrappers::app::kExitFailed;
     }
 
     platform::SqliteStore store(options.storePath);
-    if (!options.language.empty()) {
-      if (scrappers::LanguageController::LanguageFile(options.language).empty())
-        throw std::invalid_argument("there is no language \"" + options.language + "\"");
-      store.SetString(scrappers::kLanguageKey, options.language);
-    }
+    if (!options.language.empty()) store.SetString(scrappers::kLanguageKey, options.language);
     const auto seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     platform::SeededRandom random(seed);
@@ -197,11 +193,11 @@ int main(int argc, char** argv) {
     }
     if (code == 0 && main.gm->LastSaveFailed()) {
       std::fprintf(stderr, "scrappers: the last save failed; what was done since the last good save is lost\n");
-      return kSaveFailed;
+      return scrappers::app::kExitSaveFailed;
     }
     return code;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scrappers: %s\n", e.what());
-    return 1;
+    return scrappers::app::kExitFailed;
   }
 }

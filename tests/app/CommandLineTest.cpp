@@ -20,6 +20,31 @@ TEST(CommandLineTest, AnEmptyStorePathIsAClearError) {
       << game.Errors();
 }
 
+TEST(CommandLineTest, EveryUsageErrorEndsWithExitCodeTwoAndSaysWhatIsWrong) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string said;
+  } cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--frames", "abc"}, "--frames takes a whole number, not \"abc\""},
+      {{"--headless", "--frames"}, "--frames needs a value"},
+      {{"--seed", "-1"}, "--seed takes a whole number, not \"-1\""},
+      {{"--language", "XX"}, "there is no language \"XX\""},
+      {{"--export", "a.json", "--import", "b.json"}, "--export and --import cannot be given together"},
+  };
+  for (const auto& [arguments, said] : cases) {
+    SCOPED_TRACE(arguments.front());
+    support::TempFolder folder;
+    std::vector<std::string> all{"--store", (folder / "store.db").string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    support::GameProcess game(all, folder / "errors.txt");
+    EXPECT_EQ(game.ExitCode(60s), 2);
+    EXPECT_NE(game.Errors().find("scrappers: " + said + "\n\nUsage: scrappers [options]"), std::string::npos)
+        << game.Errors();
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db")) << "a refused command line made a store";
+  }
+}
+
 TEST(CommandLineTest, SigtermAndSigintQuitTheHeadlessGameAtOnceAndItSaves) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
