@@ -194,4 +194,24 @@ void BM_BoxOdds(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxOdds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A frame of the main screen after "Open all" with nothing left to find: the boxes must leave no
+// routine of their own behind to slow every later frame down.
+void BM_FrameAfterOpenAllWithTheCollectionComplete(benchmark::State& state) {
+  Game game;
+  GameManager& gm = *game.main.gm;
+  for (std::size_t i = 0; i < gm.ScrapperHave.size(); ++i) {
+    gm.ScrapperHave[i] = true;
+    gm.ScrapperStarPower[i] = true;
+    gm.ScrapperLevel[i] = 12;
+  }
+  gm.SortScrappers();
+  gm.Coins = 200 * 10000;
+  game.main.os->OpenBox(1);
+  game.scene.FindAll<OpenMany>().front()->OpenAll();
+  game.runner.RunFrames(4);
+  for (auto _ : state) game.runner.RunFrames(1);
+  state.counters["routines"] = static_cast<double>(game.scene.Routines().CountRunning());
+}
+BENCHMARK(BM_FrameAfterOpenAllWithTheCollectionComplete)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

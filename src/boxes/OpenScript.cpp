@@ -36,13 +36,19 @@ void OpenScript::OpenBox(std::int32_t index) {
   counter = SaturatingAdd(counter, 1);
   OpenPanel->SetActive(true);
   currentBox = index;
-  itemsRemain = Boxes.at(Index(index)).ItemsCount;
+  itemsRemain = ItemsToCome(gm, Boxes.at(Index(index)).ItemsCount);
   BoxImage->picture = isAdChest ? AdBoxSprite : Boxes.at(Index(index)).MainSprite;
   // Boxes opened many at once are never drawn between each other: the screen under the overlay
   // stays as the last box's close showed it.
   if (!openingMany)
     for (auto& element : OtherElements) element->SetActive(false);
   HoldButton(0);
+}
+
+// Points items need a scrapper that can take points: one owned below level 11, or the new one a
+// box gives first. Without either the box gives at most a star power, and its counter says so.
+std::int32_t OpenScript::ItemsToCome(const GameManager& gm, std::int32_t itemsCount) {
+  return gm.AbleScrapalList.empty() && gm.UnableScrapalList.empty() ? 0 : itemsCount;
 }
 
 BoxPrice OpenScript::PriceNow(std::int32_t index) const {

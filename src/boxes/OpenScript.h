@@ -143,6 +143,7 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
 
   platform::Routine Pause(std::int32_t index);
   void HoldButton(std::int32_t index);
+  static std::int32_t ItemsToCome(const GameManager& gm, std::int32_t itemsCount);
   std::int32_t Draw(const RangeTable& table);
   void GrantStarPower();
   void CloseBox();

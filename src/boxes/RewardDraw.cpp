@@ -64,10 +64,10 @@ void OpenScript::MoneyPage() {
 void OpenScript::ScrapperPage() {
   GameManager& gm = *GM;
   if (gm.StarAbleScrappers.empty() && gm.AbleScrapalList.empty() && gm.UnableScrapalList.empty()) {
-    // The whole collection is complete: nothing is left to give.
-    gm.MainPanelElements_OFF();
-    HoldButton(1);
-    StarPowerPanel->SetActive(true);
+    // The whole collection is complete: the currency was all the box had, and it closes back to
+    // the main screen. Told once a box, not once for each of many opened at once.
+    if (!openingMany) gm.Alert(ShapeForDisplay(*Engine().store, Lang().COLLECTION_COMPLETE));
+    CloseBox();
     return;
   }
   if (const std::size_t able = gm.AbleScrapalList.size(); able >= 1) {

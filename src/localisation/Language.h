@@ -104,7 +104,8 @@ namespace scrappers {
   X(OFFER_FREE)                         \
   X(AD_REWARD_IN)                       \
   X(ADS_NOT_READY)                      \
-  X(PROFILE_CHOSEN)
+  X(PROFILE_CHOSEN)                     \
+  X(COLLECTION_COMPLETE)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -89,6 +89,8 @@ void GameManager::MainPanelElements_OFF() {
   Engine().log->Info("Skull panel routine launched");
   Blue->SetActive(true);
   SkullPos2 = true;
+  // One skull panel routine at most, however often the main screen is left.
+  StopRoutines("SpawnSkullsPanel");
   StartRoutine("SpawnSkullsPanel", SpawnSkullsPanel());
 }
 

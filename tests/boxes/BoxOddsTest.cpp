@@ -109,11 +109,9 @@ TEST_P(BoxOddsAreExact, AgainstBoxesOpenedThroughTheRealSteps) {
     seen["points"].Add(entry.points);
     seen["trophies"].Add(entry.trophies);
     seen["items"].Add(items);
-    // Each box of kind 4, and each box of a complete collection, starts a seasonal routine that
-    // runs for good (no press of a box stops it); they draw nothing, and here they would only
-    // pile up.
+    // Each box of kind 4 starts a seasonal routine that runs for good (no press of a box stops
+    // it); they draw nothing, and here they would only pile up.
     gm.StopRoutines("CandyBackg");
-    gm.StopRoutines("SpawnSkullsPanel");
     if (box % 256 == 255) {
       // Lets the panels' tap guards run out, as they do between a player's taps.
       game.services.clock.Advance(1);

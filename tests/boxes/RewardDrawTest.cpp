@@ -128,23 +128,25 @@ TEST_F(RewardDrawTest, AStarPowerOnlyBoxEndsWithoutAnyPoints) {
   gm().SortScrappers();
   OpenTo(4);
   script().Then(0);
+  EXPECT_EQ(os().itemsRemain, 0) << "nobody can take points: the counter says none will come";
   os().ScrapperPage();  // the only thing left to give
   EXPECT_TRUE(gm().ScrapperStarPower[30]);
-  ASSERT_GE(os().itemsRemain, 1);
-  script().Then(50);  // nobody can take points: the items are dropped and the box closes
+  script().Then(50);  // not the closing bonus: the box closes
   os().GetScrapperPoint();
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(os().itemsRemain, 0);
   EXPECT_TRUE(game.services.log.Errors().empty());
 }
 
-TEST_F(RewardDrawTest, ACompleteCollectionShowsTheStarPowerPanelAndGrantsNothing) {
+TEST_F(RewardDrawTest, ACompleteCollectionGrantsNothingAndClosesTheBox) {
   OwnAll(gm(), 12);
   OpenTo(0);
+  EXPECT_EQ(os().itemsRemain, 0);
+  const std::vector<bool> starPowers = gm().ScrapperStarPower;
   os().ScrapperPage();
-  EXPECT_TRUE(game.Object("StarPowerPanel").ActiveSelf());
-  EXPECT_FALSE(game.Object("MainPanel").ActiveSelf());
-  EXPECT_FALSE(os().ButtonPanels[1]->Interactable());
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_TRUE(game.Object("MainPanel").ActiveSelf());
+  EXPECT_EQ(gm().ScrapperStarPower, starPowers);
 }
 
 TEST_F(RewardDrawTest, TheRevealsComposeTheirTexts) {
