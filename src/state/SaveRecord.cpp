@@ -163,7 +163,8 @@ void GameManager::SaveData() {
 // screen shows it.
 void GameManager::TakeStoredProgress() {
   LoadData();
-  NickNameText->SetText(PlayerName);
+  // Shown as at a start: an Arabic nickname in its display form.
+  NickNameText->SetText(ShapeTyped(PlayerName));
   ChooseNicknameFont();
   MainPanelElements_ON();
 }

@@ -56,7 +56,7 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
     PressAfterTheGuard(exporter, "BoxTap");  // opened whole: the history holds it
     PressAfterTheGuard(exporter, "RecapClose");
     exporter.gm().Coins = 777;
-    exporter.gm().PlayerName = "Sprocket";
+    exporter.gm().PlayerName = "رامي";  // shown in its display form, after an import as after a start
     PressAfterTheGuard(exporter, "SettingsButton");
     PressAfterTheGuard(exporter, "ExportProgress");
     EXPECT_TRUE(Actions(exporter).ResultPanel->ActiveSelf());
@@ -90,7 +90,8 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
   EXPECT_TRUE(Actions(importer).ResultPanel->ActiveSelf());
   // The game plays on with the file's progress at once, and stores it from now on.
   EXPECT_EQ(importer.gm().Coins, 777);
-  EXPECT_EQ(importer.gm().PlayerName, "Sprocket");
+  EXPECT_EQ(importer.gm().PlayerName, "رامي");
+  const std::string nicknameShown = importer.gm().NickNameText->Text();
   EXPECT_EQ(importer.gm().ScrapperHave, platform::json::Parse<PlayerData>(record).ScrapperHave);
   EXPECT_EQ(store.GetString("SAVEDATA"), record);
   EXPECT_EQ(history::ReadStoredBoxHistory(store).value().entries, history);
@@ -101,6 +102,7 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
   importer.runner().Pause();
   importer.Restart();
   EXPECT_EQ(importer.gm().Coins, 777);
+  EXPECT_EQ(importer.gm().NickNameText->Text(), nicknameShown);
   EXPECT_EQ(importer.main().os->History->Entries(), history);
   EXPECT_FALSE(importer.Object("NicknamePanel").ActiveSelf());
   EXPECT_TRUE(importer.services.log.Errors().empty());
