@@ -38,9 +38,8 @@ void AdBoxOffer::WatchForBox() {
 }
 
 void AdBoxOffer::Open() {
-  GM->ChestPanelElements_ON(kKind);
   reveals->ShowOnly(0);
-  OS->OpenBox(kKind);
+  OS->BuyBox(kKind);
 }
 
 void AdBoxOffer::OnFrame() {

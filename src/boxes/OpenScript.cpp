@@ -23,6 +23,12 @@ constexpr std::int32_t kAdvertBoxKind = 2;
 
 }  // namespace
 
+// The candy layer leaves for a box that opens; a refused one leaves the main screen as it was.
+void OpenScript::BuyBox(std::int32_t index) {
+  if (index >= 0 && index <= 4 && CanPay(*GM, PriceNow(index))) GM->ChestPanelElements_ON(index);
+  OpenBox(index);
+}
+
 void OpenScript::OpenBox(std::int32_t index) {
   if (index < 0 || index > 4) return;
   GameManager& gm = *GM;

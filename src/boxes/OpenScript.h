@@ -114,6 +114,9 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   bool openingMany = false;
 
   void OpenBox(std::int32_t index);
+  // A box button's press: the box opens as OpenBox opens it, and the main screen's candy layer
+  // makes way for it.
+  void BuyBox(std::int32_t index);
   // What a box of this kind costs now: the advert box is free while it is offered.
   BoxPrice PriceNow(std::int32_t index) const;
   void ChangeBgState(std::int32_t index);

@@ -185,12 +185,11 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   return os;
 }
 
-void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm, OpenScript& os) {
-  button.onPress.Add(gm, [kind](GameManager& g) { g.ChestPanelElements_ON(kind); });
+void BindBoxButton(platform::Button& button, std::int32_t kind, OpenScript& os) {
   // A new box starts on its own panel, whatever the last box left shown.
   auto* reveals = os.OpenPanel->GetComponent<platform::PanelSet>();
   button.onPress.Add(*reveals, [](platform::PanelSet& set) { set.ShowOnly(0); });
-  button.onPress.Add(os, [kind](OpenScript& o) { o.OpenBox(kind); });
+  button.onPress.Add(os, [kind](OpenScript& o) { o.BuyBox(kind); });
 }
 
 }  // namespace scrappers::screens

@@ -95,8 +95,8 @@ void AdBoxBadge(platform::Button& button, AdBoxOffer& adBox) {
   button.onPress.Add(adBox, &AdBoxOffer::Press);
 }
 
-void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& os, AdBoxOffer& adBox,
-                     LanguageController& language, const Content& content) {
+void BuildBoxButtons(platform::SceneObject& page, OpenScript& os, AdBoxOffer& adBox, LanguageController& language,
+                     const Content& content) {
   platform::SceneObject& row = Node(page, "BoxButtons", {0, -500}, {1060, 300});
   platform::Label* freeCaption = nullptr;
   for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
@@ -118,7 +118,7 @@ void BuildBoxButtons(platform::SceneObject& page, GameManager& gm, OpenScript& o
       Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, CurrencyIcon(price.currency));
     }
     if (kind == AdBoxOffer::kKind) AdBoxBadge(button, adBox);
-    else BindBoxButton(button, static_cast<std::int32_t>(kind), gm, os);
+    else BindBoxButton(button, static_cast<std::int32_t>(kind), os);
   }
 }
 
@@ -138,7 +138,7 @@ platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, Op
   BuildTopBar(page, gm);
   BuildCurrencyLines(page, gm, {0, 690});
   BuildProfileBlock(page, gm);
-  BuildBoxButtons(page, gm, os, adBox, language, content);
+  BuildBoxButtons(page, os, adBox, language, content);
   platform::Button& miniGames = BuildMiniGamesButton(page);
 
   platform::Image& notice = Panel(page, "Disconnection", {110, 575}, {680, 70}, palette::kWarn, 35);

@@ -105,7 +105,7 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
 // that its routines outlive the overlay's closing.
 OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,
                             LanguageController& language, const Content& content);
-void BindBoxButton(platform::Button& button, std::int32_t kind, GameManager& gm, OpenScript& os);
+void BindBoxButton(platform::Button& button, std::int32_t kind, OpenScript& os);
 // The recap of boxes opened at once goes into the canvas; `many` shows it and recounts the
 // quests through `quests`.
 void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager& quests, GameManager& gm,

@@ -82,6 +82,28 @@ TEST_F(BoxOpeningTest, EachKindChargesItsPriceOrRefusesWithAnAlert) {
   }
 }
 
+// The candy layer's own thresholds would send it away for these, but the box is refused: it must
+// stay, and its routine run on, rather than be gone for good.
+TEST_F(BoxOpeningTest, ARefusedBoxLeavesTheCandyLayerAsItWas) {
+  struct Case {
+    const char* button;
+    std::int32_t gems, stars;
+  };
+  const Case cases[] = {{"Box2", 150, 0}, {"Box3", 0, 60}};  // Box2 while adverts are not ready
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    game.Object("NicknamePanel").SetActive(false);
+    gm().Coins = 0, gm().Gems = c.gems, gm().Stars = c.stars;
+    game.runner().RunFrames(31);
+    const std::size_t candyRoutines = game.scene().Routines().CountRunning(gm(), "CandyBackg");
+    ASSERT_TRUE(game.runner().Press(c.button));
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_TRUE(game.Object("Candy").ActiveSelf());
+    EXPECT_TRUE(gm().SkullCandy);
+    EXPECT_EQ(game.scene().Routines().CountRunning(gm(), "CandyBackg"), candyRoutines);
+  }
+}
+
 TEST_F(BoxOpeningTest, KindsOutsideTheFiveChangeNothing) {
   gm().Coins = 1000;
   const std::vector<std::int32_t> counters = gm().qCurrentValue;
