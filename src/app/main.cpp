@@ -31,6 +31,7 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/SystemLanguage.h"
 #include "scene/MainScene.h"
+#include "scene/Screens.h"
 #include "state/ContentLoader.h"
 #include "state/GameManager.h"
 
@@ -38,8 +39,9 @@ namespace {
 
 using scrappers::app::Options;
 
-constexpr int kDesignWidth = 1080;
-constexpr int kDesignHeight = 1920;
+// Offscreen, the output is the design size.
+constexpr int kDesignWidth = static_cast<int>(scrappers::screens::kWidth);
+constexpr int kDesignHeight = static_cast<int>(scrappers::screens::kHeight);
 
 // Frames between two presses of the headless mode: longer than any tap guard.
 constexpr int kFramesBetweenPresses = 40;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "art/Palette.h"
+
 namespace art {
 
 // One scrapper as the game's content authors it, in the content's own words: what its pictures
@@ -18,6 +20,7 @@ struct AuthoredLook {
   std::string secondary;                 // "#RRGGBB"
   std::string accent;                    // "#RRGGBB"
   std::vector<std::string> accessories;  // in the order they come on
+  Rgb rarityColor = palette::kSteel;     // its rarity's colour, as the screens show it
 };
 
 // What the pictures and sounds are given of the game's content. The game reads and checks its

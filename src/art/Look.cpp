@@ -116,6 +116,7 @@ Look ReadLook(const AuthoredLook& authored, std::vector<std::string>* problems) 
   reader.Colour(authored.secondary, "Secondary", look.secondary);
   reader.Colour(authored.accent, "Accent", look.accent);
   reader.Accessories(authored.accessories, look.accessories);
+  look.rarityColor = authored.rarityColor;
   return look;
 }
 

@@ -7,6 +7,7 @@
 
 #include "art/ArtContent.h"
 #include "art/Color.h"
+#include "art/Palette.h"
 
 namespace art {
 
@@ -24,6 +25,8 @@ inline constexpr std::array<std::string_view, 12> kAccessoryNames{
     "antenna", "exhaust", "gears", "bolts", "tank", "shield", "cape", "crown", "spikes", "lamp", "wings", "scarf"};
 inline constexpr int kScrapperCount = 68;
 inline constexpr int kMaxAccessories = 6;
+// Skin levels follow the power levels: 1 to 11, and 12, the star power's, with its aura.
+inline constexpr int kSkinLevels = 12;
 
 // How one scrapper is built: what the picture code draws for it.
 struct Look {
@@ -38,6 +41,7 @@ struct Look {
   Rgb accent;
   // In the order they appear as the skin level grows.
   std::vector<Accessory> accessories;
+  Rgb rarityColor = palette::kSteel;  // the frame and glow of its tile
 };
 
 // A look made up from the Id alone, for a scrapper whose authored look has none of a part (or

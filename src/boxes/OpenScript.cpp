@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "state/Content.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -30,7 +31,7 @@ void OpenScript::BuyBox(std::int32_t index) {
 }
 
 void OpenScript::OpenBox(std::int32_t index) {
-  if (index < 0 || index > 4) return;
+  if (index < 0 || index >= static_cast<std::int32_t>(kBoxKinds)) return;
   GameManager& gm = *GM;
   const BoxPrice price = PriceNow(index);
   if (!CanPay(gm, price)) return gm.Alert(ShapeForDisplay(*Engine().store, ShortfallText(price.currency)));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ui/ArabicCharacters.h"
 #include "platform/ui/CjkCharacters.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
@@ -21,11 +22,11 @@ const char* ScriptOf(char32_t cp) {
   if (cp < 0x80) return ((cp | 0x20) >= 'a' && (cp | 0x20) <= 'z') ? "Latn" : kCommon;
   if (cp >= 0x00C0 && cp <= 0x024F) return "Latn";
   if (cp >= 0x0400 && cp <= 0x052F) return "Cyrl";
-  if (cp >= 0x0600 && cp <= 0x06FF) return "Arab";
+  if (platform::IsArabicLetterBlock(cp)) return "Arab";
   if (cp >= 0x0900 && cp <= 0x097F) return "Deva";
   if (cp >= 0xA8E0 && cp <= 0xA8FF) return "Deva";
   // Presentation forms are joined already; they need no shaping, only their glyphs.
-  if (cp >= 0xFB50 && cp <= 0xFEFF) return kCommon;
+  if (platform::IsArabicPresentationForm(cp)) return kCommon;
   if (platform::IsCjk(cp)) return "Hani";
   return kCommon;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/json/JsonWriter.h"
 #include "platform/system/DateTime.h"
+#include "state/Content.h"
 #include "state/PlayerData.h"
 
 namespace scrappers::history {
@@ -20,7 +21,6 @@ struct Fault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-constexpr std::int32_t kBoxKinds = 5;
 constexpr std::int32_t kCurrencies = 3;
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 // A box gives each scrapper, or its star power, once at most.
@@ -124,7 +124,7 @@ BoxHistoryEntry ReadEntry(const Json& object, std::size_t position) {
   const Fields fields(object, where,
                       {"kind", "time", "currency", "amount", "new", "starPowers", "points", "trophies", "expected"});
   BoxHistoryEntry entry;
-  entry.kind = fields.Int("kind", 0, kBoxKinds - 1);
+  entry.kind = fields.Int("kind", 0, static_cast<std::int32_t>(kBoxKinds) - 1);
   const Json& time = fields.At("time");
   if (!time.is_string() || !platform::ParseDateTime(time.get<std::string>()))
     throw Fault(fields.Name("time") + " is " + platform::json::Excerpt(time, 40) +

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/Content.h"
+
 // The promotions the state allows: a scrapper's trophy rank a step at a time, the player's level
 // and the league as far as they reach, and the power levels at which the four ability slots
 // open. Every screen that promotes or shows these calls here, so the rules live in one place.
@@ -13,7 +15,7 @@ namespace scrappers::promotion {
 // power is owned.
 inline constexpr std::int32_t kLastUpgradableLevel = 10;
 inline constexpr std::int32_t kHighestUpgradeLevel = 11;
-inline constexpr std::int32_t kStarPowerLevel = 12;
+inline constexpr auto kStarPowerLevel = static_cast<std::int32_t>(kPowerLevels);
 
 // A scrapper whose star power is owned is at the star power level; the progress refresh applies
 // this to every scrapper.
@@ -22,7 +24,7 @@ constexpr std::int32_t LevelWithStarPower(std::int32_t level, bool starPower) {
 }
 
 // The ability slots: gadget 1, gadget 2, star power 1, star power 2, opening at levels 7 to 10.
-inline constexpr std::size_t kAbilitySlots = 4;
+using scrappers::kAbilitySlots;
 inline constexpr std::int32_t kFirstAbilityLevel = 7;
 
 inline constexpr bool AbilityUnlocked(std::int32_t level, std::size_t slot) {

@@ -10,6 +10,7 @@
 #include "localisation/TranslatedText.h"
 #include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
+#include "scene/Screens.h"
 #include "platform/ui/Switch.h"
 
 namespace scrappers::build {
@@ -156,7 +157,8 @@ void Closes(platform::Button& button, platform::SceneObject& panel) {
 }
 
 platform::SceneObject& Overlay(platform::SceneObject& canvas, std::string name, platform::Vec2 cardSize) {
-  platform::SceneObject& overlay = Panel(canvas, name, {0, 0}, {1080, 1920}, palette::kShade, 0).Owner();
+  platform::SceneObject& overlay =
+      Panel(canvas, name, {0, 0}, {screens::kWidth, screens::kHeight}, palette::kShade, 0).Owner();
   Panel(overlay, name + "Card", {0, 0}, cardSize, palette::kPanel, 40);
   overlay.SetActive(false);
   return overlay;

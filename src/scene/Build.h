@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "art/Palette.h"
 #include "localisation/Language.h"
 #include "platform/input/Keys.h"
 #include "platform/scene/Assets.h"
@@ -20,20 +21,7 @@
 // its parent's centre, in design pixels (1080 x 1920 portrait), y up.
 namespace scrappers::build {
 
-namespace palette {
-constexpr platform::Color kNavy{0.06f, 0.09f, 0.20f, 1};
-constexpr platform::Color kPanel{0.11f, 0.15f, 0.30f, 1};
-constexpr platform::Color kPanelLight{0.17f, 0.22f, 0.40f, 1};
-constexpr platform::Color kShade{0, 0, 0, 0.5f};
-constexpr platform::Color kText{1, 1, 1, 1};
-constexpr platform::Color kTextDim{0.72f, 0.77f, 0.90f, 1};
-constexpr platform::Color kCoins{1.0f, 0.80f, 0.22f, 1};
-constexpr platform::Color kGems{0.93f, 0.42f, 0.95f, 1};
-constexpr platform::Color kStars{1.0f, 0.97f, 0.78f, 1};
-constexpr platform::Color kAccept{0.24f, 0.78f, 0.36f, 1};
-constexpr platform::Color kWarn{0.90f, 0.30f, 0.28f, 1};
-constexpr platform::Color kButton{0.22f, 0.47f, 0.95f, 1};
-}  // namespace palette
+namespace palette = art::palette;
 
 // Each currency's icon and the colour its amounts are shown in.
 platform::Picture CurrencyIcon(Currency currency);

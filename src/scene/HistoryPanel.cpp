@@ -81,7 +81,7 @@ void BuildListPage(platform::SceneObject& page, BoxHistoryView& view) {
 
 void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Content& content) {
   platform::SceneObject& kinds = Node(page, "LuckKinds", {0, 470}, {kRowWidth, 160});
-  for (std::size_t k = 0; k < content.Boxes.size() && k < 5; ++k) {
+  for (std::size_t k = 0; k < content.Boxes.size() && k < kBoxKinds; ++k) {
     platform::Button& button = Button(kinds, "LuckKind" + std::to_string(k), {-360 + 180 * static_cast<float>(k), 0},
                                       {160, 150}, palette::kPanelLight);
     Picture(button.Owner(), "LuckKindPicture" + std::to_string(k), {0, 0}, {124, 124}, content.Boxes[k].MainSprite);

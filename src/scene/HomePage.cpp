@@ -99,7 +99,7 @@ void BuildBoxButtons(platform::SceneObject& page, OpenScript& os, AdBoxOffer& ad
                      const Content& content) {
   platform::SceneObject& row = Node(page, "BoxButtons", {0, -500}, {1060, 300});
   platform::Label* freeCaption = nullptr;
-  for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
+  for (std::size_t kind = 0; kind < content.Boxes.size() && kind < kBoxKinds; ++kind) {
     const float x = -424 + 212 * static_cast<float>(kind);
     platform::Button& button =
         Button(row, "Box" + std::to_string(kind), {x, 0}, {196, 280}, palette::kPanelLight);

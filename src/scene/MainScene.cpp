@@ -28,7 +28,7 @@ using namespace build;
 using screens::kHeight;
 using screens::kWidth;
 
-constexpr float kPixelsPerUnit = 96;  // the camera shows 20 world units over 1920 pixels
+constexpr float kPixelsPerUnit = 96;  // the camera shows 20 world units over the screen's height
 
 platform::SceneObject& CanvasRoot(platform::Scene& scene, std::string name) {
   platform::SceneObject& canvas = scene.CreateObject(std::move(name));
@@ -83,6 +83,8 @@ void ApplyStartingState(GameManager& gm, const Content& content) {
 
 MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   MainScene out;
+  scene.MainCamera().screenSize = {kWidth, kHeight};
+  scene.MainCamera().halfHeight = kHeight / 2 / kPixelsPerUnit;
 
   platform::SceneObject& backdrop = CanvasRoot(scene, "Backdrop");
   platform::Image& background = Picture(backdrop, "Background", {0, 0}, {kWidth, kHeight}, {"background/main"});

@@ -104,7 +104,7 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
   view.NoneLeft = &noneLeft;
 
   // The "i" in the top left corner of each box button, clear of the advert box's badge on the right.
-  for (std::size_t kind = 0; kind < content.Boxes.size() && kind < 5; ++kind) {
+  for (std::size_t kind = 0; kind < content.Boxes.size() && kind < kBoxKinds; ++kind) {
     platform::SceneObject* box = home.FindDescendant("Box" + std::to_string(kind));
     if (!box) continue;
     platform::Button& info =

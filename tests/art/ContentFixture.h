@@ -23,6 +23,10 @@ inline ArtContent ContentOf(const std::filesystem::path& scrappersJson) {
                                  look.value("Body", ""), look.value("Head", ""), look.value("Arms", ""),
                                  look.value("Primary", ""), look.value("Secondary", ""), look.value("Accent", ""),
                                  look.value("Accessories", std::vector<std::string>{})});
+    if (entry.contains("RarityColor")) {
+      const Json& rgb = entry.at("RarityColor");
+      content.scrappers.back().rarityColor = {rgb.at(0).get<double>(), rgb.at(1).get<double>(), rgb.at(2).get<double>()};
+    }
   }
   return content;
 }

@@ -3,7 +3,7 @@
 
 #include "art/pictures/Draw.h"
 #include "art/pictures/Painters.h"
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 #include "art/Seed.h"
 #include "art/pictures/Symbols.h"
 

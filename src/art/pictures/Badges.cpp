@@ -4,7 +4,7 @@
 #include "art/pictures/Digits.h"
 #include "art/pictures/Draw.h"
 #include "art/pictures/Painters.h"
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 #include "art/pictures/Symbols.h"
 
 namespace art {

@@ -5,7 +5,7 @@
 
 #include "art/pictures/Draw.h"
 #include "art/pictures/Painters.h"
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 #include "art/Seed.h"
 
 namespace art {

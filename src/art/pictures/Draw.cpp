@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "art/pictures/GradientFill.h"
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 
 namespace art {
 

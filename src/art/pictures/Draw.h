@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <vector>
+#include <numbers>
 
 #include "art/Color.h"
 
@@ -21,7 +22,7 @@ struct Point {
 // the same cartoon set.
 inline constexpr Rgb kInk = Hex(0x1b1830);
 
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kPi = std::numbers::pi;
 
 // Saves the Cairo state for a scope.
 class Saved {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "art/Look.h"
 #include "art/NameParts.h"
 
 namespace art {
@@ -31,7 +32,7 @@ std::optional<PictureRequest> Scrapper(const std::vector<std::string_view>& p) {
     return std::nullopt;
   }
   if (p.size() == 4 && p[2] == "skin") {
-    if (auto level = NumberIn(p[3], 1, 12)) return make(PictureKind::ScrapperSkin, *level);
+    if (auto level = NumberIn(p[3], 1, kSkinLevels)) return make(PictureKind::ScrapperSkin, *level);
     return std::nullopt;
   }
   if ((p.size() == 4 || p.size() == 5) && p[2] == "ability") {

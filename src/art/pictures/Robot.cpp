@@ -4,14 +4,14 @@
 #include <array>
 #include <cmath>
 
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 
 namespace art {
 
 Finish FinishOfLevel(int level, std::size_t accessoryCount) {
-  const int l = std::clamp(level, 1, 12);
+  const int l = std::clamp(level, 1, kSkinLevels);
   // Rust, patches, polish, trim, glow and sparks of each level.
-  static constexpr std::array<Finish, 12> kRows{{
+  static constexpr std::array<Finish, kSkinLevels> kRows{{
       {1.0, 3, 0.0, 0.0, 0.0, 0},
       {0.45, 1, 0.15, 0.0, 0.0, 0},
       {0.0, 0, 0.35, 0.0, 0.0, 0},
@@ -26,8 +26,8 @@ Finish FinishOfLevel(int level, std::size_t accessoryCount) {
       {0.0, 0, 1.0, 2.4, 1.0, 9},
   }};
   Finish f = kRows[static_cast<std::size_t>(l - 1)];
-  f.starAura = l == 12;
-  f.accessories = (accessoryCount * static_cast<std::size_t>(l) + 6) / 12;
+  f.starAura = l == kSkinLevels;
+  f.accessories = (accessoryCount * static_cast<std::size_t>(l) + kSkinLevels / 2) / kSkinLevels;
   return f;
 }
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 #include "art/pictures/Robot.h"
 
 namespace art {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 #include "art/pictures/Robot.h"
 #include "art/Seed.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "art/pictures/Painters.h"
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 #include "art/pictures/Robot.h"
 #include "art/pictures/Symbols.h"
 
@@ -30,8 +30,8 @@ void WindowPath(cairo_t* cr) { RoundRect(cr, 9, 9, 82, 82, 13); }
 
 // A frame in the rarity colour around a darker window, so a scrapper painted in its own
 // rarity's colour still stands out.
-void Tile(cairo_t* cr, int rarity, bool locked) {
-  const Rgb c = locked ? Hex(0x4a5478) : palette::Rarity(rarity);
+void Tile(cairo_t* cr, int rarity, Rgb rarityColor, bool locked) {
+  const Rgb c = locked ? Hex(0x4a5478) : rarityColor;
   TilePath(cr);
   if (!locked && rarity == 6) {
     cairo_pattern_t* p = cairo_pattern_create_linear(3, 3, 97, 97);
@@ -87,12 +87,12 @@ void Bust(cairo_t* cr, const Look& look, const Finish& finish, bool silhouette) 
   cairo_fill(cr);
 }
 
-void RarityGlow(cairo_t* cr, int rarity) {
+void RarityGlow(cairo_t* cr, int rarity, Rgb rarityColor) {
   if (rarity == 6) {
     for (int i = 0; i < 6; ++i)
       Glow(cr, 50 + 10 * std::cos(i * kPi / 3), 55 + 10 * std::sin(i * kPi / 3), 38, palette::Rainbow(i / 6.0), 0.22);
   } else {
-    Glow(cr, 50, 55, 48, palette::Rarity(rarity), 0.45);
+    Glow(cr, 50, 55, 48, rarityColor, 0.45);
   }
 }
 
@@ -110,7 +110,7 @@ void PaintScrapper(Canvas& canvas, const Look& look, const PictureRequest& reque
       AsSilhouette(cr, Hex(0x2e3760), Hex(0x161b34), [&] { DrawRobot(cr, look, standard); });
       break;
     case PictureKind::ScrapperFull:
-      RarityGlow(cr, look.rarity);
+      RarityGlow(cr, look.rarity, look.rarityColor);
       DrawRobot(cr, look, standard);
       break;
     case PictureKind::ScrapperSkin:
@@ -119,7 +119,7 @@ void PaintScrapper(Canvas& canvas, const Look& look, const PictureRequest& reque
     case PictureKind::ScrapperIcon:
     case PictureKind::ScrapperIconLocked: {
       const bool locked = request.kind == PictureKind::ScrapperIconLocked;
-      Tile(cr, look.rarity, locked);
+      Tile(cr, look.rarity, look.rarityColor, locked);
       Bust(cr, look, standard, locked);
       TileRim(cr);
       if (locked) {

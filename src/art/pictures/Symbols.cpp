@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/pictures/Draw.h"
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 
 namespace art {
 

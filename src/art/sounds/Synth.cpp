@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace art::synth {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
+constexpr double kTau = 2 * std::numbers::pi;
 
 // PolyBLEP: smooths the jump of a saw or square so it does not alias into a harsh buzz.
 double Blep(double t, double dt) {
@@ -164,7 +165,7 @@ void Add(Buffer& out, const Hiss& h, Seed& noise, bool wrap) {
   const double sweep = std::pow(h.toHz / h.fromHz, 1.0 / static_cast<double>(count));
   const std::size_t attack = std::max<std::size_t>(1, Samples(h.attack));
   for (std::size_t i = 0; i < count; ++i) {
-    if (i % 16 == 0) f = 2 * std::sin(3.141592653589793 * std::min(9000.0, hz) / kRate);
+    if (i % 16 == 0) f = 2 * std::sin(std::numbers::pi * std::min(9000.0, hz) / kRate);
     const double high = noise.Range(-1, 1) - low - damping * band;
     band += f * high;
     low += f * band;

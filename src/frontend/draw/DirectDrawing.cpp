@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frontend/draw/RotatedParts.h"
+#include "platform/scene/Math.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -145,7 +146,7 @@ struct Ready {
 
 bool Prepare(const Placement& t, const SDL_Rect& area, Ready& r) {
   if (t.at.w <= 0 || t.at.h <= 0 || t.part.w <= 0 || t.part.h <= 0) return false;
-  const double radians = t.angle * 3.14159265358979323846 / 180;
+  const double radians = platform::Radians(t.angle);
   const double cosine = std::cos(radians);
   const double sine = std::sin(radians);
   const double pivotX = t.at.x + t.pivot.x;

@@ -6,6 +6,7 @@
 
 #include "frontend/draw/FieldHash.h"
 #include "frontend/draw/RotatedParts.h"
+#include "platform/scene/Math.h"
 
 namespace frontend {
 
@@ -38,7 +39,7 @@ SDL_Rect BoundsOf(const DrawCommand& c) {
   float halfWidth = d.w / 2;
   float halfHeight = d.h / 2;
   if (c.angle != 0) {  // SDL turns a copy about its middle
-    const double radians = c.angle * 3.14159265358979323846 / 180;
+    const double radians = platform::Radians(c.angle);
     const auto cosine = static_cast<float>(std::fabs(std::cos(radians)));
     const auto sine = static_cast<float>(std::fabs(std::sin(radians)));
     halfWidth = (d.w * cosine + d.h * sine) / 2;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frontend/draw/DrawCommand.h"
+#include "platform/scene/Math.h"
 
 namespace frontend {
 
@@ -37,7 +38,7 @@ inline Part PartOf(const DrawCommand& c, const SDL_Rect& island, int width, int 
 // The bounding rectangle of `at` rotated `angle` degrees clockwise on the screen about `pivot`
 // (from at's corner), as SDL rotates a copy.
 inline SDL_FRect RotatedBounds(const SDL_FRect& at, SDL_FPoint pivot, double angle) {
-  const double radians = angle * 3.14159265358979323846 / 180;
+  const double radians = platform::Radians(angle);
   const double cosine = std::cos(radians);
   const double sine = std::sin(radians);
   const double pivotX = at.x + pivot.x;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/draw/FieldHash.h"
+#include "platform/scene/Math.h"
 
 namespace frontend {
 
@@ -44,7 +45,7 @@ bool RotatedTextureCache::Draw(const DrawCommand& c, SDL_Texture* target, const 
 // or fading of its own.
 RotatedTextureCache::Kept* RotatedTextureCache::Make(const DrawCommand& c, std::uint64_t key, SDL_Texture* target,
                                            const SDL_Rect& clip) {
-  const double radians = c.angle * 3.14159265358979323846 / 180;
+  const double radians = platform::Radians(c.angle);
   const double cosine = std::fabs(std::cos(radians));
   const double sine = std::fabs(std::sin(radians));
   const double w = c.destination.w;

@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Toggle.h"
+#include "platform/scene/Math.h"
 
 namespace frontend {
 
@@ -224,7 +225,7 @@ void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& 
   const float height = Length(ey) * r.height;
   if (width < 0.01f || height < 0.01f || mod.a <= 0) return;
   const Vec2 centre = m.Apply({r.left + r.width / 2, r.top - r.height / 2});
-  double angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846;
+  double angle = platform::Degrees(std::atan2(ex.y, ex.x));
   if (std::fabs(angle) < 0.01) angle = 0;
   // The world's y is up and the screen's down, so an unmirrored object turns y the other way.
   const SDL_RendererFlip flip = ex.x * ey.y - ex.y * ey.x > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;

@@ -12,7 +12,7 @@ namespace frontend {
 // Where the portrait design area sits in the output: as large as fits, centred, with bars on
 // the sides that are too long. Output positions are pixels of the renderer, origin top left.
 struct Viewport {
-  platform::Vec2 design{1080, 1920};
+  platform::Vec2 design;  // the scene camera's screen size
   float scale = 1;
   platform::Vec2 offset;
 

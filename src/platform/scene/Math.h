@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -35,7 +36,10 @@ struct Color {
   static constexpr Color Grey() { return {0.5f, 0.5f, 0.5f, 1}; }
 };
 
-inline constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+
+constexpr double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+constexpr double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 // A 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {

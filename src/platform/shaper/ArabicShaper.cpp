@@ -6,6 +6,7 @@
 
 #include "platform/shaper/ArabicLetters.h"
 #include "platform/shaper/DisplayOrder.h"
+#include "platform/ui/ArabicCharacters.h"
 #include "platform/ui/Utf8.h"
 
 namespace platform {
@@ -22,8 +23,6 @@ using arabic::ShapedChar;
 // a letter of the first kind, and every one of those is gone from what shaping gives. So shaped
 // text is never shaped again, even when it keeps a letter of the second kind.
 bool HasForms(char32_t cp) { return arabic::FormsOf(cp) != nullptr; }
-
-bool IsPresentationForm(char32_t cp) { return InRange(cp, 0xFB50, 0xFDFF) || InRange(cp, 0xFE70, 0xFEFF); }
 
 bool JoinsBefore(Joining j) { return j == Joining::Right || j == Joining::Dual || j == Joining::Causing; }
 bool JoinsAfter(Joining j) { return j == Joining::Dual || j == Joining::Causing; }
@@ -87,7 +86,7 @@ bool HasWorkingTag(std::u32string_view text) {
 // whenever it changed anything. A text without any of the three is left as it is.
 bool NeedsShaping(std::u32string_view text) {
   if (std::any_of(text.begin(), text.end(), HasForms)) return true;
-  return HasMirroredTag(text) && !HasWorkingTag(text) && std::none_of(text.begin(), text.end(), IsPresentationForm);
+  return HasMirroredTag(text) && !HasWorkingTag(text) && std::none_of(text.begin(), text.end(), IsArabicPresentationForm);
 }
 
 class LineShaper {

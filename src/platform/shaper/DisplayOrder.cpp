@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/shaper/ArabicLetters.h"
+#include "platform/ui/ArabicCharacters.h"
 #include "platform/ui/Utf8.h"
 
 namespace platform::arabic {
@@ -146,7 +147,9 @@ Flow FlowOf(char32_t cp) {
   }
   if (InRange(cp, 0x0660, 0x0669) || InRange(cp, 0x06F0, 0x06F9)) return Flow::LeftToRight;
   if (cp == 0x066B || cp == 0x066C) return Flow::Neutral;  // decimal and thousands separators
-  if (InRange(cp, 0x0590, 0x08FF) || InRange(cp, 0xFB1D, 0xFDFF) || InRange(cp, 0xFE70, 0xFEFE) ||
+  // Hebrew to Arabic Extended-A, Hebrew's presentation forms, Arabic's, and the right-to-left
+  // blocks of the supplementary planes.
+  if (InRange(cp, 0x0590, 0x08FF) || InRange(cp, 0xFB1D, 0xFB4F) || IsArabicPresentationForm(cp) ||
       InRange(cp, 0x10800, 0x10FFF) || InRange(cp, 0x1E800, 0x1EFFF)) {
     return Flow::RightToLeft;
   }

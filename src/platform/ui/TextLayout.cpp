@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/ui/ArabicCharacters.h"
 #include "platform/ui/CjkCharacters.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
@@ -19,11 +20,6 @@ struct Glyph {
 };
 
 float SizeOf(const Glyph& g, float size) { return g.runSize > 0 ? g.runSize : size; }
-
-bool IsArabicScript(char32_t cp) {
-  return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
-         (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
-}
 
 std::vector<Glyph> Glyphs(std::string_view text) {
   std::vector<Glyph> glyphs;
