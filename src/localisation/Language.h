@@ -105,7 +105,8 @@ namespace scrappers {
   X(AD_REWARD_IN)                       \
   X(ADS_NOT_READY)                      \
   X(PROFILE_CHOSEN)                     \
-  X(COLLECTION_COMPLETE)
+  X(COLLECTION_COMPLETE)                \
+  X(CLAIM_ALL)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -1,5 +1,8 @@
-// The Quests page: the player's balances, then the fifteen quests in a scrolling list, each with
-// its condition, progress bar, three rewards and claim button.
+// The Quests page: the player's balances, the button that claims every reached quest, then the
+// fifteen quests in a scrolling list, each with its condition, progress bar, three rewards and
+// claim button.
+#include "effects/TextTint.h"
+#include "progress/QuestBoard.h"
 #include "progress/QuestController.h"
 #include "progress/QuestManager.h"
 #include "scene/Build.h"
@@ -22,7 +25,7 @@ struct Reward {
   platform::Ref<platform::Label> QuestController::*label;
 };
 
-void BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& quest, platform::Vec2 at) {
+QuestController& BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& quest, platform::Vec2 at) {
   platform::SceneObject& entry =
       MirrorsInRightToLeft(Panel(list, "Quest" + std::to_string(quest.id), at, kEntry, palette::kPanel).Owner());
   auto& controller = entry.AddComponent<QuestController>();
@@ -59,6 +62,7 @@ void BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& que
   platform::Image& check = Picture(entry, "CheckMark", {468, 98}, {76, 76}, {"ui/check"});
   controller.CheckMark = &check.Owner();
   check.Owner().SetActive(false);
+  return controller;
 }
 
 }  // namespace
@@ -70,12 +74,25 @@ void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager
 
   const float top = list.Size().y / 2;
   BuildCurrencyLines(list, gm, {0, top - 55});
-  const platform::Vec2 view{kWidth, list.Size().y - 120};
+  platform::Button& claimAll = Button(list, "ClaimAll", {0, top - 175}, {560, 120}, palette::kAccept);
+  platform::Label& caption =
+      TranslatedLabel(claimAll.Owner(), "ClaimAllText", {0, 0}, {520, 100}, &Language::CLAIM_ALL, 44,
+                      palette::kText, HorizontalAlign::Center);
+  caption.bold = true;
+  claimAll.Owner().AddComponent<TextTint>();
+  claimAll.SetInteractable(false);
+
+  const platform::Vec2 view{kWidth, list.Size().y - 250};
   const float height = static_cast<float>(content.Quests.size()) * (kEntry.y + kGap) + kGap;
-  platform::SceneObject& entries = ScrollingList(list, "QuestsView", {0, -60}, view, height);
+  platform::SceneObject& entries = ScrollingList(list, "QuestsView", {0, -125}, view, height);
+  auto& board = entries.AddComponent<QuestBoard>();
+  board.Top = height / 2 - kGap - kEntry.y / 2;
+  board.Step = kEntry.y + kGap;
+  board.ClaimAllButton = &claimAll;
+  claimAll.onPress.Add(board, &QuestBoard::ClaimAll);
   for (std::size_t i = 0; i < content.Quests.size(); ++i) {
-    const float y = height / 2 - kGap - kEntry.y / 2 - static_cast<float>(i) * (kEntry.y + kGap);
-    BuildEntry(entries, gm, content.Quests[i], {0, y});
+    const float y = board.Top - static_cast<float>(i) * board.Step;
+    board.Entries.push_back(&BuildEntry(entries, gm, content.Quests[i], {0, y}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "progress/QuestBoard.h"
 #include "progress/QuestController.h"
 #include "progress/QuestCounters.h"
 #include "progress/QuestManager.h"
@@ -47,6 +48,18 @@ class QuestsTest : public ::testing::Test {
   void Clock(std::int64_t seconds) {
     game.services.dateTime.Shift(seconds);
     game.runner().RunFrames(1);
+  }
+  QuestBoard& Board() { return *game.Object("QuestsViewContent").GetComponent<QuestBoard>(); }
+  // The quest ids from the top of the page down.
+  std::vector<std::int32_t> ShownOrder() {
+    std::vector<QuestController*> entries;
+    for (const auto& entry : Board().Entries) entries.push_back(&*entry);
+    std::stable_sort(entries.begin(), entries.end(), [](QuestController* a, QuestController* b) {
+      return a->Owner().LocalPosition().y > b->Owner().LocalPosition().y;
+    });
+    std::vector<std::int32_t> ids;
+    for (QuestController* entry : entries) ids.push_back(entry->cQuest.id);
+    return ids;
   }
   PlayerData Stored() { return platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA")); }
   std::string LastAlert() {
@@ -221,6 +234,58 @@ TEST_F(QuestsTest, ARewardABalanceCannotHoldIsRefusedAndStaysToBeClaimed) {
   gift.GetReward();
   EXPECT_EQ(gm().Gems, kMax);
   EXPECT_TRUE(gm().qRewardGiven[11]);
+}
+
+// Every rarity quest, the coin-box quest and the gift reached; the first quest already paid; room
+// for only some of the gems on offer, so that some claims are refused.
+struct Claimed {
+  std::int32_t coins, gems, stars;
+  std::vector<bool> paid;
+  std::vector<std::int32_t> order;
+  bool operator==(const Claimed&) const = default;
+};
+
+TEST_F(QuestsTest, ClaimAllPaysWhatClaimingOneByOneInTheShownOrderPays) {
+  const auto play = [&](bool all) {
+    game.services.store.DeleteAll();
+    game.Restart();
+    UseTexts();
+    testing::OwnAll(gm(), 1);
+    gm().qCurrentValue[counters::kCoinBoxes] = 10;
+    gm().qRewardGiven[0] = true;
+    gm().Coins = 0, gm().Gems = kMax - 75, gm().Stars = 0;
+    game.runner().RunFrames(2);  // the targets latch, then the page orders itself
+    EXPECT_TRUE(Board().ClaimAllButton->Interactable());
+    if (all) {
+      Board().ClaimAll();
+    } else {
+      for (const std::int32_t id : ShownOrder())
+        if (Entry(id).GetButton->Interactable()) Entry(id).GetReward();
+    }
+    game.runner().RunFrames(1);
+    return Claimed{gm().Coins, gm().Gems, gm().Stars, gm().qRewardGiven, ShownOrder()};
+  };
+  const Claimed oneByOne = play(false);
+  const Claimed atOnce = play(true);
+  EXPECT_EQ(atOnce, oneByOne);
+  // Gems 10, 15, 25 and 20 fit; the 35, 50, 80 and the gift's 20 after them do not.
+  EXPECT_EQ(atOnce.gems, kMax - 5);
+  EXPECT_EQ(atOnce.coins, 200 + 300 + 400 + 300);
+  // The refused ones wait at the top, the running ones follow, the paid ones sink.
+  EXPECT_EQ(atOnce.order, (std::vector<std::int32_t>{4, 5, 6, 11, 7, 9, 10, 12, 13, 14, 0, 1, 2, 3, 8}));
+  EXPECT_TRUE(Board().ClaimAllButton->Interactable()) << "refused rewards can still be claimed";
+}
+
+TEST_F(QuestsTest, ClaimAllIsOutOfUseWithNothingToClaim) {
+  game.runner().RunFrames(2);
+  ASSERT_TRUE(Board().ClaimAllButton->Interactable());  // the welcome gift at least
+  Board().ClaimAll();
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(Board().ClaimAllButton->Interactable());
+  EXPECT_EQ(ShownOrder().back(), 11);
+  const std::int32_t coins = gm().Coins;
+  Board().ClaimAll();
+  EXPECT_EQ(gm().Coins, coins);
 }
 
 TEST_F(QuestsTest, AfterTheFullResetEveryQuestRunsAgain) {

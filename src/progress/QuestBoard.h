@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class Button;
+}  // namespace platform
+
+namespace scrappers {
+
+class QuestController;
+
+// The quest page's list as a whole: it keeps the entries in display order (the ones to claim
+// first, the paid ones last) and claims every reached quest at once.
+class QuestBoard final : public platform::ComponentOf<QuestBoard> {
+ public:
+  std::vector<platform::Ref<QuestController>> Entries;
+  platform::Ref<platform::Button> ClaimAllButton;
+  // Where the first entry's centre sits in the list, and how far each next one lies below it.
+  float Top = 0;
+  float Step = 0;
+
+  void OnFrame() override;
+  // Presses every reached quest's claim, in the order shown: it pays exactly what claiming them
+  // one by one would.
+  void ClaimAll();
+
+ private:
+  void Arrange();
+  std::vector<std::size_t> shown_;
+};
+
+}  // namespace scrappers

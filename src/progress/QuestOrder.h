@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "state/QuestSO.h"
+
+namespace scrappers {
+
+class GameManager;
+
+// Whether a quest's reward waits to be claimed: its target is reached and it is not paid yet.
+bool QuestClaimable(const GameManager& gm, const QuestSO& quest);
+
+// The positions of `quests` in the order the quest page lists them: the ones to claim first, the
+// running ones next, the paid ones last, each group in its authored order.
+std::vector<std::size_t> QuestDisplayOrder(const GameManager& gm, const std::vector<QuestSO>& quests);
+
+}  // namespace scrappers
