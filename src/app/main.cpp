@@ -49,7 +49,7 @@ constexpr int kFramesBetweenPresses = 40;
 int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options& options) {
   platform::SteppedClock clock;
   frontend::HeadlessDriver driver(front, scene, clock);
-  // SIGINT and SIGTERM quit as closing the window does: the game saves and the process ends.
+  // SIGINT, SIGTERM and SIGHUP quit as closing the window does: the game saves and the process ends.
   const frontend::SignalWatch signals;
   bool interrupted = false;
   std::size_t next = 0;
@@ -74,10 +74,22 @@ int RunHeadless(frontend::Frontend& front, platform::Scene& scene, const Options
       }
     }
   }
-  if (!options.screenshot.empty() && !interrupted) driver.Screenshot(options.screenshot);
-  scene.NotifyQuit();
+  // The run's progress is saved whether or not its picture can be written.
+  std::string screenshotFault;
+  if (!options.screenshot.empty() && !interrupted) {
+    try {
+      driver.Screenshot(options.screenshot);
+    } catch (const std::exception& e) {
+      screenshotFault = e.what();
+    }
+  }
+  // What the run ended on, before the quit gives a box still open whole.
   std::fputs(scrappers::app::TextReport(scene).c_str(), stdout);
-  return 0;
+  scene.NotifyQuit();
+  if (screenshotFault.empty()) return 0;
+  std::fprintf(stderr, "scrappers: the progress is saved, but the screenshot %s could not be written: %s\n",
+               options.screenshot.c_str(), screenshotFault.c_str());
+  return 1;
 }
 
 frontend::FrontendOptions FrontendFor(const Options& options, const scrappers::Content& content, platform::Log& log) {

@@ -1,6 +1,8 @@
 // Buying a box, the overlay's tap guard and its background themes.
 #include "boxes/OpenScript.h"
 
+#include <utility>
+
 #include "boxes/BoxOdds.h"
 #include "boxes/BoxPrice.h"
 #include "localisation/Lang.h"
@@ -42,6 +44,7 @@ void OpenScript::OpenBox(std::int32_t index) {
   std::int32_t& counter = gm.qCurrentValue.at(price.questCounter);
   counter = SaturatingAdd(counter, 1);
   OpenPanel->SetActive(true);
+  next_ = Step::Money;
   currentBox = index;
   itemsRemain = ItemsToCome(gm, Boxes.at(Index(index)).ItemsCount);
   BoxImage->picture = isAdChest ? AdBoxSprite : Boxes.at(Index(index)).MainSprite;
@@ -56,6 +59,15 @@ void OpenScript::OpenBox(std::int32_t index) {
 // box gives first. Without either the box gives at most a star power, and its counter says so.
 std::int32_t OpenScript::ItemsToCome(const GameManager& gm, std::int32_t itemsCount) {
   return gm.AbleScrapalList.empty() && gm.UnableScrapalList.empty() ? 0 : itemsCount;
+}
+
+void OpenScript::FinishOpenBox() {
+  if (!OpenPanel->ActiveSelf()) return;
+  const bool wasMany = std::exchange(openingMany, true);
+  if (next_ == Step::Money) MoneyPage();
+  if (next_ == Step::FirstItem) ScrapperPage();
+  while (OpenPanel->ActiveSelf()) GetScrapperPoint();
+  openingMany = wasMany;
 }
 
 BoxPrice OpenScript::PriceNow(std::int32_t index) const {

@@ -117,6 +117,9 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   // A box button's press: the box opens as OpenBox opens it, and the main screen's candy layer
   // makes way for it.
   void BuyBox(std::int32_t index);
+  // Runs the steps the open box's taps would still run, quietly, so that it is given whole:
+  // its draws are the same as the taps would have made. Nothing when no box is open.
+  void FinishOpenBox();
   // What a box of this kind costs now: the advert box is free while it is offered.
   BoxPrice PriceNow(std::int32_t index) const;
   void ChangeBgState(std::int32_t index);
@@ -143,6 +146,10 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   static constexpr const RangeTable& BlingsRange = box_ranges::BlingsRange;
   static constexpr const RangeTable& pointsRange = box_ranges::pointsRange;
   static constexpr const RangeTable& TrophysRange = box_ranges::TrophysRange;
+
+  // The step the next tap on the overlay runs.
+  enum class Step { Money, FirstItem, Items };
+  Step next_ = Step::Money;
 
   platform::Routine Pause(std::int32_t index);
   void HoldButton(std::int32_t index);

@@ -32,6 +32,7 @@ void OpenScript::MoneyPage() {
   GameManager& gm = *GM;
   platform::KeyValueStore& store = *Engine().store;
   HoldButton(1);
+  next_ = Step::FirstItem;
   currentMoney = Engine().random->Int(0, 3);
   MoneyTypeImage->picture = MoneyTypeSprites.at(Index(currentMoney));
   MoneyTypeIcon->picture = MoneyIconSprites.at(Index(currentMoney));
@@ -63,6 +64,7 @@ void OpenScript::MoneyPage() {
 
 void OpenScript::ScrapperPage() {
   GameManager& gm = *GM;
+  next_ = Step::Items;
   if (gm.StarAbleScrappers.empty() && gm.AbleScrapalList.empty() && gm.UnableScrapalList.empty()) {
     // The whole collection is complete: the currency was all the box had, and it closes back to
     // the main screen. Told once a box, not once for each of many opened at once.

@@ -83,7 +83,7 @@ class Frontend {
   // An error of the front end's own, in the game's log.
   void Report(const std::string& line) const;
 
-  // Runs the window until the player closes it or a SIGINT/SIGTERM arrives: events, a frame,
+  // Runs the window until the player closes it or a SIGINT, SIGTERM or SIGHUP arrives: events, a frame,
   // drawing, at the display's pace; or, when `maxFrames` is above 0, for that many frames (to
   // measure start-up, say), calling `framesShown` once they are presented, before the quit.
   // The scene has been told to quit when it returns 0.

@@ -57,11 +57,14 @@ SignalWatch::SignalWatch() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, &previousInterrupt_);
   sigaction(SIGTERM, &action, &previousTerminate_);
+  // A closed terminal hangs up on the game it started: that is a quit too.
+  sigaction(SIGHUP, &action, &previousHangup_);
 }
 
 SignalWatch::~SignalWatch() {
   sigaction(SIGINT, &previousInterrupt_, nullptr);
   sigaction(SIGTERM, &previousTerminate_, nullptr);
+  sigaction(SIGHUP, &previousHangup_, nullptr);
 }
 
 bool SignalWatch::TakeRaised() {

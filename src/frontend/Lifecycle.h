@@ -11,7 +11,7 @@ class Scene;
 namespace frontend {
 
 // The application's lifecycle as the game hears it: losing focus or being minimised (or sent
-// to the background) pauses, coming back resumes, and closing the window or a SIGINT/SIGTERM
+// to the background) pauses, coming back resumes, and closing the window or a SIGINT, SIGTERM or SIGHUP
 // quits, so that the game saves. Each change is told once.
 class Lifecycle {
  public:
@@ -33,7 +33,7 @@ class Lifecycle {
   bool quit_ = false;
 };
 
-// While it lives, SIGINT and SIGTERM only raise a flag that Lifecycle::CheckSignals reads; the
+// While it lives, SIGINT, SIGTERM and SIGHUP only raise a flag that Lifecycle::CheckSignals reads; the
 // handlers before it come back afterwards.
 class SignalWatch {
  public:
@@ -48,6 +48,7 @@ class SignalWatch {
  private:
   struct sigaction previousInterrupt_ {};
   struct sigaction previousTerminate_ {};
+  struct sigaction previousHangup_ {};
 };
 
 }  // namespace frontend

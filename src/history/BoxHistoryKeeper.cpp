@@ -53,7 +53,7 @@ void BoxHistoryKeeper::Record(history::BoxHistoryEntry entry) {
 }
 
 void BoxHistoryKeeper::OnFrame() {
-  if (unwritten_ > 0) Write();
+  if (unwritten_ > 0 && !storing_.Failing()) Write();
 }
 
 void BoxHistoryKeeper::OnAppPause(bool /*paused*/) {
@@ -75,6 +75,7 @@ bool BoxHistoryKeeper::AddUnwritten(platform::StoreBatch& batch) {
 void BoxHistoryKeeper::Written() {
   place_ = placeWhenWritten_;
   unwritten_ = 0;
+  storing_.Succeeded(*Engine().log);
 }
 
 // A failed write leaves the boxes to be written at the next chance; the save record's own
@@ -86,7 +87,7 @@ void BoxHistoryKeeper::Write() {
     Engine().store->Commit(batch);
     Written();
   } catch (const platform::StoreError& error) {
-    Engine().log->Error(std::string("the box history could not be stored: ") + error.what());
+    storing_.Failed(*Engine().log, error.what());
   }
 }
 

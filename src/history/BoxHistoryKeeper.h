@@ -6,6 +6,7 @@
 
 #include "history/BoxHistory.h"
 #include "history/StoredBoxHistory.h"
+#include "platform/log/RepeatedFailure.h"
 #include "platform/scene/Component.h"
 
 namespace scrappers {
@@ -55,6 +56,8 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   history::StoredPlace placeWhenWritten_;
   // False when the store could not even be read: writing then could overwrite what it holds.
   bool writable_ = true;
+  // Once a write has failed, the frames stop trying: the next save point tries again.
+  platform::RepeatedFailure storing_{"storing the box history"};
 };
 
 }  // namespace scrappers

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "boxes/OpenScript.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
@@ -134,9 +135,13 @@ void GameManager::MoneyLine() {
   for (auto& label : StarsTexts) label->SetText(std::to_string(Stars));
 }
 
-void GameManager::OnAppPause(bool /*paused*/) { TrySave("the save on pausing failed", true); }
+void GameManager::OnAppPause(bool /*paused*/) { TrySave(true); }
 
 // The application is going away: the player is not told, the exit code says it.
-void GameManager::OnAppQuit() { TrySave("the save on quitting failed", false); }
+// A box that was paid for is given whole: the steps its taps would still have run are run now.
+void GameManager::OnAppQuit() {
+  if (OS) OS->FinishOpenBox();
+  TrySave(false);
+}
 
 }  // namespace scrappers

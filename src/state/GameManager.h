@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log/RepeatedFailure.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Component.h"
@@ -246,7 +247,7 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // effects/SeasonalBackgrounds.cpp.
   bool LayersMove() const;
   void SaveIfRequested();
-  void TrySave(const char* failure, bool tellPlayer);
+  void TrySave(bool tellPlayer);
   // localisation/NicknameFont.cpp.
   void ChooseNicknameFont();
 
@@ -259,6 +260,7 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   std::vector<bool> iconsShowHave_;
   bool saveRequested_ = false;
   bool lastSaveFailed_ = false;
+  platform::RepeatedFailure saving_{"saving the progress"};
   std::uint64_t savedFrame_ = ~std::uint64_t{0};
 };
 

@@ -179,17 +179,18 @@ void GameManager::SaveIfRequested() {
   if (!saveRequested_ || frame == savedFrame_) return;
   saveRequested_ = false;
   savedFrame_ = frame;
-  TrySave("the progress could not be saved", true);
+  TrySave(true);
 }
 
 // The record stays as it was stored last and the next save point tries again. The player hears
 // of it once until a save succeeds, so that no one plays on believing the progress is kept.
-void GameManager::TrySave(const char* failure, bool tellPlayer) {
+void GameManager::TrySave(bool tellPlayer) {
   try {
     SaveData();
     lastSaveFailed_ = false;
+    saving_.Succeeded(*Engine().log);
   } catch (const std::exception& e) {
-    Engine().log->Error(std::string(failure) + ": " + e.what());
+    saving_.Failed(*Engine().log, e.what());
     if (tellPlayer && !lastSaveFailed_) Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
     lastSaveFailed_ = true;
   }

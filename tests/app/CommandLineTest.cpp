@@ -50,10 +50,10 @@ TEST(CommandLineTest, SigtermAndSigintQuitTheHeadlessGameAtOnceAndItSaves) {
     SCOPED_TRACE(signal);
     support::TempFolder folder;
     const std::filesystem::path store = folder / "store.db";
-    support::GameProcess game({"--headless", "--frames", "100000000", "--store", store.string()},
+    support::GameProcess game({"--headless", "--frames", "100000000", "--store", store.string(), "--press", "Nothing"},
                               folder / "errors.txt");
-    // Running frames: the first start has marked the store.
-    for (int i = 0; i < 600 && !(std::filesystem::exists(store) && platform::SqliteStore(store).HasKey("FIRST")); ++i)
+    // Running frames: the press has been tried. The store is the game's while it runs.
+    for (int i = 0; i < 600 && game.Errors().find("nothing named") == std::string::npos; ++i)
       std::this_thread::sleep_for(50ms);
     ASSERT_FALSE(game.ExitCode(0ms)) << game.Errors();
     game.Signal(signal);

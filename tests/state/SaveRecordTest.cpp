@@ -435,12 +435,13 @@ TEST(FullDiskTest, ThePlayerIsToldOnceEverySavePointTriesAgainAndTheFailureIsKno
   game.gm().SaveProgress();
   game.runner().Pause();
   EXPECT_EQ(told(), 1) << "told once while the saves keep failing";
-  EXPECT_EQ(game.services.log.Errors().size(), 3u);
+  EXPECT_EQ(game.services.log.Errors().size(), 1u) << "logged once while the saves keep failing";
 
   store.full = false;
   game.runner().RunFrames(1);
   game.gm().SaveProgress();
   EXPECT_FALSE(game.gm().LastSaveFailed());
+  EXPECT_TRUE(game.services.log.Has("saving the progress works again, after 3 tries that failed"));
   EXPECT_EQ(platform::json::Parse<PlayerData>(store.kept.GetString("SAVEDATA")).Coins, 4321);
 
   store.full = true;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,7 +14,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
+// While the store opens, another program that holds the file is waited for this long; once it
+// is open, not at all.
+constexpr int kOpeningWaitMs = 2000;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS kv("
@@ -127,11 +130,45 @@ SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
     problem = error.what();
   }
   if (!problem.empty()) RepairFile(problem);
+  sqlite3_busy_timeout(database_.get(), 0);
+}
+
+SqliteStore::HeldLock::~HeldLock() {
+  if (fd >= 0) close(fd);
+}
+
+// The lock file names the process that holds it, for the message of the one that cannot.
+void SqliteStore::HoldLock() {
+  if (lock_.fd >= 0) return;
+  std::filesystem::path path = file_;
+  path += ".lock";
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // In a folder the game cannot write to, no game can save, so none can overwrite another's.
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ENOENT)) return;
+  if (fd < 0) throw StoreError("Cannot open " + path.string() + ": " + std::strerror(errno));
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    char holder[32] = {};
+    const ssize_t read = pread(fd, holder, sizeof holder - 1, 0);
+    close(fd);
+    if (error != EWOULDBLOCK) throw StoreError("Cannot lock " + path.string() + ": " + std::strerror(error));
+    const std::string process = read > 0 ? " (process " + std::string(holder, static_cast<std::size_t>(read)) + ")" : "";
+    throw StoreError("The store " + file_.string() + " is in use by another game" + process +
+                     ": close that game first, or start this one with another store");
+  }
+  lock_.fd = fd;
+  const std::string pid = std::to_string(getpid());
+  // Only a message reads it: a lock file that cannot be written is still a lock.
+  if (ftruncate(fd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
+  }
 }
 
 void SqliteStore::Open() {
   const std::filesystem::path folder = FolderOf(file_);
   const std::vector<std::filesystem::path> createdFolders = CreateFolders(folder, file_);
+  HoldLock();
   std::error_code error;
   const bool fileIsNew = !std::filesystem::exists(file_, error);
 
@@ -144,7 +181,7 @@ void SqliteStore::Open() {
   if (fileIsNew) SyncFolder(folder, file_);
   for (const auto& created : createdFolders) SyncFolder(FolderOf(created), file_);
 
-  sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(database_.get(), kOpeningWaitMs);
   {
     const Statement journal = Prepare("PRAGMA journal_mode=WAL");
     Use use(*this, journal, "switch to write-ahead logging");
@@ -355,7 +392,24 @@ void SqliteStore::Execute(const char* sql) {
 
 void SqliteStore::Fail(std::string_view what) const {
   throw StoreError("Cannot " + std::string(what) + " in the store " + file_.string() + ": " +
-                   sqlite3_errmsg(database_.get()));
+                   sqlite3_errmsg(database_.get()) + Advice());
+}
+
+// What the player can do about the last failure, when SQLite's own text leaves it open.
+std::string SqliteStore::Advice() const {
+  const std::string folder = std::filesystem::absolute(FolderOf(file_)).string();
+  const int code = sqlite3_errcode(database_.get()) & 0xFF;
+  if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(database_.get()) == ENOSPC))
+    return "; the disk that holds " + folder + " is full: free some space on it";
+  if (code == SQLITE_READONLY || (code == SQLITE_CANTOPEN && access(folder.c_str(), W_OK) != 0))
+    return "; the folder " + folder + " or the store in it cannot be written: let the game write there, or start it "
+           "with a store in another folder";
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+    return "; another program is writing to the store: close it, and the game tries again at its next save";
+  if (code == SQLITE_IOERR)
+    return "; the disk that holds " + folder + " could not read or write it: check that disk, or start the game "
+           "with a store on another one";
+  return "";
 }
 
 }  // namespace platform

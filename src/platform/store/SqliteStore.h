@@ -18,6 +18,9 @@ namespace platform {
 // log, full sync) before the memory copy changes and the call returns, so a crash or a power cut
 // loses at most the write in progress and never leaves half of one, and a write that fails
 // leaves the old values in both. Failures throw StoreError naming the file. One thread at a time.
+// The store holds a lock beside its file for as long as it lives, so that one store serves one
+// game at a time: opening a store in use throws. Once open, a write never waits for another
+// program that holds the file: it fails at once, so that no frame of the game stalls on it.
 // What was wrong with the store's file when it opened: the file is kept aside under a name that
 // says so, and the store goes on in a new file with every key that could still be read from it.
 struct StoreRepair {
@@ -70,7 +73,17 @@ class SqliteStore final : public KeyValueStore {
   void ReadEverything();
   [[noreturn]] void Fail(std::string_view what) const;
 
+  // The lock file's descriptor, closed after the database.
+  struct HeldLock {
+    int fd = -1;
+    ~HeldLock();
+  };
+
+  void HoldLock();
+  std::string Advice() const;
+
   std::filesystem::path file_;
+  HeldLock lock_;
   std::unique_ptr<sqlite3, DatabaseCloser> database_;
   // Declared after the database so that they are finalized before it closes.
   Statement write_;

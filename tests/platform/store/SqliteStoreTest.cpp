@@ -97,16 +97,18 @@ TEST(SqliteStoreTest, ADamagedFileIsKeptAsideAndTheStoreGoesOnWithWhatCouldBeRea
     c.apply(bytes);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
-    SqliteStore repaired(file);
-    ASSERT_TRUE(repaired.Repaired());
-    EXPECT_FALSE(repaired.Repaired()->problem.empty());
-    EXPECT_EQ(repaired.Repaired()->keptAt, folder / "store.db.damaged");
-    EXPECT_EQ(BytesOf(repaired.Repaired()->keptAt), bytes);
-    EXPECT_EQ(repaired.HasKey("SAVEDATA"), c.recordRecovered);
-    EXPECT_EQ(repaired.GetString("SAVEDATA"), c.recordRecovered ? "the record" : "");
-    EXPECT_LT(repaired.Repaired()->keysRecovered, 301u);
-    EXPECT_EQ(IntegrityOf(file), "ok");
-    repaired.SetInt("FIRST", 1);  // a sound store takes writes again
+    {
+      SqliteStore repaired(file);
+      ASSERT_TRUE(repaired.Repaired());
+      EXPECT_FALSE(repaired.Repaired()->problem.empty());
+      EXPECT_EQ(repaired.Repaired()->keptAt, folder / "store.db.damaged");
+      EXPECT_EQ(BytesOf(repaired.Repaired()->keptAt), bytes);
+      EXPECT_EQ(repaired.HasKey("SAVEDATA"), c.recordRecovered);
+      EXPECT_EQ(repaired.GetString("SAVEDATA"), c.recordRecovered ? "the record" : "");
+      EXPECT_LT(repaired.Repaired()->keysRecovered, 301u);
+      EXPECT_EQ(IntegrityOf(file), "ok");
+      repaired.SetInt("FIRST", 1);  // a sound store takes writes again
+    }
     SqliteStore reopened(file);
     EXPECT_FALSE(reopened.Repaired());
     EXPECT_EQ(reopened.GetInt("FIRST"), 1);
