@@ -41,6 +41,10 @@ void WaitTimer::OnCreate() {
   RegisterCall("startInvoking", [this] { startInvoking(); });
 }
 
+bool WaitTimer::Ready(const Reward& reward) const {
+  return ads->Initialised() && (this->*reward.button)->Interactable();
+}
+
 void WaitTimer::addcoins() { Claim(Rewards()[0]); }
 void WaitTimer::addgems() { Claim(Rewards()[1]); }
 void WaitTimer::addstars() { Claim(Rewards()[2]); }

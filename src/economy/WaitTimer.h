@@ -49,6 +49,9 @@ class WaitTimer final : public platform::ComponentOf<WaitTimer> {
   std::int32_t intUnt = 0;
   platform::Ref<platform::SceneObject> shopMenu, shopContent;
 
+  // Whether a reward's video can be watched now: videos can show and its cool-down is over.
+  bool Ready(const Reward& reward) const;
+
   void OnCreate() override;
   void OnFixedStep() override;
 

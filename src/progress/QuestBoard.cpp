@@ -20,14 +20,18 @@ std::vector<QuestSO> QuestsOf(const std::vector<platform::Ref<QuestController>>&
 
 }  // namespace
 
+bool QuestBoard::AnyClaimable() const {
+  return std::any_of(Entries.begin(), Entries.end(),
+                     [](const auto& entry) { return QuestClaimable(*entry->GM, entry->cQuest); });
+}
+
 void QuestBoard::OnFrame() { Arrange(); }
 
 void QuestBoard::Arrange() {
   if (Entries.empty()) return;
   const GameManager& gm = *Entries.front()->GM;
   const std::vector<QuestSO> quests = QuestsOf(Entries);
-  ClaimAllButton->SetInteractable(
-      std::any_of(quests.begin(), quests.end(), [&](const QuestSO& quest) { return QuestClaimable(gm, quest); }));
+  ClaimAllButton->SetInteractable(AnyClaimable());
   std::vector<std::size_t> order = QuestDisplayOrder(gm, quests);
   if (order == shown_) return;
   for (std::size_t place = 0; place < order.size(); ++place) {

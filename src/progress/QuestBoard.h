@@ -24,6 +24,9 @@ class QuestBoard final : public platform::ComponentOf<QuestBoard> {
   float Top = 0;
   float Step = 0;
 
+  // Whether some entry's reward waits to be claimed.
+  bool AnyClaimable() const;
+
   void OnFrame() override;
   // Presses every reached quest's claim, in the order shown: it pays exactly what claiming them
   // one by one would.

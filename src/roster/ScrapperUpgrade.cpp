@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "roster/ScrapperInfo.h"
+#include "roster/UpgradeReady.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -29,7 +30,7 @@ void ScrapperInfo::UpgradeScrapper() {
   std::int32_t& points = gm.ScrapperPoints.at(id);
 
   if (gm.Coins < price) return gm.Alert(ShapeForDisplay(store, Lang().NOT_ENOUGH_MOENY));
-  if (level <= promotion::kLastUpgradableLevel && needed <= static_cast<float>(points)) {
+  if (UpgradeReady(gm, d)) {
     gm.Coins -= price;
     points -= static_cast<std::int32_t>(std::nearbyint(needed));  // halves to even
     gm.ScrapperLevel.at(id) = level + 1;

@@ -172,6 +172,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   platform::AudioSource& catchSounds = screens::BuildCatchGame(canvas, catchEntry, gm, language);
   screens::BuildIconPanel(canvas, gm, language, content);
   screens::BuildDetailScreen(canvas, *pages.scrappers, gm, os, language, content);
+  screens::BuildWaitingDots(main, gm);
   screens::BuildRecapPanel(canvas, *boxes.GetComponent<OpenMany>(), *questManager.GetComponent<QuestManager>(), gm,
                            language);
 

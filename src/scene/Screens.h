@@ -106,6 +106,8 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
 OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject& controller, GameManager& gm,
                             LanguageController& language, const Content& content);
 void BindBoxButton(platform::Button& button, std::int32_t kind, OpenScript& os);
+// The dots that say where something waits, once every page is built.
+void BuildWaitingDots(platform::SceneObject& main, GameManager& gm);
 // The recap of boxes opened at once goes into the canvas; `many` shows it and recounts the
 // quests through `quests`.
 void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager& quests, GameManager& gm,
