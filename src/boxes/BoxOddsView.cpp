@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "state/GameManager.h"
+#include "state/RarityMark.h"
 #include "state/Numbers.h"
 
 namespace scrappers {
@@ -74,6 +75,7 @@ void BoxOddsView::WriteFigures(const BoxOdds& odds) {
     const ScrapperSO& s = *odds.scrappers[i].scrapper;
     RowNames[i]->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, Index(s.Id))));
     RowNames[i]->SetColor(s.RarityTextColor);
+    RowMarks[i]->picture = RarityMark(s.Rarity);
     number(*RowValues[i], PercentText(odds.scrappers[i].chance, code));
   }
 }

@@ -43,6 +43,7 @@ class BoxOddsView final : public platform::ComponentOf<BoxOddsView> {
   float rowHeight = 60;
   std::vector<platform::Ref<platform::SceneObject>> Rows;
   std::vector<platform::Ref<platform::Label>> RowNames;
+  std::vector<platform::Ref<platform::Image>> RowMarks;
   std::vector<platform::Ref<platform::Label>> RowValues;
 
   std::int32_t kind = 0;

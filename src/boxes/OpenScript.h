@@ -73,6 +73,7 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   platform::Ref<platform::Label> GetedScrapperName;
   platform::Ref<platform::Label> GetedScrapperDescription;
   platform::Ref<platform::Label> RarityScrapText;
+  platform::Ref<platform::Image> RarityScrapMark;
   platform::Ref<platform::Label> ClassScrapText;
   platform::Ref<platform::Label> NewScrapText;
   platform::Ref<platform::Image> NewScrapBg;

@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
+#include "state/RarityMark.h"
 
 namespace scrappers {
 
@@ -67,6 +68,9 @@ void RecapPanel::Show(BoxRecap recap) {
     platform::Label& name = LabelOf(row, "Name");
     name.SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
     name.SetColor(star ? kStarPower : scrapper.RarityTextColor);
+    platform::SceneObject& mark = *row.FindDescendant("Mark");
+    mark.SetActive(!star);  // a star power is no rarity
+    mark.GetComponent<platform::Image>()->picture = RarityMark(scrapper.Rarity);
     platform::Label& kind = LabelOf(row, "Rarity");
     kind.SetText(ShapeForDisplay(store, star ? lang.STAR_POWER : Entry(lang.RARITIES, Index(scrapper.Rarity))));
     kind.SetColor(star ? kStarPower : scrapper.RarityTextColor);

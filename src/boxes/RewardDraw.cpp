@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
+#include "state/RarityMark.h"
 
 namespace scrappers {
 
@@ -127,6 +128,7 @@ void OpenScript::GetNewScrapper() {
                                                       Entry(lang.RARITIES, Index(s.Rarity))));
   ClassScrapText->SetText(ShapeForDisplay(store, Entry(lang.CLASS, Index(s.Class))));
   RarityScrapText->SetColor(s.RarityTextColor);
+  RarityScrapMark->picture = RarityMark(s.Rarity);
   ClassScrapText->SetColor(s.BGColor);
   NewScrapText->SetColor(s.BGSkinColor);
   if (IsChromatic(s)) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/GameManager.h"
+#include "state/RarityMark.h"
 #include "state/Numbers.h"
 
 namespace scrappers {
@@ -96,12 +97,14 @@ void BoxHistoryView::WriteList() {
     const bool starPower = !entry.starPowers.empty();
     row.got->Owner().SetActive(isNew || starPower);
     row.gotDetail->Owner().SetActive(isNew || starPower);
+    row.mark->Owner().SetActive(isNew);
     if (!isNew && !starPower) continue;
     const std::size_t id = Index(isNew ? entry.newScrappers.front() : entry.starPowers.front());
     const ScrapperSO& s = GM->BSO.at(id);
     row.got->SetText(shaped(Entry(lang.ScrappersNames, id)));
     row.got->SetColor(s.RarityTextColor);
     row.gotDetail->SetText(shaped(isNew ? Entry(lang.RARITIES, Index(s.Rarity)) : lang.STAR_POWER));
+    row.mark->picture = RarityMark(s.Rarity);
   }
   const std::size_t first = entries.empty() ? 0 : page * kRowsPerPage + 1;
   const std::size_t last = std::min(entries.size(), (page + 1) * kRowsPerPage);

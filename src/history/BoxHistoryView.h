@@ -32,6 +32,7 @@ struct HistoryRow {
   platform::Ref<platform::Label> points;
   platform::Ref<platform::Label> got;
   platform::Ref<platform::Label> gotDetail;
+  platform::Ref<platform::Image> mark;  // the new scrapper's rarity
 };
 
 // One line of the luck page: what came, and what the odds promised.

@@ -53,6 +53,7 @@ void QuestController::Show(const Shown& state) {
   Progress->SetValue(shown);
   ProgressText->SetText(FloatText(shown) + "/" + FloatText(max));
   CheckMark->SetActive(state.paid);
+  LockMark->SetActive(!state.paid && !state.done);
   ButtonText->SetText(ShapeForDisplay(store, state.paid ? lang.CLAIMED : lang.GET_REWARD));
   GetButton->SetInteractable(!state.paid && state.done);
   shown_ = state;

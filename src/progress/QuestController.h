@@ -31,6 +31,7 @@ class QuestController final : public platform::ComponentOf<QuestController> {
   platform::Ref<platform::Button> GetButton;
   platform::Ref<platform::Slider> Progress;
   platform::Ref<platform::SceneObject> CheckMark;
+  platform::Ref<platform::SceneObject> LockMark;
   QuestSO cQuest;
 
   void OnStart() override;

@@ -12,6 +12,7 @@
 #include "progress/Promotion.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
+#include "state/RarityMark.h"
 
 namespace scrappers {
 
@@ -42,6 +43,7 @@ void ScrapperScript::FillEntry(std::size_t i) {
   const float needed = own.MaxXp.at(Index(level - 1));
 
   MainImage.at(i)->picture = d.MainSprite;
+  RarityMark.at(i)->picture = scrappers::RarityMark(d.Rarity);
   const std::string& name = Entry(lang.ScrappersNames, id);
   Name.at(i)->SetText(ShapeForDisplay(store, name));
   UnAblePanelText.at(i)->SetText(ShapeForDisplay(store, Coloured("grey", lang.UNABLE_PANEL_TXT + " " + name, arabic)));

@@ -41,6 +41,8 @@ class ScrapperScript final : public platform::ComponentOf<ScrapperScript> {
   Refs<platform::Label> SliderText;
   Refs<platform::Label> TrophyText;
   Refs<platform::Image> MainImage;
+  // Each entry's rarity by its shape.
+  Refs<platform::Image> RarityMark;
   Refs<platform::Image> Rank;
   Refs<platform::Image> Progress;
   Refs<platform::Button> ScrapperButton;

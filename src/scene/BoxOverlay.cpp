@@ -130,6 +130,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.FullScrapperImageBL = &Picture(fresh, "FullScrapperImageBL", {0, 300}, {820, 820}, {});
   os.FullScrapperImageBL->color = {1, 1, 1, 0.35f};
   os.FullScrapperImageCL = &Picture(fresh, "FullScrapperImageCL", {0, 300}, {720, 720}, {});
+  os.RarityScrapMark = &Picture(fresh, "RarityScrapMark", {360, 620}, {130, 130}, {});
   platform::Image& band = Picture(fresh, "NewScrapLine", {0, -160}, {kWidth, 190}, os.NemeBackground);
   band.preserveAspect = false;
   os.NewScrapLine = &band;

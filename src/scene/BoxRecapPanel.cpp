@@ -73,7 +73,8 @@ void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager
   platform::SceneObject& models = Node(panel, "RecapRows", {0, 0}, {kListWidth, 0});
   models.SetActive(false);
   platform::SceneObject& fresh = Node(models, "RecapNewRow", {0, 0}, {kListWidth, 70});
-  Text(fresh, "Name", {-200, 0}, {520, 64}, "", 42, palette::kText, HorizontalAlign::Left).bold = true;
+  Picture(fresh, "Mark", {-435, 0}, {52, 52}, {});
+  Text(fresh, "Name", {-170, 0}, {460, 64}, "", 42, palette::kText, HorizontalAlign::Left).bold = true;
   Text(fresh, "Rarity", {250, 0}, {400, 60}, "", 36, palette::kText, HorizontalAlign::Right);
   recap.NewRow = &fresh;
   platform::SceneObject& gain = Node(models, "RecapGainRow", {0, 0}, {kListWidth, 80});

@@ -7,6 +7,7 @@
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
+#include "state/RarityMark.h"
 
 namespace scrappers::screens {
 
@@ -47,7 +48,8 @@ HistoryRow BuildRow(platform::SceneObject& page, std::size_t i) {
   row.got = &Text(object, name + "Got", {310, 28}, {260, 54}, "", 34, palette::kText, HorizontalAlign::Right);
   row.got->bold = true;
   row.gotDetail =
-      &Text(object, name + "GotDetail", {310, -30}, {260, 50}, "", 30, palette::kTextDim, HorizontalAlign::Right);
+      &Text(object, name + "GotDetail", {290, -30}, {220, 50}, "", 30, palette::kTextDim, HorizontalAlign::Right);
+  row.mark = &Picture(object, name + "Mark", {423, -30}, {38, 38}, {});
   return row;
 }
 
@@ -104,9 +106,12 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
   caption->Owner().AddComponent<TranslatedText>().text = &Language::LUCK_NEW_SCRAPPERS;
   for (std::int32_t r = 0; r < 7; ++r) {
     const platform::Color color = RarityTextColor(content, r);
-    view.Rarities.push_back(
-        BuildLine(page, "LuckRarity" + std::to_string(r), 150 - 56 * static_cast<float>(r), caption, color));
+    const std::string name = "LuckRarity" + std::to_string(r);
+    view.Rarities.push_back(BuildLine(page, name, 150 - 56 * static_cast<float>(r), caption, color));
     view.RarityNames.push_back(caption);
+    Picture(*page.FindDescendant(name), name + "Mark", {-420, 0}, {44, 44}, RarityMark(r));
+    caption->Owner().SetLocalPosition({-180, 0, 0});
+    caption->Owner().SetSize({420, 54});
   }
   // Named beside their icons, so that these rows read, and are mirrored, as the others are.
   for (int c = 0; c < 3; ++c) {

@@ -5,6 +5,7 @@
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
+#include "state/RarityMark.h"
 
 namespace scrappers::screens {
 
@@ -75,7 +76,8 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     const platform::Color color = RarityTextColor(content, r);
     const std::string name = "OddsRarity" + std::to_string(r);
     platform::SceneObject& row = Row(card, name, {0, 150 - 58 * static_cast<float>(r)}, {kRowWidth, 56});
-    platform::Label& rarity = Text(row, name + "Name", {-150, 0}, {580, 54}, "", 38, color, HorizontalAlign::Left);
+    Picture(row, name + "Mark", {-415, 0}, {46, 46}, RarityMark(r));
+    platform::Label& rarity = Text(row, name + "Name", {-120, 0}, {520, 54}, "", 38, color, HorizontalAlign::Left);
     rarity.bold = true;
     view.RarityNames.push_back(&rarity);
     view.RarityValues.push_back(
@@ -92,8 +94,9 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     const std::string name = "OddsScrapper" + std::to_string(i);
     platform::SceneObject& row = Row(list, name, {0, 0}, {kRowWidth, view.rowHeight});
     view.Rows.push_back(&row);
+    view.RowMarks.push_back(&Picture(row, name + "Mark", {-415, 0}, {44, 44}, {}));
     view.RowNames.push_back(
-        &Text(row, name + "Name", {-150, 0}, {560, 54}, "", 36, palette::kText, HorizontalAlign::Left));
+        &Text(row, name + "Name", {-125, 0}, {510, 54}, "", 36, palette::kText, HorizontalAlign::Left));
     // As far in from the row's end as the names are from its start.
     view.RowValues.push_back(&Text(row, name + "Value", {kFigureX - 10, 0}, {kFigureWidth, 54}, "", 36,
                                    palette::kText, HorizontalAlign::Right));

@@ -50,6 +50,7 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   const char* names[] = {"A", "B", "C", "D"};
   for (int k = 0; k < 4; ++k)
     slots[k]->push_back(&Picture(entry, names[k], {-105 + 70 * static_cast<float>(k), -200}, {48, 48}, {}));
+  roster.RarityMark.push_back(&Picture(entry, "RarityMark", {30, 200}, {54, 54}, {}));
   roster.PassiveEmpty.push_back(&Picture(entry, "PassiveEmpty", {130, 200}, {56, 56}, {"ability/locked-star-power"}).Owner());
   roster.PassiveIs.push_back(&Picture(entry, "PassiveIs", {130, 200}, {56, 56}, {"ui/star"}).Owner());
 

@@ -192,6 +192,7 @@ TEST_F(QuestsTest, ARewardIsPaidOnceAndOnlyWhenTheTargetIsReached) {
     game.runner().RunFrames(1);
     QuestController& entry = Entry(0);
     EXPECT_EQ(entry.GetButton->Interactable(), c.reached);
+    EXPECT_EQ(entry.LockMark->ActiveSelf(), !c.reached) << "a quest under way shows its lock, not only a faded button";
     EXPECT_EQ(entry.ButtonText->Text(), "Claim");
     EXPECT_EQ(entry.Condition->Text(), "Own the common one");
     for (int press = 0; press < c.presses; ++press) entry.GetReward();
@@ -210,6 +211,7 @@ TEST_F(QuestsTest, ARewardIsPaidOnceAndOnlyWhenTheTargetIsReached) {
     game.runner().RunFrames(1);
     EXPECT_FALSE(entry.GetButton->Interactable());
     EXPECT_TRUE(entry.CheckMark->ActiveSelf());
+    EXPECT_FALSE(entry.LockMark->ActiveSelf());
     EXPECT_EQ(entry.ButtonText->Text(), "Claimed");
     EXPECT_EQ(entry.ProgressText->Text(), "1/1");
     EXPECT_EQ(entry.Progress->Fraction(), 1);

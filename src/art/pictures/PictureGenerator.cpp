@@ -38,6 +38,8 @@ void Paint(Canvas& canvas, const LookBook& looks, const PictureRequest& r) {
       return PaintRankBadge(canvas, r.index);
     case PictureKind::LeagueBadge:
       return PaintLeagueBadge(canvas, r.index);
+    case PictureKind::RarityMark:
+      return PaintRarityMark(canvas, r.index);
     case PictureKind::Box:
       return PaintBox(canvas, r.index);
     case PictureKind::Currency:

@@ -94,6 +94,7 @@ std::optional<PictureRequest> ParsePictureName(std::string_view name) {
   if (p.size() == 3) {
     if (head == "badge" && p[1] == "rank") return Indexed(PictureKind::RankBadge, p[2], 1, 35);
     if (head == "badge" && p[1] == "league") return Indexed(PictureKind::LeagueBadge, p[2], 0, 12);
+    if (head == "badge" && p[1] == "rarity") return Indexed(PictureKind::RarityMark, p[2], 0, 6);
     if (head == "background" && p[1] == "overlay") return Indexed(PictureKind::Overlay, p[2], 0, 6);
     if (head == "background" && p[1] == "icon") return Indexed(PictureKind::Decoration, p[2], 0, 7);
     if (head == "ui" && p[1] == "nav") return Indexed(PictureKind::Navigation, p[2], 0, 3);

@@ -21,6 +21,7 @@ enum class PictureKind {
   EmptyStarPower,
   RankBadge,
   LeagueBadge,
+  RarityMark,
   Box,
   Currency,
   CurrencyPile,
@@ -64,7 +65,7 @@ enum class UiPiece {
 
 inline constexpr int kAdvertBox = 5;
 
-// A picture name taken apart: `id` is the scrapper, `index` the level, slot, rank, league, box
+// A picture name taken apart: `id` is the scrapper, `index` the level, slot, rank, league, rarity, box
 // kind (kAdvertBox for the advert box), currency (0 coins, 1 gems, 2 star points), theme,
 // icon, interface piece or navigation entry.
 struct PictureRequest {

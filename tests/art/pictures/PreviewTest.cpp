@@ -72,7 +72,9 @@ TEST(ArtPreview, WritesContactSheets) {
   abilities.push_back({"ability/locked-gadget", 96, 96});
   abilities.push_back({"ability/locked-star-power", 96, 96});
   sheet("scrappers-abilities.png", 11, abilities);
-  sheet("badges.png", 12, Join({Each("badge/rank/", 1, 35, 96, 96), Each("badge/league/", 0, 12, 96, 96)}));
+  sheet("badges.png", 12,
+        Join({Each("badge/rank/", 1, 35, 96, 96), Each("badge/league/", 0, 12, 96, 96),
+              Each("badge/rarity/", 0, 6, 96, 96), Each("badge/rarity/", 0, 6, 40, 40)}));
   sheet("boxes-currency.png", 6,
         Join({Each("box/", 0, 4, 160, 160),
               {{"box/advert", 160, 160},

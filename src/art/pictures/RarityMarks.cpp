@@ -1,0 +1,66 @@
+// The rarity marks: one shape per rarity, so that a rarity reads without its colour. The shapes
+// differ in outline (round, three, four and more corners, points), and each has a white rim, so
+// that its outline stands out on any card whatever colours the eye can tell apart.
+#include <cmath>
+
+#include "art/pictures/Draw.h"
+#include "art/pictures/Painters.h"
+#include "art/pictures/Palette.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kCentre = 50;
+
+void MarkPath(cairo_t* cr, int rarity) {
+  cairo_new_path(cr);
+  switch (rarity) {
+    case 0:  // common: a plain disc
+      return Circle(cr, kCentre, kCentre, 30);
+    case 1:  // rare: a triangle pointing up
+      return Polygon(cr, {{kCentre, 14}, {86, 80}, {14, 80}});
+    case 2:  // super rare: a square
+      return RoundRect(cr, 20, 20, 60, 60, 5);
+    case 3:  // epic: a tall diamond
+      return Polygon(cr, {{kCentre, 10}, {78, kCentre}, {kCentre, 90}, {22, kCentre}});
+    case 4:  // mythic: a cross
+      return Polygon(cr, {{38, 12}, {62, 12}, {62, 38}, {88, 38}, {88, 62}, {62, 62}, {62, 88}, {38, 88}, {38, 62},
+                          {12, 62}, {12, 38}, {38, 38}});
+    case 5:  // legendary: a five-pointed star
+      return StarPath(cr, kCentre, 53, 40, 17, 5);
+    default:  // chromatic: an eight-pointed burst
+      return StarPath(cr, kCentre, kCentre, 40, 25, 8);
+  }
+}
+
+void FillRainbow(cairo_t* cr) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(10, 10, 90, 90);
+  RainbowStops(p);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
+void PaintRarityMark(Canvas& canvas, int rarity) {
+  cairo_t* cr = canvas.Cr();
+  canvas.FitSquare(100);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  MarkPath(cr, rarity);
+  SetColor(cr, kInk);
+  cairo_set_line_width(cr, 16);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, palette::kWhite);
+  cairo_set_line_width(cr, 9);
+  cairo_stroke_preserve(cr);
+  if (rarity == 6) {
+    FillRainbow(cr);
+  } else {
+    FillRound(cr, palette::Rarity(rarity), 0.25);
+  }
+  cairo_new_path(cr);
+}
+
+}  // namespace art
