@@ -71,6 +71,8 @@ void Frontend::Provide(platform::Services& services) {
   services.textLayout = &layout_;
   services.pointer = &pointer_;
   if (audio_) services.audio = audio_.get();
+  store_ = services.store;
+  log_ = services.log;
 }
 
 Viewport Frontend::CurrentViewport(platform::Scene& scene) const {
@@ -127,7 +129,14 @@ void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT: input_.Type(scene, event.text.text); break;
     case SDL_TEXTEDITING: input_.Compose(event.edit.text); break;
-    case SDL_KEYDOWN: input_.Key(scene, event.key.keysym.sym, event.key.repeat != 0); break;
+    case SDL_KEYDOWN:
+      // F11 fills the screen or gives it back, whatever has the keyboard.
+      if (event.key.keysym.sym == SDLK_F11) {
+        if (event.key.repeat == 0) scene.Fullscreen().Toggle();
+        break;
+      }
+      input_.Key(scene, event.key.keysym.sym, event.key.repeat != 0);
+      break;
     case SDL_MOUSEWHEEL: {
       const float notches = event.wheel.preciseY;
       input_.Wheel(scene, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
@@ -164,6 +173,7 @@ int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFram
                   const std::function<void()>& framesShown) {
   const SignalWatch signals;
   loop.SetDrawStep([this, &scene] { Draw(scene); });
+  if (display_->Window() && store_ && log_ && !kept_) kept_.emplace(display_->Window(), *store_, scene.Fullscreen(), *log_);
   for (int frame = 0; !lifecycle_.Quit(); ++frame) {
     if (maxFrames > 0 && frame == maxFrames) {
       if (framesShown) framesShown();
@@ -175,6 +185,7 @@ int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFram
     while (SDL_PollEvent(&event)) HandleEvent(scene, event);
     lifecycle_.CheckSignals(scene);
     if (lifecycle_.Quit()) break;
+    if (kept_) kept_->Follow(scene.Fullscreen());
     // Once the first frame is up, so that neither looking for a sound device nor drawing the icon
     // holds it back.
     if (frame == 1) {

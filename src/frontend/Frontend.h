@@ -13,6 +13,7 @@
 #include "frontend/FontSet.h"
 #include "frontend/FontTextLayout.h"
 #include "frontend/InputRouter.h"
+#include "frontend/KeptWindow.h"
 #include "frontend/Lifecycle.h"
 #include "frontend/MixerAudio.h"
 #include "frontend/draw/PictureCache.h"
@@ -74,7 +75,8 @@ class Frontend {
   Frontend& operator=(const Frontend&) = delete;
 
   // Puts the services that need SDL into `services`, before the scene is made from them: the
-  // text layout with the real fonts' metrics, the pointer and, unless silent, audio.
+  // text layout with the real fonts' metrics, the pointer and, unless silent, audio. The window
+  // keeps its place in the services' store.
   void Provide(platform::Services& services);
   // Opens the sound device; Run does it after the first frame. Without a device the game
   // plays on silently, and says so in the log.
@@ -83,8 +85,9 @@ class Frontend {
   // An error of the front end's own, in the game's log.
   void Report(const std::string& line) const;
 
-  // Runs the window until the player closes it or a SIGINT, SIGTERM or SIGHUP arrives: events, a frame,
-  // drawing, at the display's pace; or, when `maxFrames` is above 0, for that many frames (to
+  // Runs the window until the player closes it or a SIGINT, SIGTERM or SIGHUP arrives: events, a
+  // frame, drawing, at the display's pace, the window opening where it was last; or, when
+  // `maxFrames` is above 0, for that many frames (to
   // measure start-up, say), calling `framesShown` once they are presented, before the quit.
   // The scene has been told to quit when it returns 0.
   int Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames = 0,
@@ -128,6 +131,9 @@ class Frontend {
   Lifecycle lifecycle_;
   std::optional<SDL_FingerID> finger_;
   std::unique_ptr<MixerAudio> audio_;
+  platform::KeyValueStore* store_ = nullptr;
+  platform::Log* log_ = nullptr;
+  std::optional<KeptWindow> kept_;
   bool audioOpened_ = false;
   bool presented_ = false;
 };

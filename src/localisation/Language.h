@@ -106,7 +106,9 @@ namespace scrappers {
   X(ADS_NOT_READY)                      \
   X(PROFILE_CHOSEN)                     \
   X(COLLECTION_COMPLETE)                \
-  X(CLAIM_ALL)
+  X(CLAIM_ALL)                          \
+  X(TEXT_SIZE)                          \
+  X(FULLSCREEN)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

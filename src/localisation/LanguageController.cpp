@@ -192,6 +192,8 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"IMPORT_PROGRESS", &IMPORT_PROGRESS, &lang.IMPORT_PROGRESS},
       {"PROGRESS_FILE", &PROGRESS_FILE, &lang.PROGRESS_FILE},
       {"IMPORT_WARNING", &IMPORT_WARNING, &lang.IMPORT_WARNING},
+      {"TEXT_SIZE", &TEXT_SIZE, &lang.TEXT_SIZE},
+      {"FULLSCREEN", &FULLSCREEN, &lang.FULLSCREEN},
   };
 }
 

@@ -58,6 +58,7 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   // Opening many boxes and its recap; the settings' own rows and the progress file.
   LabelRef OPEN_TEN, OPEN_ALL, RECAP_TITLE, RECAP_NEW, RECAP_POINTS, RECAP_QUESTS;
   LabelRef SKIP_REVEALS, EXPORT_PROGRESS, IMPORT_PROGRESS, PROGRESS_FILE, IMPORT_WARNING;
+  LabelRef TEXT_SIZE, FULLSCREEN;
   Refs<platform::Label> COMING_SOON;
 
   void OnCreate() override;

@@ -25,6 +25,10 @@ std::vector<std::string> SplitAtLineFeeds(const std::string& text) {
 
 }  // namespace
 
+float TextFixer::LaidSize(const platform::Label& label) const {
+  return label.FontSize() * GetScene().TextSize().Factor();
+}
+
 void TextFixer::OnFrame() {
   myText = Owner().GetComponent<platform::Label>();
   if (!myText) return;
@@ -32,7 +36,7 @@ void TextFixer::OnFrame() {
   // The result depends only on the text and the label's font, size and width: while none of
   // them changed and the label still shows the result, there is nothing to redo.
   if (label.Text() == done_.result && EnterText == done_.source && label.GetFont().name == done_.fontName &&
-      label.FontSize() == done_.size && Owner().Size().x == done_.width)
+      LaidSize(label) == done_.size && Owner().Size().x == done_.width)
     return;
   Holder = SplitAtLineFeeds(EnterText);
   StartRoutine("Fix", Fix());
@@ -60,7 +64,7 @@ platform::Routine TextFixer::Fix() {
       if (!FixedText[k].empty() && FixedText[k] != "\n") TextHolder += FixedText[k] + "\n";
   }
   label.SetText(TextHolder);
-  done_ = {EnterText, label.GetFont().name, label.FontSize(), Owner().Size().x, TextHolder};
+  done_ = {EnterText, label.GetFont().name, LaidSize(label), Owner().Size().x, TextHolder};
   co_await platform::WaitEndOfFrame{};
 }
 

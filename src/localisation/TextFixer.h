@@ -35,6 +35,8 @@ class TextFixer final : public platform::ComponentOf<TextFixer> {
 
  private:
   platform::Routine Fix();
+  // The size the label lays its lines at, before any shrinking: a new text size asks for new lines.
+  float LaidSize(const platform::Label& label) const;
 
   // What the last fix was made of and gave; the same again gives the same result.
   struct Done {

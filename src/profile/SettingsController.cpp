@@ -36,7 +36,31 @@ void SettingsController::MotionButton() {
   }
 }
 
-void SettingsController::OnCreate() { ReadStoredMotion(); }
+void SettingsController::OnCreate() {
+  ReadStoredMotion();
+  ReadStoredTextSize();
+}
+
+void SettingsController::TextSizeButton() {
+  platform::TextSizeSetting& size = GetScene().TextSize();
+  size.SetPercent(size.NextPercent());
+  try {
+    Engine().store->SetInt(kTextSizeKey, size.Percent());
+  } catch (const platform::StoreError& e) {
+    Engine().log->Error(std::string("the text size could not be stored: ") + e.what());
+    GM->Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
+  }
+}
+
+void SettingsController::ReadStoredTextSize() {
+  try {
+    GetScene().TextSize().SetPercent(Engine().store->GetInt(kTextSizeKey, 100));
+  } catch (const platform::StoreError& e) {
+    Engine().log->Error(std::string("the text size could not be read, texts stay at 100%: ") + e.what());
+  }
+}
+
+void SettingsController::FullscreenButton() { GetScene().Fullscreen().Toggle(); }
 
 void SettingsController::ReadStoredMotion() {
   try {
@@ -71,6 +95,10 @@ void SettingsController::OnFrame() {
   const bool skip = SkipReveals(store);
   SkipImage->picture = skip ? On : Off;
   SkipText->SetText(ShapeForDisplay(store, Entry(onOff, skip ? 0 : 1)));
+  TextSizeText->SetText(ShapeForDisplay(store, std::to_string(GetScene().TextSize().Percent()) + "%"));
+  const bool fullscreen = GetScene().Fullscreen().On();
+  FullscreenImage->picture = fullscreen ? On : Off;
+  FullscreenText->SetText(ShapeForDisplay(store, Entry(onOff, fullscreen ? 0 : 1)));
 }
 
 void SettingsController::Reset() {

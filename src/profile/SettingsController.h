@@ -19,6 +19,8 @@ class GameManager;
 // The store key of the reduced-motion switch: a setting of this machine's player, kept beside the
 // save record rather than in it, so that the record keeps its format.
 inline constexpr const char* kReducedMotionKey = "ReducedMotion";
+// The store key of the text size, a percentage: kept the same way.
+inline constexpr const char* kTextSizeKey = "TextSize";
 
 // The settings panel: music and sound-effect switches that every audio source of the scene
 // follows, the reduced-motion switch that the scene's movers and animations ask, the switch that
@@ -34,6 +36,9 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   platform::Ref<platform::Label> MotionText;
   platform::Ref<platform::Image> SkipImage;
   platform::Ref<platform::Label> SkipText;
+  platform::Ref<platform::Label> TextSizeText;
+  platform::Ref<platform::Image> FullscreenImage;
+  platform::Ref<platform::Label> FullscreenText;
   platform::Picture On;
   platform::Picture Off;
   std::vector<platform::Ref<platform::AudioSource>> Music;
@@ -45,9 +50,15 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   void MotionButton();
   // Switches the "skip reveals" setting, which the store keeps beside the save record.
   void SkipRevealsButton();
+  // Takes the next text size (100%, 125%, 150%, then 100% again), stored at once.
+  void TextSizeButton();
+  // Asks the window to fill the screen or to be a window again; the front end keeps it.
+  void FullscreenButton();
   void Reset();
   // Reads the stored reduced-motion switch: before anything moves, and after an import.
   void ReadStoredMotion();
+  // Reads the stored text size, before the first text is laid out.
+  void ReadStoredTextSize();
   void OnCreate() override;
   void OnFrame() override;
 };

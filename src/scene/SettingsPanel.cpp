@@ -1,5 +1,5 @@
-// The settings panel: music and sound effects, language, reduced motion, reset with a
-// confirmation, and the pages outside the game.
+// The settings panel: music and sound effects, language, reduced motion, text size, fullscreen,
+// reset with a confirmation, and the pages outside the game.
 #include "localisation/LanguageButtonText.h"
 #include "localisation/LanguageController.h"
 #include "profile/ResetConfirmation.h"
@@ -40,32 +40,32 @@ SwitchRowParts SwitchRow(platform::SceneObject& card, const std::string& name, f
 SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::SceneObject& controller,
                                        GameManager& gm, LanguageController& language,
                                        platform::Ref<platform::TextMirror>& termsMirror) {
-  platform::SceneObject& panel = Overlay(canvas, "SettingsPanel", {920, 1580});
+  platform::SceneObject& panel = Overlay(canvas, "SettingsPanel", {920, 1840});
   platform::SceneObject& card = *panel.FindDescendant("SettingsPanelCard");
   auto& settings = controller.AddComponent<SettingsController>();
   settings.GM = &gm;
   settings.On = {"ui/toggle-on"};
   settings.Off = {"ui/toggle-off"};
 
-  language.SETTINGS_TITLE = &Text(card, "SETTINGS_TITLE", {0, 700}, {700, 100}, "Settings", 64);
+  language.SETTINGS_TITLE = &Text(card, "SETTINGS_TITLE", {0, 830}, {700, 100}, "Settings", 64);
   language.SETTINGS_TITLE->bold = true;
-  platform::Button& close = Button(card, "SettingsClose", {390, 700}, {100, 100}, palette::kWarn);
+  platform::Button& close = Button(card, "SettingsClose", {390, 830}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "SettingsCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
   Shortcut(close, {platform::Key::Escape});
 
-  const SwitchRowParts music = SwitchRow(card, "Settings0", 540, "Music", settings.MusicImage, settings.MusicText);
+  const SwitchRowParts music = SwitchRow(card, "Settings0", 670, "Music", settings.MusicImage, settings.MusicText);
   language.Settings.push_back(&music.caption);
   music.button.onPress.Add(settings, &SettingsController::MusicButton);
-  const SwitchRowParts sfx = SwitchRow(card, "Settings1", 410, "Sound effects", settings.SfxImage, settings.SfxText);
+  const SwitchRowParts sfx = SwitchRow(card, "Settings1", 540, "Sound effects", settings.SfxImage, settings.SfxText);
   language.Settings.push_back(&sfx.caption);
   sfx.button.onPress.Add(settings, &SettingsController::SfxButton);
   const SwitchRowParts skip =
-      SwitchRow(card, "SkipReveals", 280, "Skip reveals", settings.SkipImage, settings.SkipText);
+      SwitchRow(card, "SkipReveals", 410, "Skip reveals", settings.SkipImage, settings.SkipText);
   language.SKIP_REVEALS = &skip.caption;
   skip.button.onPress.Add(settings, &SettingsController::SkipRevealsButton);
 
-  platform::SceneObject& languageRow = Row(card, "Settings2", {0, 150}, kRow);
+  platform::SceneObject& languageRow = Row(card, "Settings2", {0, 280}, kRow);
   language.Settings.push_back(&Text(languageRow, "Settings2Caption", {-170, 20}, {480, 70}, "Language", 46,
                                     palette::kText, HorizontalAlign::Left));
   language.LANGUE =
@@ -78,12 +78,23 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
                              [languageButtonText](LanguageController& c) { c.ChangeLanguage(*languageButtonText); });
 
   const SwitchRowParts motion =
-      SwitchRow(card, "ReducedMotion", 20, "Reduce motion", settings.MotionImage, settings.MotionText);
+      SwitchRow(card, "ReducedMotion", 150, "Reduce motion", settings.MotionImage, settings.MotionText);
   language.REDUCED_MOTION = &motion.caption;
   motion.button.onPress.Add(settings, &SettingsController::MotionButton);
 
+  platform::SceneObject& textSizeRow = Row(card, "TextSize", {0, 20}, kRow);
+  language.TEXT_SIZE =
+      &Text(textSizeRow, "TextSizeCaption", {-170, 0}, {480, 80}, "Text size", 46, palette::kText, HorizontalAlign::Left);
+  platform::Button& textSize = Button(textSizeRow, "TextSizeButton", {250, 0}, {300, 110}, palette::kButton, "100%", 46);
+  settings.TextSizeText = &CaptionOf(textSize);
+  textSize.onPress.Add(settings, &SettingsController::TextSizeButton);
+  const SwitchRowParts fullscreen =
+      SwitchRow(card, "Fullscreen", -110, "Fullscreen", settings.FullscreenImage, settings.FullscreenText);
+  language.FULLSCREEN = &fullscreen.caption;
+  fullscreen.button.onPress.Add(settings, &SettingsController::FullscreenButton);
+
   // Resetting is for good: it asks once more.
-  platform::Button& reset = Button(card, "RESET0", {0, -120}, {760, 120}, palette::kWarn, "Reset", 44);
+  platform::Button& reset = Button(card, "RESET0", {0, -250}, {760, 120}, palette::kWarn, "Reset", 44);
   language.RESET.push_back(&CaptionOf(reset));
   platform::SceneObject& confirm = Overlay(canvas, "ResetConfirm", {860, 620});
   platform::SceneObject& confirmCard = *confirm.FindDescendant("ResetConfirmCard");
@@ -102,17 +113,17 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   Closes(no, confirm);
   Shortcut(no, {platform::Key::Escape});
   Opens(reset, confirm);
-  BuildProgressFileRow(canvas, card, -260, settings, gm, language);
+  BuildProgressFileRow(canvas, card, -390, settings, gm, language);
 
-  language.Settings.push_back(&Text(card, "Settings3Caption", {0, -390}, {760, 70}, "About", 40, palette::kTextDim));
-  platform::Button& rate = Button(card, "RATE", {0, -490}, {760, 110}, palette::kAccept, "Rate us", 44);
+  language.Settings.push_back(&Text(card, "Settings3Caption", {0, -520}, {760, 70}, "About", 40, palette::kTextDim));
+  platform::Button& rate = Button(card, "RATE", {0, -620}, {760, 110}, palette::kAccept, "Rate us", 44);
   rate.onPress.Add(gm, &GameManager::Rate);
   language.RATE = &CaptionOf(rate);
   platform::Button& policy =
-      Button(card, "POLICY0", {-195, -640}, {370, 110}, palette::kPanelLight, "Privacy policy", 38);
+      Button(card, "POLICY0", {-195, -770}, {370, 110}, palette::kPanelLight, "Privacy policy", 38);
   policy.onPress.Add(gm, &GameManager::Policy);
   language.POLICY.push_back(&CaptionOf(policy));
-  platform::Button& terms = Button(card, "SettingsTerms", {195, -640}, {370, 110}, palette::kPanelLight, "Terms of use", 38);
+  platform::Button& terms = Button(card, "SettingsTerms", {195, -770}, {370, 110}, palette::kPanelLight, "Terms of use", 38);
   terms.onPress.Add(gm, &GameManager::Terms);
   termsMirror = &CaptionOf(terms).Owner().AddComponent<platform::TextMirror>();
 

@@ -143,6 +143,37 @@ TEST_F(SettingsTest, AConfirmedResetClosesThePanelsAndEveryScreenShowsTheResetSt
   EXPECT_EQ(gm.ScrappersCount(), 1);
 }
 
+TEST_F(SettingsTest, TheTextSizeStepsRoundItsThreeSizesIsStoredAtOnceAndHoldsFromTheNextStart) {
+  Press("SettingsButton");
+  const platform::Label& shown = *settings().TextSizeText;
+  for (const auto& [percent, text] : {std::pair{125, "125%"}, std::pair{150, "150%"}, std::pair{100, "100%"},
+                                      std::pair{125, "125%"}}) {
+    Press("TextSizeButton");
+    game.runner().RunFrames(1);
+    EXPECT_EQ(game.scene().TextSize().Percent(), percent);
+    EXPECT_EQ(game.services.store.GetInt(kTextSizeKey, -1), percent);
+    EXPECT_EQ(shown.Text(), text);
+  }
+  game.Restart();  // as after a kill: nothing else was saved
+  EXPECT_EQ(game.scene().TextSize().Percent(), 125);
+  game.services.store.SetInt(kTextSizeKey, 7);  // not a size the game offers
+  game.Restart();
+  EXPECT_EQ(game.scene().TextSize().Percent(), 100);
+}
+
+TEST_F(SettingsTest, TheFullscreenSwitchAsksTheWindowAndShowsItsState) {
+  Press("SettingsButton");
+  Press("FullscreenButton");
+  game.runner().RunFrames(1);
+  EXPECT_TRUE(game.scene().Fullscreen().On());
+  EXPECT_EQ(settings().FullscreenImage->picture, settings().On);
+  EXPECT_EQ(settings().FullscreenText->Text(), "On");
+  Press("FullscreenButton");
+  game.runner().RunFrames(1);
+  EXPECT_FALSE(game.scene().Fullscreen().On());
+  EXPECT_EQ(settings().FullscreenText->Text(), "Off");
+}
+
 TEST_F(SettingsTest, ItsRowsAreMirroredInArabicAndTurnBackWhenTheLanguageChanges) {
   Press("SettingsButton");
   game.services.store.SetString("Language", "HI");  // the language button's next is Arabic

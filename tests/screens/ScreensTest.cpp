@@ -1,6 +1,6 @@
-// The game's screens drawn for real, offscreen, in five scripts: each is written to
-// build/screenshots/ to be looked at, and every text shown must fit its box and have glyphs in
-// the fonts it is drawn with.
+// The game's screens drawn for real, offscreen, in five scripts and at the smallest and largest
+// text size: each is written to build/screenshots/ to be looked at, and every text shown must fit
+// its box and have glyphs in the fonts it is drawn with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,16 +62,22 @@ void InDrawingOrder(const platform::SceneObject& object, std::vector<const platf
   for (const auto& child : object.Children()) InDrawingOrder(*child, out);
 }
 
-class ScreensTest : public ::testing::TestWithParam<const char*>, public testing::OnScreen {
+struct Looks {
+  const char* language;
+  int textPercent;
+};
+
+class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnScreen {
  protected:
-  ScreensTest() : OnScreen(GetParam(), 1080, 1920) {}
+  ScreensTest() : OnScreen(GetParam().language, 1080, 1920, GetParam().textPercent) {}
 
   // Draws a frame, writes it and checks every shown label.
   void Shoot(const std::string& screen) {
     driver.RunFrames(1);
     const auto folder = std::filesystem::path(SCRAPPERS_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    driver.Screenshot(folder / (std::string(GetParam()) + "-" + screen + ".png"));
+    const std::string size = GetParam().textPercent == 100 ? "" : std::to_string(GetParam().textPercent) + "-";
+    driver.Screenshot(folder / (std::string(GetParam().language) + "-" + size + screen + ".png"));
     ExpectTheNoticeCoversNothing(screen);
     for (const platform::Label* label : scene.FindAll<platform::Label>()) {
       if (!label->Owner().ActiveInHierarchy() || label->Text().empty()) continue;
@@ -277,8 +283,18 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Shoot("detail-chromatic");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreensTest, ::testing::Values("EN", "FR", "ES", "RU", "ZH", "HI", "AR"),
-                         [](const auto& language) { return std::string(language.param); });
+std::vector<Looks> EveryLanguageAt(int textPercent) {
+  std::vector<Looks> looks;
+  for (const char* language : {"EN", "FR", "ES", "RU", "ZH", "HI", "AR"}) looks.push_back({language, textPercent});
+  return looks;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Looks>& info) {
+  return std::string(info.param.language) + "_" + std::to_string(info.param.textPercent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensTest, ::testing::ValuesIn(EveryLanguageAt(100)), NameOf);
+INSTANTIATE_TEST_SUITE_P(LargestText, ScreensTest, ::testing::ValuesIn(EveryLanguageAt(150)), NameOf);
 
 }  // namespace
 }  // namespace scrappers

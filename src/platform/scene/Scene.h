@@ -11,7 +11,9 @@
 #include "platform/loop/FrameTime.h"
 #include "platform/loop/Scheduler.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/FullscreenSetting.h"
 #include "platform/scene/MotionSetting.h"
+#include "platform/scene/TextSizeSetting.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -32,6 +34,9 @@ class Scene {
   Camera& MainCamera() { return camera_; }
   MotionSetting& Motion() { return motion_; }
   const MotionSetting& Motion() const { return motion_; }
+  TextSizeSetting& TextSize() { return textSize_; }
+  FullscreenSetting& Fullscreen() { return fullscreen_; }
+  const TextSizeSetting& TextSize() const { return textSize_; }
 
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
@@ -117,6 +122,8 @@ class Scene {
   Scheduler scheduler_;
   Camera camera_;
   MotionSetting motion_;
+  TextSizeSetting textSize_;
+  FullscreenSetting fullscreen_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> registry_;
   std::vector<Component*> frameSteppers_;

@@ -36,7 +36,8 @@ class Label final : public ComponentOf<Label> {
   // The byte index where each display line starts, from the scene's text layout for the
   // current text, font, size and box. Computed again only when one of them changed.
   const std::vector<int>& LineStarts() const { return Lines().starts; }
-  // The size the text is drawn at, after shrinking to fit.
+  // The size the text is drawn at: its own size grown by the scene's text size, after shrinking
+  // to fit.
   float DrawnSize() const { return Lines().size; }
   // Whether the text fits its box (at the smallest size it may shrink to, if need be).
   bool Fits() const { return Lines().fits; }
@@ -57,6 +58,7 @@ class Label final : public ComponentOf<Label> {
     float minSize = -1;
     Vec2 box{-1, -1};
     bool wrap = false;
+    float factor = 0;
     TextLines lines;
   };
   mutable Cache cache_;

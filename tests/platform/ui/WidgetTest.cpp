@@ -138,6 +138,39 @@ TEST_F(WidgetTest, LabelLineBreaksFollowItsTextAndBox) {
   EXPECT_EQ(label.LineStarts(), (std::vector<int>{0}));
 }
 
+// With the fixed metric a size-20 character is 10 wide and its line 24 high.
+TEST_F(WidgetTest, TheTextSizeGrowsEveryLabelAsFarAsItsBoxAllowsButNeverBelowItsOwnSize) {
+  struct Case {
+    const char* what;
+    Vec2 box;
+    float minSize;
+    float drawnAt150;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"room to grow", {400, 100}, 0, 30, true},
+      {"a box one line high gives back only what it must", {400, 30}, 0, 25, true},
+      {"a box too small already keeps the size it had", {30, 30}, 0, 20, false},
+      {"a label allowed to shrink may still shrink as far", {30, 30}, 8, 14, true},
+  };
+  for (const Case& c : cases) {
+    auto& object = scene.CreateObject(c.what);
+    object.SetSize(c.box);
+    auto& label = object.AddComponent<Label>();
+    label.SetFontSize(20);
+    label.SetMinFontSize(c.minSize);
+    label.SetText("abcd");
+    scene.TextSize().SetPercent(100);
+    const float drawnAt100 = label.DrawnSize();
+    scene.TextSize().SetPercent(150);
+    EXPECT_GE(label.DrawnSize(), drawnAt100) << c.what;
+    EXPECT_NEAR(label.DrawnSize(), c.drawnAt150, 1.3f) << c.what;
+    EXPECT_EQ(label.Fits(), c.fits) << c.what;
+  }
+  scene.TextSize().SetPercent(130);  // not a step
+  EXPECT_EQ(scene.TextSize().Percent(), 100);
+}
+
 TEST_F(WidgetTest, ARowIsMirroredWhileItsFirstTextReadsRightToLeft) {
   SceneObject& row = scene.CreateObject("row");
   row.AddComponent<MirroredRow>();
