@@ -143,4 +143,10 @@ const Look& LookBook::Of(int id) const {
   return looks_[static_cast<std::size_t>(std::clamp(id, 0, kScrapperCount - 1))];
 }
 
+Rgb LookBook::RarityColor(int rarity) const {
+  for (const Look& look : looks_)
+    if (look.rarity == rarity) return look.rarityColor;
+  return palette::kSteel;
+}
+
 }  // namespace art

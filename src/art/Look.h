@@ -62,6 +62,8 @@ class LookBook {
   // With `report`, every word that could not be used is written to the diagnostic log.
   LookBook(const ArtContent& content, bool report);
   const Look& Of(int id) const;
+  // A rarity's colour, as its first scrapper has it; steel for a rarity no scrapper has.
+  Rgb RarityColor(int rarity) const;
 
  private:
   std::vector<Look> looks_;

@@ -14,8 +14,8 @@ void PaintEmptySlot(Canvas& canvas, bool starPower);
 void PaintStat(Canvas& canvas, const Look& look, PictureKind stat);
 void PaintRankBadge(Canvas& canvas, int rank);
 void PaintLeagueBadge(Canvas& canvas, int league);
-// Rarity 0 (common) to 6 (chromatic).
-void PaintRarityMark(Canvas& canvas, int rarity);
+// Rarity 0 (common) to 6 (chromatic), filled with its colour (chromatic with the rainbow).
+void PaintRarityMark(Canvas& canvas, int rarity, Rgb color);
 void PaintBox(Canvas& canvas, int kind);
 void PaintCurrency(Canvas& canvas, int currency);
 void PaintCurrencyPile(Canvas& canvas, int currency);

@@ -39,7 +39,7 @@ void Paint(Canvas& canvas, const LookBook& looks, const PictureRequest& r) {
     case PictureKind::LeagueBadge:
       return PaintLeagueBadge(canvas, r.index);
     case PictureKind::RarityMark:
-      return PaintRarityMark(canvas, r.index);
+      return PaintRarityMark(canvas, r.index, looks.RarityColor(r.index));
     case PictureKind::Box:
       return PaintBox(canvas, r.index);
     case PictureKind::Currency:

@@ -5,7 +5,7 @@
 
 #include "art/pictures/Draw.h"
 #include "art/pictures/Painters.h"
-#include "art/pictures/Palette.h"
+#include "art/Palette.h"
 
 namespace art {
 
@@ -44,7 +44,7 @@ void FillRainbow(cairo_t* cr) {
 
 }  // namespace
 
-void PaintRarityMark(Canvas& canvas, int rarity) {
+void PaintRarityMark(Canvas& canvas, int rarity, Rgb color) {
   cairo_t* cr = canvas.Cr();
   canvas.FitSquare(100);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -58,7 +58,7 @@ void PaintRarityMark(Canvas& canvas, int rarity) {
   if (rarity == 6) {
     FillRainbow(cr);
   } else {
-    FillRound(cr, palette::Rarity(rarity), 0.25);
+    FillRound(cr, color, 0.25);
   }
   cairo_new_path(cr);
 }
