@@ -302,6 +302,12 @@ INSTANTIATE_TEST_SUITE_P(
                      WriteText(path, R"({"Quests":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}");
                    },
                    {"quests.json: not valid JSON: ", "nested more than 64 deep"}},
+        BrokenCase{"AKeyTwice", "boxes.json",
+                   [](const std::filesystem::path& path) {
+                     const std::string text = ReadText(path);
+                     WriteText(path, text.substr(0, text.rfind('}')) + R"(, "Boxes": []})");
+                   },
+                   {"boxes.json: not valid JSON: ", "the key \"Boxes\" appears twice in one object"}},
         BrokenCase{"DeepValueQuotedAsAnExcerpt", "boxes.json",
                    Edit([](Json& j) {
                      Json deep = 7;

@@ -72,8 +72,10 @@ Json ParseDocument(std::string_view text) {
       case Json::parse_event_t::object_end: keys.pop_back(); break;
       case Json::parse_event_t::key:
         if (!keys.back().insert(parsed.get_ref<const std::string&>()).second)
-          throw Json::other_error::create(
-              501, "the key " + Excerpt(parsed, 60) + " appears twice in one object", nullptr);
+          // A parse error, as the library's own faults are, so that every reader that refuses
+          // broken JSON refuses this too.
+          throw Json::parse_error::create(
+              101, 0, "the key " + Excerpt(parsed, 60) + " appears twice in one object", nullptr);
         break;
       default: break;
     }
