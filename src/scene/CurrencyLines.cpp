@@ -1,4 +1,6 @@
-// The player's three balances in a row of pills; every page that spends or pays out shows them.
+// The player's three balances in a row of pills; every page that spends or pays out shows them,
+// and each counts to its new amount when it changes.
+#include "platform/ui/CountUp.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -31,6 +33,7 @@ void BuildCurrencyLines(platform::SceneObject& parent, GameManager& gm, platform
     platform::Label& amount = Text(pill, std::string(line.name) + "Text", {36, 0}, {220, 70}, "0", 46,
                                    CurrencyColor(line.currency), platform::HorizontalAlign::Left);
     amount.bold = true;
+    amount.Owner().AddComponent<platform::CountUp>();
     (gm.*line.labels).push_back(&amount);
     x += 345;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/CountUp.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -33,6 +34,7 @@ struct Parts {
   const platform::ScrollBar* bar = nullptr;
   const platform::AppearAnimation* appear = nullptr;
   const platform::FadeOut* fade = nullptr;
+  const platform::CountUp* count = nullptr;
   const platform::TextShadow* shadow = nullptr;
   const platform::TextOutline* outline = nullptr;
   bool clip = false;
@@ -49,6 +51,7 @@ Parts PartsOf(const platform::SceneObject& object) {
     if (auto* bar = platform::ComponentAs<platform::ScrollBar>(c)) p.bar = bar;
     if (auto* appear = platform::ComponentAs<platform::AppearAnimation>(c); appear && appear->ActiveAndEnabled()) p.appear = appear;
     if (auto* fade = platform::ComponentAs<platform::FadeOut>(c); fade && fade->ActiveAndEnabled()) p.fade = fade;
+    if (auto* count = platform::ComponentAs<platform::CountUp>(c); count && count->ActiveAndEnabled()) p.count = count;
     if (auto* shadow = platform::ComponentAs<platform::TextShadow>(c); shadow && shadow->Enabled()) p.shadow = shadow;
     if (auto* outline = platform::ComponentAs<platform::TextOutline>(c); outline && outline->Enabled()) p.outline = outline;
     if (platform::ComponentAs<platform::ClipRect>(c) && c.Enabled()) p.clip = true;
@@ -194,7 +197,7 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
   if (state.alpha <= 0.002f || state.animationScale <= 0) return;
 
   if (p.image && p.image->Enabled()) DrawImage(*p.image, size, state, LookOf(p, pressed, p.image->color));
-  if (p.label && p.label->Enabled()) DrawLabel(*p.label, p.shadow, p.outline, state);
+  if (p.label && p.label->Enabled()) DrawLabel(*p.label, p.shadow, p.outline, p.count, state);
   if (p.clip) {
     const Bounds b = BoundsOf(state.toOutput, -size.x / 2, size.y / 2, size.x, size.y);
     const int left = static_cast<int>(std::floor(b.minX));
@@ -314,7 +317,8 @@ void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State
 }
 
 void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextShadow* shadow,
-                            const platform::TextOutline* outline, const State& state) {
+                            const platform::TextOutline* outline, const platform::CountUp* count,
+                            const State& state) {
   const bool focused = &label == focusedLabel_;
   if (label.Text().empty() && !focused) return;
   const Vec2 box = label.Owner().Size();
@@ -325,6 +329,11 @@ void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextSh
 
   std::string composed;
   std::string_view text = label.Text();
+  // A number counting to its new value is drawn as it stands in the count.
+  if (count) {
+    composed = count->Shown();
+    text = composed;
+  }
   if (focused && !input_.composition.empty()) {
     composed = label.Text();
     composed += input_.composition;

@@ -16,6 +16,7 @@
 
 namespace platform {
 class Image;
+class CountUp;
 class Label;
 class Scene;
 class TextOutline;
@@ -77,7 +78,7 @@ class SceneDrawer {
   void Visit(const platform::SceneObject& object, const State& parent);
   void DrawImage(const platform::Image& image, platform::Vec2 size, const State& state, platform::Color color);
   void DrawLabel(const platform::Label& label, const platform::TextShadow* shadow, const platform::TextOutline* outline,
-                 const State& state);
+                 const platform::CountUp* count, const State& state);
   // Draws a texture over a rectangle of the object, tinted and faded by `mod`.
   void Quad(const Texture& texture, const LocalRect& rect, const State& state, platform::Color mod,
             const SDL_Rect* source = nullptr);

@@ -5,6 +5,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ColumnStack.h"
+#include "platform/ui/CountUp.h"
+#include "platform/ui/Label.h"
 
 namespace platform {
 namespace {
@@ -144,6 +146,53 @@ TEST_F(AnimationTest, AColumnStackKeepsTheNewestInTheMiddleAndEarlierOnesAbove) 
   second.Destroy();
   runner.RunSeconds(2);
   EXPECT_NEAR(first.LocalPosition().y, 0, 0.01);  // back down once alone
+}
+
+// The label holds its new number at once; the drawing counts to it from what it showed, also
+// when a count is overtaken by the next number, and shows any other text as it stands.
+TEST_F(AnimationTest, ACountUpCountsFromTheNumberShownToTheLabelsNewOne) {
+  SceneObject& object = scene.CreateObject("amount");
+  auto& label = object.AddComponent<Label>();
+  label.SetText("100");
+  auto& count = object.AddComponent<CountUp>();
+  count.duration = 0.5f;
+  runner.RunFrames(1);
+  EXPECT_EQ(count.Shown(), "100") << "the first number is not counted to";
+
+  label.SetText("300");
+  EXPECT_EQ(count.Shown(), "100") << "until the next frame starts the count";
+  runner.RunFrames(2);
+  const int midway = std::stoi(count.Shown());
+  EXPECT_GT(midway, 100);
+  EXPECT_LT(midway, 300);
+  EXPECT_EQ(label.Text(), "300");
+
+  label.SetText("50");  // overtaken: down from where the count stood
+  runner.RunFrames(1);
+  EXPECT_LE(std::stoi(count.Shown()), midway);
+  EXPECT_GT(std::stoi(count.Shown()), 50);
+  runner.RunSeconds(0.5);
+  EXPECT_FALSE(count.Counting());
+  EXPECT_EQ(count.Shown(), "50");
+
+  label.SetText("Max");
+  runner.RunFrames(1);
+  EXPECT_EQ(count.Shown(), "Max");
+  label.SetText("10");
+  runner.RunFrames(1);
+  EXPECT_EQ(count.Shown(), "10") << "nothing to count from";
+
+  scene.Motion().SetReduced(true);
+  label.SetText("20");
+  runner.RunFrames(1);
+  EXPECT_EQ(count.Shown(), "20");
+  EXPECT_FALSE(count.Counting());
+
+  scene.Motion().SetReduced(false);
+  label.SetText("90");
+  runner.RunFrames(1);
+  count.Finish();
+  EXPECT_EQ(count.Shown(), "90");
 }
 
 }  // namespace
