@@ -1,6 +1,6 @@
 #include "economy/FreeReward.h"
 
-#include "localisation/CurrencyName.h"
+#include "state/CurrencyName.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "state/GameManager.h"

@@ -8,6 +8,7 @@
 #include "history/StoredBoxHistory.h"
 #include "platform/log/RepeatedFailure.h"
 #include "platform/scene/Component.h"
+#include "state/SaveHook.h"
 
 namespace scrappers {
 
@@ -30,6 +31,10 @@ class BoxHistoryKeeper final : public platform::ComponentOf<BoxHistoryKeeper> {
   // that batch is committed, Written() says so; a batch that failed is simply not followed by it.
   bool AddUnwritten(platform::StoreBatch& batch);
   void Written();
+  // The two above, for the game manager's saves to call.
+  SaveHook ForSave() {
+    return {[this](platform::StoreBatch& batch) { return AddUnwritten(batch); }, [this] { Written(); }};
+  }
 
   // Reads the stored history again, as at creation: an import has replaced it.
   void Reload();

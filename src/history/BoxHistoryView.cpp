@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "boxes/OpenScript.h"
 #include "history/BoxHistoryKeeper.h"
 #include "history/Luck.h"
 #include "localisation/Lang.h"
@@ -87,7 +86,7 @@ void BoxHistoryView::WriteList() {
     row.row->SetActive(fromNewest < entries.size());
     if (fromNewest >= entries.size()) continue;
     const history::BoxHistoryEntry& entry = entries[entries.size() - 1 - fromNewest];
-    row.box->picture = OS->Boxes.at(Index(entry.kind)).MainSprite;
+    row.box->picture = BoxPictures.at(Index(entry.kind));
     row.time->SetText(shaped(entry.time));
     row.currency->picture = CurrencyIcons.at(Index(entry.currency));
     row.amount->SetText(shaped(std::to_string(entry.amount)));

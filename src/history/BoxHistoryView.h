@@ -19,7 +19,6 @@ namespace scrappers {
 
 class BoxHistoryKeeper;
 class GameManager;
-class OpenScript;
 
 // One box of the history list.
 struct HistoryRow {
@@ -50,7 +49,6 @@ class BoxHistoryView final : public platform::ComponentOf<BoxHistoryView> {
 
   platform::Ref<BoxHistoryKeeper> History;
   platform::Ref<GameManager> GM;
-  platform::Ref<OpenScript> OS;
 
   platform::Ref<platform::SceneObject> ListPage;
   platform::Ref<platform::SceneObject> LuckPage;
@@ -60,6 +58,8 @@ class BoxHistoryView final : public platform::ComponentOf<BoxHistoryView> {
   platform::Color Other;
   // By currency: coins, gems, star points.
   std::vector<platform::Picture> CurrencyIcons;
+  // By box kind.
+  std::vector<platform::Picture> BoxPictures;
 
   std::vector<HistoryRow> Rows;
   platform::Ref<platform::Button> Newer;

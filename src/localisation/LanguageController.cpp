@@ -18,7 +18,6 @@
 #include "platform/system/SystemLanguage.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "state/GameManager.h"
 
 namespace scrappers {
 
@@ -280,7 +279,7 @@ void LanguageController::OnLanguageChanged() {
 
 void LanguageController::AllFixer_Text() {
   const std::string code = StoredLanguage(*Engine().store);
-  const platform::Font& font = GM->LanguageFont(code, "CH");
+  const platform::Font& font = Fonts->LanguageFont(code, "CH");
   const platform::ShapeOptions options{.keepDiacritics = ShowTashkeel, .hinduDigits = UseHinduNumbers};
   for (platform::Label* label : GetScene().FindAll<platform::Label>()) {
     label->SetFont(font);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "localisation/ScriptFonts.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -15,7 +16,6 @@ class Label;
 
 namespace scrappers {
 
-class GameManager;
 struct Language;
 
 // Picks the first language from the system's, loads the file of the stored language after
@@ -32,7 +32,7 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   static constexpr const char* kCycle[] = {"FR", "ES", "RU", "ZH", "HI", "AR", "EN"};
   static constexpr const char* defaultLanguage = "EN";
 
-  platform::Ref<GameManager> GM;
+  platform::Ref<const ScriptFonts> Fonts;
   bool ShowTashkeel = false;
   bool UseHinduNumbers = false;
   LabelRef Debug0;

@@ -2,7 +2,7 @@
 // newest first, and per box kind what they gave against what their odds promised.
 #include "boxes/OpenScript.h"
 #include "history/BoxHistoryView.h"
-#include "localisation/CurrencyName.h"
+#include "state/CurrencyName.h"
 #include "localisation/TranslatedText.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -131,14 +131,14 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
 
 }  // namespace
 
-void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm, OpenScript& os,
+void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm,
                        BoxHistoryKeeper& history, const Content& content) {
   platform::SceneObject& panel = Overlay(canvas, "BoxHistoryPanel", {980, 1760});
   platform::SceneObject& card = *panel.FindDescendant("BoxHistoryPanelCard");
   auto& view = panel.AddComponent<BoxHistoryView>();
   view.History = &history;
   view.GM = &gm;
-  view.OS = &os;
+  for (const BoxesSO& box : content.Boxes) view.BoxPictures.push_back(box.MainSprite);
   view.Chosen = palette::kButton;
   view.Other = palette::kPanelLight;
   for (int c = 0; c < 3; ++c) view.CurrencyIcons.push_back(CurrencyIcon(static_cast<Currency>(c)));

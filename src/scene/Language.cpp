@@ -28,16 +28,16 @@ std::span<const std::string_view> LabelsNotShownYet() { return kNotShownYet; }
 
 LanguageController& BuildLanguageController(platform::Scene& scene, GameManager& gm) {
   auto& controller = scene.CreateObject("LanguageController").AddComponent<LanguageController>();
-  controller.GM = &gm;
+  controller.Fonts = &gm.Fonts;
   return controller;
 }
 
-void FinishLanguage(platform::Scene& scene, LanguageController& controller) {
+void FinishLanguage(platform::Scene& scene, GameManager& gm, LanguageController& controller) {
   // The font holders: labels drawn in each script's font, read by name.
-  GameManager& gm = *controller.GM;
   platform::SceneObject& fonts = scene.CreateObject("Fonts");
   const std::pair<const char*, platform::Font> holders[] = {
-      {"ARFONT", gm.AR}, {"RUFONT", gm.RU}, {"ENFONT", gm.EN}, {"CHFONT", gm.ZH}, {"HIFONT", gm.HI}};
+      {"ARFONT", gm.Fonts.AR}, {"RUFONT", gm.Fonts.RU}, {"ENFONT", gm.Fonts.EN},
+      {"CHFONT", gm.Fonts.ZH}, {"HIFONT", gm.Fonts.HI}};
   for (const auto& [name, font] : holders) fonts.AddChild(name).AddComponent<platform::Label>().SetFont(font);
   gm.NickNameText->Owner().AddComponent<FontChanger>();
 

@@ -117,16 +117,16 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   gm.Candy = &candy;
   gm.CandyBackgroudPanel = &candyPanels;
   screens::BuildSeasonalLayers(world, gm);
-  gm.AR = {"font/arabic"};
-  gm.RU = {"font/cyrillic"};
-  gm.EN = {"font/latin"};
-  gm.ZH = {"font/chinese"};
-  gm.HI = {"font/devanagari"};
-  gm.AlphabetAR = kAlphabetAR;
-  gm.AlphabetRU = kAlphabetRU;
-  gm.AlphabetZH = kAlphabetZH;
-  gm.AlphabetCN = kAlphabetCN;
-  gm.AlphabetHI = kAlphabetHI;
+  gm.Fonts.AR = {"font/arabic"};
+  gm.Fonts.RU = {"font/cyrillic"};
+  gm.Fonts.EN = {"font/latin"};
+  gm.Fonts.ZH = {"font/chinese"};
+  gm.Fonts.HI = {"font/devanagari"};
+  gm.Fonts.AlphabetAR = kAlphabetAR;
+  gm.Fonts.AlphabetRU = kAlphabetRU;
+  gm.Fonts.AlphabetZH = kAlphabetZH;
+  gm.Fonts.AlphabetCN = kAlphabetCN;
+  gm.Fonts.AlphabetHI = kAlphabetHI;
   gm.Gadget = {"ability/locked-gadget"};
   gm.PowerStar = {"ability/locked-star-power"};
   gm.SfxSound = {{"sound/refuse"}};
@@ -152,6 +152,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, language, content);
   out.os = &os;
   out.history = os.History = &boxes.AddComponent<BoxHistoryKeeper>();
+  gm.JoinSave(out.history->ForSave());
   auto& adBox = boxes.AddComponent<AdBoxOffer>();
   adBox.GM = &gm;
   adBox.OS = &os;
@@ -159,7 +160,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   adBox.reveals = os.OpenPanel->GetComponent<platform::PanelSet>();
   platform::Button& miniGames = screens::BuildHomePage(*pages.home, gm, os, adBox, language, content);
   screens::BuildOddsPanel(canvas, *pages.home, gm, os, content);
-  screens::BuildHistoryPanel(canvas, *pages.home, gm, os, *out.history, content);
+  screens::BuildHistoryPanel(canvas, *pages.home, gm, *out.history, content);
   // The overlay covers the whole screen; what must not be pressed while it is open are the box
   // buttons under it.
   os.OtherElements = {pages.home->FindDescendant("BoxButtons")};
@@ -205,7 +206,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   out.settings->Music.push_back(&music);
 
   out.wipe = &scene.CreateObject("StoreWipe").AddComponent<Delete>();
-  screens::FinishLanguage(scene, language);
+  screens::FinishLanguage(scene, gm, language);
   return out;
 }
 

@@ -46,7 +46,7 @@ constexpr float kBannerCentre = -kHeight / 2 + 150 + kBannerHeight / 2;
 LanguageController& BuildLanguageController(platform::Scene& scene, GameManager& gm);
 // Last, once every screen has handed over its labels: the font holders, the diagnostic labels,
 // and the check that no label the controller writes is missing (it throws, naming them).
-void FinishLanguage(platform::Scene& scene, LanguageController& language);
+void FinishLanguage(platform::Scene& scene, GameManager& gm, LanguageController& language);
 // The names of the controller's label fields on screens the scene does not build yet.
 std::span<const std::string_view> LabelsNotShownYet();
 
@@ -116,7 +116,7 @@ void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager
 void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm, OpenScript& os,
                     const Content& content);
 // The history panel into the canvas, and the button that opens it onto `home`.
-void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm, OpenScript& os,
+void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm,
                        BoxHistoryKeeper& history, const Content& content);
 // Three offers of upgrade points side by side in `row`, for scrappers whose roster entries are
 // already built: each shows its scrapper's name as the entry does.

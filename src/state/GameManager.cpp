@@ -60,6 +60,18 @@ void GameManager::OnStart() {
   SortScrappers();
 }
 
+void GameManager::Alert(std::string_view alertText) {
+  platform::SceneObject& alert = GetScene().Copy(*AlertTemplate, {0, 0, 0}, 0, CanvasTransform);
+  auto* label = alert.GetComponentInChildren<platform::Label>();
+  if (!label) throw std::logic_error("the alert template has no text label");
+  label->SetFont(Fonts.LanguageFont(StoredLanguage(*Engine().store), "CN"));
+  label->SetText(std::string(alertText));
+}
+
+void GameManager::ChooseNicknameFont() {
+  if (const platform::Font* font = Fonts.NicknameFont(PlayerName)) NickNameText->SetFont(*font);
+}
+
 void GameManager::OnFrame() {
   SaveIfRequested();
   // Told once the language has arrived, so that the player reads it in their own.

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "localisation/ScriptFonts.h"
 #include "platform/log/RepeatedFailure.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Assets.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/Ref.h"
 #include "state/PlayerData.h"
 #include "state/QuestSO.h"
+#include "state/SaveHook.h"
 #include "state/ScrapperSO.h"
 
 namespace platform {
@@ -129,16 +132,7 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   bool TellStoreDamaged = false;
 
   // Fonts and alphabets by script.
-  platform::Font AR;
-  platform::Font RU;
-  platform::Font EN;
-  platform::Font ZH;
-  platform::Font HI;
-  std::u16string AlphabetAR;
-  std::u16string AlphabetRU;
-  std::u16string AlphabetZH;
-  std::u16string AlphabetCN;
-  std::u16string AlphabetHI;
+  ScriptFonts Fonts;
 
   // Seasonal backgrounds.
   platform::Ref<platform::SceneObject> SkullParent;
@@ -181,6 +175,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // loses nothing that was done. The first call in a frame writes at once; later ones in the
   // same frame are written together in the game manager's next every-frame step.
   void SaveProgress();
+  // Stores `hook`'s keys in every write of the save record from now on.
+  void JoinSave(SaveHook hook) { saveHooks_.push_back(std::move(hook)); }
   // Whether the last attempt to store the progress failed; the game then ends with an error.
   bool LastSaveFailed() const { return lastSaveFailed_; }
   // A record's text read and checked whole against this game: its content and its live arrays.
@@ -208,10 +204,7 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // progress/ScrapPanel.cpp: the progress panel.
   void UpdateScrapPanel();
 
-  // localisation/LanguageFont.cpp: the font of a language, and the alert written in it.
-  // The font of a stored language code; besides "ZH", `otherChineseCode` is taken as Chinese too
-  // (the alert and the whole-scene pass each know another one), and any code not named is Latin.
-  const platform::Font& LanguageFont(std::string_view code, std::string_view otherChineseCode) const;
+  // A transient alert, in the current language's font.
   void Alert(std::string_view alertText);
 
   // profile/Nickname.cpp, profile/IconSelection.cpp: the nickname, the profile icon and the
@@ -248,7 +241,7 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   bool LayersMove() const;
   void SaveIfRequested();
   void TrySave(bool tellPlayer);
-  // localisation/NicknameFont.cpp.
+  // The nickname label takes the font of the script the name is written in.
   void ChooseNicknameFont();
 
   // profile/IconSelection.cpp.
@@ -259,6 +252,7 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // What the icon grid shows as owned, as the progress panel last wrote it.
   std::vector<bool> iconsShowHave_;
   bool saveRequested_ = false;
+  std::vector<SaveHook> saveHooks_;
   bool lastSaveFailed_ = false;
   platform::RepeatedFailure saving_{"saving the progress"};
   std::uint64_t savedFrame_ = ~std::uint64_t{0};

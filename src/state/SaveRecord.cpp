@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "boxes/OpenScript.h"
-#include "history/BoxHistoryKeeper.h"
 #include "platform/Services.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -148,15 +146,16 @@ std::string GameManager::LiveRecordText() {
   return platform::json::ToCompact(pData);
 }
 
-// The boxes the history has not stored yet go in the same commit: one durable write a frame, and
-// never a record that holds a box whose history entry was lost.
+// What the joined parts have not stored yet goes in the same commit: one durable write a frame,
+// and never a record that holds a box whose history entry was lost.
 void GameManager::SaveData() {
   platform::StoreBatch batch;
   batch.SetString(kSaveDataKey, LiveRecordText());
-  BoxHistoryKeeper* history = OS ? OS->History.get() : nullptr;
-  const bool withHistory = history != nullptr && history->AddUnwritten(batch);
+  std::vector<const SaveHook*> added;
+  for (const SaveHook& hook : saveHooks_)
+    if (hook.addUnwritten(batch)) added.push_back(&hook);
   Engine().store->Commit(batch);
-  if (withHistory) history->Written();
+  for (const SaveHook* hook : added) hook->written();
 }
 
 // As a returning start would: the record in the store becomes the live state, and the main

@@ -308,7 +308,7 @@ TEST_F(LanguageControllerTest, ALabelExpectedButMissingStopsTheStart) {
   }
   // The scene's last building step is the one that checks.
   controller().CLIC = nullptr;
-  EXPECT_THROW(screens::FinishLanguage(game.scene(), controller()), std::logic_error);
+  EXPECT_THROW(screens::FinishLanguage(game.scene(), game.gm(), controller()), std::logic_error);
 }
 
 TEST_F(LanguageControllerTest, AShortLabelGroupIsReportedAndTheRestStillWritten) {

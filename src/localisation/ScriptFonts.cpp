@@ -1,7 +1,6 @@
-// The nickname is drawn in the font of the script it is written in.
-#include "platform/ui/Label.h"
+#include "localisation/ScriptFonts.h"
+
 #include "platform/ui/Utf8.h"
-#include "state/GameManager.h"
 
 namespace scrappers {
 
@@ -9,12 +8,21 @@ namespace {
 bool SameAt(const std::u16string& alphabet, std::size_t j, char16_t c) { return j < alphabet.size() && alphabet[j] == c; }
 }  // namespace
 
+const platform::Font& ScriptFonts::LanguageFont(std::string_view code, std::string_view otherChineseCode) const {
+  if (code == "AR") return AR;
+  if (code == "RU") return RU;
+  if (code == "ZH" || code == otherChineseCode) return ZH;
+  if (code == "HI") return HI;
+  return EN;
+}
+
 // Each character of the name is looked for at the positions of the Russian alphabet only, so
 // only that many characters of every alphabet take part, and the last character of the name
 // that matches one decides. An alphabet shorter than the Russian one simply matches nothing
 // past its end.
-void GameManager::ChooseNicknameFont() {
-  for (const char16_t ch : platform::utf8::ToUtf16(PlayerName)) {
+const platform::Font* ScriptFonts::NicknameFont(const std::string& name) const {
+  const platform::Font* chosen = nullptr;
+  for (const char16_t ch : platform::utf8::ToUtf16(name)) {
     for (std::size_t j = 0; j < AlphabetRU.size(); ++j) {
       const platform::Font* font = nullptr;
       if (AlphabetRU[j] == ch) {
@@ -27,11 +35,12 @@ void GameManager::ChooseNicknameFont() {
         font = &ZH;
       }
       if (font) {
-        NickNameText->SetFont(*font);
+        chosen = font;
         break;
       }
     }
   }
+  return chosen;
 }
 
 }  // namespace scrappers
