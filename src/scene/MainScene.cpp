@@ -153,6 +153,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   out.os = &os;
   out.history = os.History = &boxes.AddComponent<BoxHistoryKeeper>();
   gm.JoinSave(out.history->ForSave());
+  gm.FinishBeforeQuit = [&os] { os.FinishOpenBox(); };
   auto& adBox = boxes.AddComponent<AdBoxOffer>();
   adBox.GM = &gm;
   adBox.OS = &os;

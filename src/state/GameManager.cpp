@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "boxes/OpenScript.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
@@ -150,9 +149,8 @@ void GameManager::MoneyLine() {
 void GameManager::OnAppPause(bool /*paused*/) { TrySave(true); }
 
 // The application is going away: the player is not told, the exit code says it.
-// A box that was paid for is given whole: the steps its taps would still have run are run now.
 void GameManager::OnAppQuit() {
-  if (OS) OS->FinishOpenBox();
+  if (FinishBeforeQuit) FinishBeforeQuit();
   TrySave(false);
 }
 

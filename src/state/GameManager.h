@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -177,6 +178,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void SaveProgress();
   // Stores `hook`'s keys in every write of the save record from now on.
   void JoinSave(SaveHook hook) { saveHooks_.push_back(std::move(hook)); }
+  // Run at a quit before the last save: a box that was paid for is given whole there.
+  std::function<void()> FinishBeforeQuit;
   // Whether the last attempt to store the progress failed; the game then ends with an error.
   bool LastSaveFailed() const { return lastSaveFailed_; }
   // A record's text read and checked whole against this game: its content and its live arrays.
