@@ -59,11 +59,11 @@ QuestController& BuildEntry(platform::SceneObject& list, GameManager& gm, const 
   claim.onPress.Add(controller, &QuestController::GetReward);
   controller.GetButton = &claim;
   controller.ButtonText = claim.Owner().FindDescendant("GetButtonText")->GetComponent<platform::Label>();
-  // A quest still under way says so by a shape as well as by its faded button.
-  controller.LockMark = &Picture(claim.Owner(), "QuestLocked", {0, 48}, {44, 44}, {"ui/lock"}).Owner();
   platform::Image& check = Picture(entry, "CheckMark", {468, 98}, {76, 76}, {"ui/check"});
   controller.CheckMark = &check.Owner();
   check.Owner().SetActive(false);
+  // A quest still under way says so by a shape in the same corner, as well as by its faded button.
+  controller.LockMark = &Picture(entry, "QuestLocked", {468, 98}, {60, 60}, {"ui/lock"}).Owner();
   return controller;
 }
 

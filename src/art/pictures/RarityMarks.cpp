@@ -1,5 +1,5 @@
 // The rarity marks: one shape per rarity, so that a rarity reads without its colour. The shapes
-// differ in outline (round, three, four and more corners, points), and each has a white rim, so
+// differ in outline (round, three and four corners, arms, points, a hole), and each has a white rim, so
 // that its outline stands out on any card whatever colours the eye can tell apart.
 #include <cmath>
 
@@ -17,11 +17,11 @@ void MarkPath(cairo_t* cr, int rarity) {
   cairo_new_path(cr);
   switch (rarity) {
     case 0:  // common: a plain disc
-      return Circle(cr, kCentre, kCentre, 30);
+      return Circle(cr, kCentre, kCentre, 28);
     case 1:  // rare: a triangle pointing up
       return Polygon(cr, {{kCentre, 14}, {86, 80}, {14, 80}});
     case 2:  // super rare: a square
-      return RoundRect(cr, 20, 20, 60, 60, 5);
+      return RoundRect(cr, 16, 16, 68, 68, 5);
     case 3:  // epic: a tall diamond
       return Polygon(cr, {{kCentre, 10}, {78, kCentre}, {kCentre, 90}, {22, kCentre}});
     case 4:  // mythic: a cross
@@ -29,8 +29,11 @@ void MarkPath(cairo_t* cr, int rarity) {
                           {12, 62}, {12, 38}, {38, 38}});
     case 5:  // legendary: a five-pointed star
       return StarPath(cr, kCentre, 53, 40, 17, 5);
-    default:  // chromatic: an eight-pointed burst
-      return StarPath(cr, kCentre, kCentre, 40, 25, 8);
+    default:  // chromatic: a ring, the rainbow's
+      Circle(cr, kCentre, kCentre, 38);
+      cairo_new_sub_path(cr);
+      cairo_arc_negative(cr, kCentre, kCentre, 19, 2 * kPi, 0);
+      return cairo_close_path(cr);
   }
 }
 
@@ -50,10 +53,10 @@ void PaintRarityMark(Canvas& canvas, int rarity, Rgb color) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   MarkPath(cr, rarity);
   SetColor(cr, kInk);
-  cairo_set_line_width(cr, 16);
+  cairo_set_line_width(cr, 12);
   cairo_stroke_preserve(cr);
   SetColor(cr, palette::kWhite);
-  cairo_set_line_width(cr, 9);
+  cairo_set_line_width(cr, 7);
   cairo_stroke_preserve(cr);
   if (rarity == 6) {
     FillRainbow(cr);

@@ -116,11 +116,12 @@ SurfacePtr Display::ReadPixels() const {
   return surface;
 }
 
-void Display::SavePng(const std::filesystem::path& file) const {
-  const SurfacePtr pixels = ReadPixels();
+void Display::SavePng(const std::filesystem::path& file) const { WritePng(*ReadPixels(), file); }
+
+void WritePng(const SDL_Surface& pixels, const std::filesystem::path& file) {
   // A frame is opaque: Cairo's 24-bit format reads the same bytes and ignores the alpha byte.
-  cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels),
-                                                               CAIRO_FORMAT_RGB24, pixels->w, pixels->h, pixels->pitch);
+  cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels.pixels),
+                                                               CAIRO_FORMAT_RGB24, pixels.w, pixels.h, pixels.pitch);
   const cairo_status_t status = cairo_surface_write_to_png(image, file.c_str());
   cairo_surface_destroy(image);
   if (status != CAIRO_STATUS_SUCCESS)

@@ -58,4 +58,7 @@ class Display {
   bool videoStarted_ = false;
 };
 
+// Writes ARGB8888 pixels, taken as opaque, as a PNG; throws when the file cannot be written.
+void WritePng(const SDL_Surface& pixels, const std::filesystem::path& file);
+
 }  // namespace frontend
