@@ -120,7 +120,8 @@ void BM_OpenBoxesWithinAFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenBoxesWithinAFrame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Ten thousand boxes opened at once through the same steps as tap by tap, and their recap shown,
-// from the starting collection each time; the one save at the end goes to SQLite too.
+// from the starting collection each time; each iteration ends in its own frame's save, a durable
+// SQLite commit, as every "Open all" does.
 void BM_OpenTenThousandAtOnce(benchmark::State& state) {
   Game game;
   GameManager& gm = *game.main.gm;
@@ -128,6 +129,7 @@ void BM_OpenTenThousandAtOnce(benchmark::State& state) {
   OpenMany& many = *game.scene.FindAll<OpenMany>().front();
   RecapPanel& recap = *game.scene.FindAll<RecapPanel>().front();
   std::size_t gains = 0;
+  std::chrono::steady_clock::duration wall{};
   for (auto _ : state) {
     state.PauseTiming();
     game.main.settings->Reset();
@@ -135,13 +137,20 @@ void BM_OpenTenThousandAtOnce(benchmark::State& state) {
     gm.SortScrappers();
     gm.Coins = 0;
     os.OpenBox(4);
+    // The game saves at most once a frame: a frame between the iterations lets each one save.
+    game.runner.RunFrames(1);
+    game.store.DeleteKey("SAVEDATA");
     state.ResumeTiming();
+    const auto opened = std::chrono::steady_clock::now();
     recap.Show(many.Open(10000));
+    wall += std::chrono::steady_clock::now() - opened;
     gains += recap.Shown().gains.size();
+    state.PauseTiming();
+    if (!game.store.HasKey("SAVEDATA")) return state.SkipWithError("the boxes were not saved");
+    state.ResumeTiming();
   }
   benchmark::DoNotOptimize(gains);
-  state.counters["boxes_per_second"] =
-      benchmark::Counter(10000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  CountBoxes(state, 10000 * static_cast<std::int64_t>(state.iterations()), wall);
 }
 BENCHMARK(BM_OpenTenThousandAtOnce)->Unit(benchmark::kMillisecond);
 

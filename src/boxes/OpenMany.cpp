@@ -21,14 +21,14 @@ namespace {
 class ManyAtOnce {
  public:
   explicit ManyAtOnce(OpenScript& os) : os_(os), sound_(os.Owner().GetComponent<platform::AudioSource>()) {
-    os_.openingMany = true;
+    os_.BeginMany();
     if (sound_) {
       wasEnabled_ = sound_->Enabled();
       sound_->SetEnabled(false);
     }
   }
   ~ManyAtOnce() {
-    os_.openingMany = false;
+    os_.EndMany();
     if (sound_) sound_->SetEnabled(wasEnabled_);
   }
   ManyAtOnce(const ManyAtOnce&) = delete;
@@ -92,7 +92,7 @@ BoxRecap OpenMany::Open(std::int32_t boxes) {
           shortOf = price.currency;
           break;
         }
-        gm.ChestPanelElements_ON(kind);
+        gm.ChestPanelElements_ON(kind, false);
         os.OpenBox(kind);
       }
       os.MoneyPage();
@@ -102,13 +102,14 @@ BoxRecap OpenMany::Open(std::int32_t boxes) {
       os.ScrapperPage();
       if (gm.UnableScrapalList.size() < missing) tally.NewScrapper(*os.CurrentScrapper);
       TallyPoints(os, tally);
-      while (os.OpenPanel->ActiveSelf()) {
+      while (os.BoxOpen()) {
         os.GetScrapperPoint();
         TallyPoints(os, tally);
       }
     }
   }
   Quests->RecountOwned();
+  gm.ShowScrapPanel();
   gm.MoneyLine();
   gm.SaveProgress();
   return tally.Finish(gm, kind, opened, shortOf);

@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/DateTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -43,7 +44,11 @@ void OpenScript::OpenBox(std::int32_t index) {
   opening.expected = ExpectationOf(ComputeBoxOdds(Boxes.at(Index(index)), index, DrawStateOf(gm)));
   std::int32_t& counter = gm.qCurrentValue.at(price.questCounter);
   counter = SaturatingAdd(counter, 1);
-  OpenPanel->SetActive(true);
+  if (openingMany) {
+    manyBoxOpen_ = true;
+  } else {
+    OpenPanel->SetActive(true);
+  }
   next_ = Step::Money;
   currentBox = index;
   itemsRemain = ItemsToCome(gm, Boxes.at(Index(index)).ItemsCount);
@@ -63,12 +68,27 @@ std::int32_t OpenScript::ItemsToCome(const GameManager& gm, std::int32_t itemsCo
 
 void OpenScript::FinishOpenBox() {
   if (!OpenPanel->ActiveSelf()) return;
-  const bool wasMany = std::exchange(openingMany, true);
+  const bool wasMany = openingMany;
+  if (!wasMany) BeginMany();
   if (next_ == Step::Money) MoneyPage();
   if (next_ == Step::FirstItem) ScrapperPage();
-  while (OpenPanel->ActiveSelf()) GetScrapperPoint();
-  openingMany = wasMany;
+  while (BoxOpen()) GetScrapperPoint();
+  if (!wasMany) EndMany();
 }
+
+void OpenScript::BeginMany() {
+  openingMany = true;
+  manyBoxOpen_ = OpenPanel->ActiveSelf();
+  manyStarLevelsApplied_ = false;
+  manyOpenedAt_ = platform::FormatDateTime(Engine().dateTime->Now());
+}
+
+void OpenScript::EndMany() {
+  openingMany = false;
+  if (!manyBoxOpen_) OpenPanel->SetActive(false);
+}
+
+bool OpenScript::BoxOpen() const { return openingMany ? manyBoxOpen_ : OpenPanel->ActiveSelf(); }
 
 BoxPrice OpenScript::PriceNow(std::int32_t index) const {
   return index == kAdvertBoxKind && isAdChest ? FreeOfCharge() : PriceOf(Boxes.at(Index(index)));

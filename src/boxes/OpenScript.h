@@ -114,6 +114,13 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   // currency lines and the save once at the end.
   bool openingMany = false;
 
+  // Boxes opened many at once begin and end here. Meanwhile nothing is drawn, so the overlay
+  // stays shown from box to box and goes at the end, once the last box has closed.
+  void BeginMany();
+  void EndMany();
+  // Whether the box on the overlay is still being opened.
+  bool BoxOpen() const;
+
   void OpenBox(std::int32_t index);
   // A box button's press: the box opens as OpenBox opens it, and the main screen's candy layer
   // makes way for it.
@@ -158,6 +165,20 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   std::int32_t Draw(const RangeTable& table);
   void GrantStarPower();
   void CloseBox();
+  // Of boxes opened many at once: when they were asked for (the time each of them is recorded
+  // with), whether the one being opened is still open, and whether the star powers' levels have
+  // been applied since they began and no star power was given since (the progress refresh then
+  // leaves them, which it would otherwise walk at every item).
+  std::string manyOpenedAt_;
+  bool manyBoxOpen_ = false;
+  bool manyStarLevelsApplied_ = false;
+
+  // What a step shows on its panel; boxes opened many at once show none of it.
+  void ShowMoney();
+  void ShowNewScrapper(const ScrapperSO& s);
+  // The progress panel's promotions at each item; boxes opened many at once show the panel once,
+  // at the end.
+  void RefreshProgress();
   void PlayOnce(const platform::Sound& clip);
   const std::vector<platform::Sound>& VoiceOf(const ScrapperInfo& scrapperInfo) const;
 };

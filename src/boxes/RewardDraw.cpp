@@ -24,6 +24,12 @@
 
 namespace scrappers {
 
+void OpenScript::RefreshProgress() {
+  if (!openingMany) return GM->UpdateScrapPanel();
+  GM->ApplyPromotions(!manyStarLevelsApplied_);
+  manyStarLevelsApplied_ = true;
+}
+
 std::int32_t OpenScript::Draw(const RangeTable& table) {
   const auto& row = table.at(Index(currentBox));
   return Engine().random->Int(row[0], row[1]);
@@ -31,36 +37,39 @@ std::int32_t OpenScript::Draw(const RangeTable& table) {
 
 void OpenScript::MoneyPage() {
   GameManager& gm = *GM;
-  platform::KeyValueStore& store = *Engine().store;
   HoldButton(1);
   next_ = Step::FirstItem;
   currentMoney = Engine().random->Int(0, 3);
-  MoneyTypeImage->picture = MoneyTypeSprites.at(Index(currentMoney));
-  MoneyTypeIcon->picture = MoneyIconSprites.at(Index(currentMoney));
-  const Language& lang = Lang();
   switch (currentMoney) {
     case 0:
       givenMoney = Draw(CoinsRange);
       gm.Coins = SaturatingAdd(gm.Coins, givenMoney);
-      MoneyTypeText->SetText(ShapeForDisplay(store, lang.OPENBOX_COINS));
       break;
     case 1:
       givenMoney = Draw(GemsAndTickets);
       gm.Gems = SaturatingAdd(gm.Gems, givenMoney);
-      MoneyTypeText->SetText(ShapeForDisplay(store, lang.OPENBOX_GEMS));
       break;
     default:
       givenMoney = Draw(BlingsRange);
       gm.Stars = SaturatingAdd(gm.Stars, givenMoney);
-      MoneyTypeText->SetText(ShapeForDisplay(store, lang.OPENBOX_BLING));
       break;
   }
-  PlayOnce(givenMoneyClip.at(Index(currentMoney)));
   opening.currency = currentMoney;
   opening.amount = givenMoney;
-  GivenMoneyCount->SetText(std::to_string(givenMoney));
-  if (Index(currentMoney) < MoneyTextColors.size()) GivenMoneyCount->SetColor(MoneyTextColors[Index(currentMoney)]);
   bgState = currentMoney + 1;
+  if (!openingMany) ShowMoney();
+}
+
+void OpenScript::ShowMoney() {
+  const std::size_t kind = Index(currentMoney);
+  MoneyTypeImage->picture = MoneyTypeSprites.at(kind);
+  MoneyTypeIcon->picture = MoneyIconSprites.at(kind);
+  const Language& lang = Lang();
+  const std::string* names[] = {&lang.OPENBOX_COINS, &lang.OPENBOX_GEMS, &lang.OPENBOX_BLING};
+  MoneyTypeText->SetText(ShapeForDisplay(*Engine().store, *names[std::min<std::size_t>(kind, 2)]));
+  PlayOnce(givenMoneyClip.at(kind));
+  GivenMoneyCount->SetText(std::to_string(givenMoney));
+  if (kind < MoneyTextColors.size()) GivenMoneyCount->SetColor(MoneyTextColors[kind]);
 }
 
 void OpenScript::ScrapperPage() {
@@ -107,16 +116,31 @@ const ScrapperSO& OpenScript::NewScrapper(const std::vector<const ScrapperSO*>& 
 
 void OpenScript::GetNewScrapper() {
   GameManager& gm = *GM;
-  platform::KeyValueStore& store = *Engine().store;
-  const Language& lang = Lang();
   gm.ChestPanelElements_OFF();
   HoldButton(3);
   isAdChest = false;
   const ScrapperSO& s = NewScrapper(gm.UnableScrapalList);
   CurrentScrapper = &s;
-  const std::size_t id = Index(s.Id);
-  gm.ScrapperHave.at(id) = true;
+  gm.ScrapperHave.at(Index(s.Id)) = true;
   opening.newScrappers.push_back(s.Id);
+  bgState = 6;
+  if (openingMany) {
+    RefreshProgress();
+    gm.SortScrappers();
+    return;
+  }
+  ShowNewScrapper(s);
+  BackGroundController();
+  RefreshProgress();
+  gm.SortScrappers();
+  gm.MoneyLine();
+}
+
+void OpenScript::ShowNewScrapper(const ScrapperSO& s) {
+  const GameManager& gm = *GM;
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  const std::size_t id = Index(s.Id);
   FullScrapperImageBL->picture = s.FullySprite;
   FullScrapperImageCL->picture = s.FullySprite;
   GetedScrapperName->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, id)));
@@ -142,11 +166,6 @@ void OpenScript::GetNewScrapper() {
     NewScrapLine->picture = NemeBackground;
     NewScrapLine->color = s.BGColor;
   }
-  bgState = 6;
-  BackGroundController();
-  gm.UpdateScrapPanel();
-  gm.SortScrappers();
-  gm.MoneyLine();
 }
 
 void OpenScript::GetScrapperPoint() {
@@ -155,7 +174,7 @@ void OpenScript::GetScrapperPoint() {
     if (Engine().random->Int(0, 100) == 0 && !gm.StarAbleScrappers.empty()) {
       gm.ChestPanelElements_OFF();
       GrantStarPower();
-      gm.UpdateScrapPanel();
+      RefreshProgress();
       gm.MoneyLine();
       return;
     }
@@ -191,7 +210,7 @@ void OpenScript::GetScrapperPoint() {
   opening.trophies = SaturatingAdd(opening.trophies, givenTrophys);
   // The progress refresh moves levels and leagues on, so it runs at every item however the box
   // is opened; what only shows waits, for boxes opened many at once, until the last is open.
-  gm.UpdateScrapPanel();
+  RefreshProgress();
   if (openingMany) return;
   platform::KeyValueStore& store = *Engine().store;
   const Language& lang = Lang();
@@ -206,16 +225,21 @@ void OpenScript::GetScrapperPoint() {
 void OpenScript::CloseBox() {
   GameManager& gm = *GM;
   isAdChest = false;
-  OpenPanel->SetActive(false);
   bgState = 6;
-  BackGroundController();
-  BG->picture = BGSprites.at(6);
+  if (openingMany) {
+    manyBoxOpen_ = false;
+  } else {
+    OpenPanel->SetActive(false);
+    BackGroundController();
+    BG->picture = BGSprites.at(6);
+  }
   gm.ChestPanelElements_OFF();
   for (auto& element : OtherElements) element->SetActive(true);
-  gm.UpdateScrapPanel();
-  // Recorded before the save, which stores the history's new entry with the record.
+  RefreshProgress();
+  // Recorded before the save, which stores the history's new entry with the record. Boxes
+  // opened many at once share the time they were asked for.
   if (History) {
-    opening.time = platform::FormatDateTime(Engine().dateTime->Now());
+    opening.time = openingMany ? manyOpenedAt_ : platform::FormatDateTime(Engine().dateTime->Now());
     History->Record(std::move(opening));
   }
   // Boxes opened many at once show their currencies and are stored together once the last one is open.
@@ -238,6 +262,8 @@ void OpenScript::GrantStarPower() {
   // The level becomes 12 at the next progress refresh; the lists are not rebuilt here.
   if (!gm.ScrapperStarPower.at(id)) opening.starPowers.push_back(static_cast<std::int32_t>(id));
   gm.ScrapperStarPower.at(id) = true;
+  manyStarLevelsApplied_ = false;
+  if (openingMany) return;
   StarPowerScrapperImage->picture = gm.BSO.at(id).Icon;
   ShowParagraph(store, *StarPowerScrapperDesc, Entry(lang.ScrappersStarPowerDesc, id));
   const bool arabic = IsArabic(store);

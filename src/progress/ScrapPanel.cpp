@@ -25,61 +25,34 @@ void SetBar(platform::Slider& bar, std::int32_t value, std::int32_t max) {
 }  // namespace
 
 void GameManager::UpdateScrapPanel() {
-  platform::KeyValueStore& store = *Engine().store;
-  const ScrapperSO& profile = BSO.at(Index(IconIndex));
-  const std::size_t id = Index(profile.Id);
+  ApplyPromotions();
+  ShowScrapPanel();
+}
 
-  if (Index(IconIndex) < ScrapperHave.size()) {
-    // The profile always shows its own scrapper, one not owned too (after a reset, or a choice
-    // that was refused): its icon in the not-owned look, as in the grid. Leaving the pictures
-    // as they were showed someone else's, or nothing at all.
-    CurrentIcon->picture = ScrapperHave.at(id) ? profile.Icon : profile.IconUnb;
-    CurrentScrapper->picture = profile.IDFullySprite.at(Index(ScrapperLevel.at(Index(IconIndex)) - 1));
-  } else {
-    CurrentIcon->picture = Icons.at(Index(IconIndex))->picture;
-  }
+void GameManager::ApplyPromotions(bool starPowerLevels) { scrapPanelValues_ = Promote(starPowerLevels); }
 
-  // The icon grid is written only when what is owned changed: boxes opened many at once refresh
-  // this panel at every step.
-  if (iconsShowHave_ != ScrapperHave) {
-    for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
-      const ScrapperSO& scrapper = BSO.at(i);
-      const platform::Picture& icon = ScrapperHave.at(Index(scrapper.Id)) ? scrapper.Icon : scrapper.IconUnb;
-      if (platform::Picture& shown = Icons.at(i)->picture; shown != icon) shown = icon;
-    }
-    iconsShowHave_ = ScrapperHave;
-  }
+GameManager::ScrapPanelValues GameManager::Promote(bool starPowerLevels) {
+  ScrapPanelValues shown;
+  const std::size_t id = Index(BSO.at(Index(IconIndex)).Id);
+  if (Index(IconIndex) < ScrapperHave.size()) shown.profileLevel = ScrapperLevel.at(Index(IconIndex));
 
-  for (std::size_t i = 0; i < ScrapperStarPower.size(); ++i)
-    ScrapperLevel.at(i) = promotion::LevelWithStarPower(ScrapperLevel.at(i), ScrapperStarPower[i]);
-
-  CurrentTrophystext->SetText(std::to_string(CurrentTrophys));
-
+  if (starPowerLevels)
+    for (std::size_t i = 0; i < ScrapperStarPower.size(); ++i)
+      ScrapperLevel.at(i) = promotion::LevelWithStarPower(ScrapperLevel.at(i), ScrapperStarPower[i]);
   LevelLeague = promotion::LeagueOf(CurrentTrophys, MaxLevelLeague);
-  LeagueIcon->picture = League.at(Index(LevelLeague));
+  shown.powerLevel = ScrapperLevel.at(id);
 
-  // The same steps once per scrapper definition: each pass can take one rank's trophies. A pass
-  // that takes none leaves everything as the next would find it, so the passes stop there.
-  platform::Ref<platform::Image>* slots[promotion::kAbilitySlots] = {&a, &b, &c, &d};
+  // One pass per scrapper definition: each can take one rank's trophies. A pass that takes none
+  // leaves everything as the next would find it, so the passes stop there. The panel shows the
+  // last pass as it found the rank.
   for (std::size_t pass = 0; pass < BSO.size(); ++pass) {
-    Scrappers->SetActive(true);
-    a->picture = Gadget;
-    b->picture = Gadget;
-    c->picture = PowerStar;
-    d->picture = PowerStar;
-    const std::int32_t level = ScrapperLevel.at(id);
-    PWLVL->SetText(std::to_string(level));
-    TrphIconSLiderObject->SetActive(true);
     std::int32_t& rank = ScrapperLevelRank.at(id);
-    RankIcon->picture = Rank.at(Index(rank - 1));
     std::int32_t& trophies = ScrapperTrophys.at(id);
-    const std::int32_t needed = MaxLevelTrph.at(Index(rank - 1));
-    TrphIconSLiderText->SetText(std::to_string(trophies) + "/" + std::to_string(needed));
-    SetBar(*TrphIconSLider, trophies, needed);
+    shown.rank = rank;
+    shown.trophies = trophies;
+    shown.trophiesNeeded = MaxLevelTrph.at(Index(rank - 1));
     const promotion::Step step = promotion::RankUp(rank, trophies, MaxLevelTrph);
-    if (step == promotion::Step::AtTop) TrphIconSLiderText->SetText(ShapeForDisplay(store, Lang().MAX_RANK));
-    for (std::size_t slot = 0; slot < promotion::kAbilitySlots; ++slot)
-      if (promotion::AbilityUnlocked(level, slot)) (*slots[slot])->picture = profile.GadgetAbl.at(slot);
+    shown.rankAtTop = step == promotion::Step::AtTop;
     if (step == promotion::Step::None) break;
   }
 
@@ -88,12 +61,59 @@ void GameManager::UpdateScrapPanel() {
   const std::int64_t held = static_cast<std::int64_t>(Coins) + Gems + Stars;
   CurrentXp = static_cast<std::int32_t>(held / 4 + 1);
   // The level climbs before anything is shown, so the bar never reads more than it holds.
-  const bool atTop = promotion::ClimbLevels(Level, CurrentXp, MaxLevelXp);
+  shown.levelAtTop = promotion::ClimbLevels(Level, CurrentXp, MaxLevelXp);
+  shown.xpNeeded = MaxLevelXp.at(Index(Level - 1));
+  return shown;
+}
+
+void GameManager::ShowScrapPanel() {
+  const ScrapPanelValues& shown = scrapPanelValues_;
+  platform::KeyValueStore& store = *Engine().store;
+  const ScrapperSO& profile = BSO.at(Index(IconIndex));
+
+  if (Index(IconIndex) < ScrapperHave.size()) {
+    // The profile always shows its own scrapper, one not owned too (after a reset, or a choice
+    // that was refused): its icon in the not-owned look, as in the grid. Leaving the pictures
+    // as they were showed someone else's, or nothing at all.
+    CurrentIcon->picture = ScrapperHave.at(Index(profile.Id)) ? profile.Icon : profile.IconUnb;
+    CurrentScrapper->picture = profile.IDFullySprite.at(Index(shown.profileLevel - 1));
+  } else {
+    CurrentIcon->picture = Icons.at(Index(IconIndex))->picture;
+  }
+
+  // The icon grid is written only when what is owned changed.
+  if (iconsShowHave_ != ScrapperHave) {
+    for (std::size_t i = 0; i < ScrapperHave.size(); ++i) {
+      const ScrapperSO& scrapper = BSO.at(i);
+      const platform::Picture& icon = ScrapperHave.at(Index(scrapper.Id)) ? scrapper.Icon : scrapper.IconUnb;
+      if (platform::Picture& shownIcon = Icons.at(i)->picture; shownIcon != icon) shownIcon = icon;
+    }
+    iconsShowHave_ = ScrapperHave;
+  }
+
+  CurrentTrophystext->SetText(std::to_string(CurrentTrophys));
+  LeagueIcon->picture = League.at(Index(LevelLeague));
+
+  Scrappers->SetActive(true);
+  platform::Ref<platform::Image>* slots[promotion::kAbilitySlots] = {&a, &b, &c, &d};
+  a->picture = Gadget;
+  b->picture = Gadget;
+  c->picture = PowerStar;
+  d->picture = PowerStar;
+  for (std::size_t slot = 0; slot < promotion::kAbilitySlots; ++slot)
+    if (promotion::AbilityUnlocked(shown.powerLevel, slot)) (*slots[slot])->picture = profile.GadgetAbl.at(slot);
+  PWLVL->SetText(std::to_string(shown.powerLevel));
+  TrphIconSLiderObject->SetActive(true);
+  RankIcon->picture = Rank.at(Index(shown.rank - 1));
+  SetBar(*TrphIconSLider, shown.trophies, shown.trophiesNeeded);
+  TrphIconSLiderText->SetText(shown.rankAtTop
+                                  ? ShapeForDisplay(store, Lang().MAX_RANK)
+                                  : std::to_string(shown.trophies) + "/" + std::to_string(shown.trophiesNeeded));
+
   LevelText->SetText(std::to_string(Level));
-  const std::int32_t needed = MaxLevelXp.at(Index(Level - 1));
-  SetBar(*LevelSlider, CurrentXp, needed);
-  LevelSliderText->SetText(atTop ? ShapeForDisplay(store, Lang().MAX_LEVEL)
-                                 : std::to_string(CurrentXp) + "/" + std::to_string(needed));
+  SetBar(*LevelSlider, CurrentXp, shown.xpNeeded);
+  LevelSliderText->SetText(shown.levelAtTop ? ShapeForDisplay(store, Lang().MAX_LEVEL)
+                                            : std::to_string(CurrentXp) + "/" + std::to_string(shown.xpNeeded));
 }
 
 }  // namespace scrappers

@@ -106,8 +106,8 @@ void GameManager::MainPanelElements_OFF() {
   StartRoutine("SpawnSkullsPanel", SpawnSkullsPanel());
 }
 
-void GameManager::ChestPanelElements_ON(std::int32_t index) {
-  MoneyLine();
+void GameManager::ChestPanelElements_ON(std::int32_t index, bool showMoney) {
+  if (showMoney) MoneyLine();
   // These thresholds are the candy layer's own; the prices of the boxes differ from them.
   bool leaves = false;
   switch (index) {

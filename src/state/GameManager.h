@@ -166,7 +166,9 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void OnAppQuit() override;
   void MainPanelElements_ON();
   void MainPanelElements_OFF();
-  void ChestPanelElements_ON(std::int32_t index);
+  // `showMoney` false leaves the currency lines for the caller to write once (boxes opened many
+  // at once).
+  void ChestPanelElements_ON(std::int32_t index, bool showMoney = true);
   void ChestPanelElements_OFF();
   void MoneyLine();
 
@@ -204,8 +206,14 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void SortScrappers();
   std::int32_t ScrappersCount() const;
 
-  // progress/ScrapPanel.cpp: the progress panel.
+  // progress/ScrapPanel.cpp: the progress panel. UpdateScrapPanel applies the promotions the
+  // state allows and shows the result; boxes opened many at once apply them alone at each step
+  // and show what the last one left once, at the end.
+  // `starPowerLevels` false leaves out the walk that sets the level of each scrapper whose star
+  // power is owned, for a caller that knows none has changed since the last refresh.
   void UpdateScrapPanel();
+  void ApplyPromotions(bool starPowerLevels = true);
+  void ShowScrapPanel();
 
   // A transient alert, in the current language's font.
   void Alert(std::string_view alertText);
@@ -252,6 +260,22 @@ class GameManager final : public platform::ComponentOf<GameManager> {
 
   // The icon tapped in the grid, not yet confirmed: the stored choice stays an owned scrapper.
   std::int32_t tappedIcon_ = 0;
+
+  // progress/ScrapPanel.cpp: what one refresh of the progress panel shows, taken while its
+  // promotions are applied.
+  struct ScrapPanelValues {
+    std::int32_t profileLevel = 1;  // before the star power is applied
+    std::int32_t powerLevel = 1;
+    std::int32_t rank = 1;
+    std::int32_t trophies = 0;
+    std::int32_t trophiesNeeded = 0;
+    bool rankAtTop = false;
+    std::int32_t xpNeeded = 0;
+    bool levelAtTop = false;
+  };
+  ScrapPanelValues Promote(bool starPowerLevels);
+
+  ScrapPanelValues scrapPanelValues_;
   // What the icon grid shows as owned, as the progress panel last wrote it.
   std::vector<bool> iconsShowHave_;
   bool saveRequested_ = false;
