@@ -4,14 +4,12 @@
 
 namespace scrappers {
 
+// Timed here rather than by a routine started each frame, which allocated every frame.
 void RayCandy::OnFrame() {
   if (!GetScene().Motion().Reduced()) Owner().Rotate(-(Speed * DeltaTime()));
-  StartRoutine(waitRay());
-}
-
-platform::Routine RayCandy::waitRay() {
-  co_await platform::WaitSeconds{kLifetime};
-  Owner().Destroy();
+  const std::int64_t now = GetScene().Time().nowMicros;
+  if (!shownSince_) shownSince_ = now;
+  if (now - *shownSince_ >= platform::FrameTime::ToMicros(kLifetime)) Owner().Destroy();
 }
 
 }  // namespace scrappers
