@@ -7,7 +7,7 @@
 
 namespace scrappers {
 
-void BoxPrefabData::OnFrame() {
+void BoxPrefabData::Write() {
   // Written again only when it would read differently, so that an idle frame shapes nothing.
   if (written_ && shownBought_ == isBought && texts_ == LangVersion()) return;
   const Language& lang = Lang();

@@ -28,7 +28,10 @@ class BoxPrefabData final : public platform::ComponentOf<BoxPrefabData> {
   BoxesSO CurrentBox;
   bool isBought = false;
 
-  void OnFrame() override;
+  void OnFrame() override { Write(); }
+  // Writes the label when it would read differently; the language controller calls it too, in
+  // the frame a language arrives.
+  void Write();
 
  private:
   bool written_ = false;

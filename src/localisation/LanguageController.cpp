@@ -9,6 +9,7 @@
 #include "localisation/ShapeForDisplay.h"
 #include "localisation/ShowParagraph.h"
 #include "localisation/TextFixer.h"
+#include "localisation/TranslatedText.h"
 #include "platform/Services.h"
 #include "platform/http/WebRequest.h"
 #include "platform/log/Log.h"
@@ -275,6 +276,9 @@ void LanguageController::OnLanguageChanged() {
   for (platform::Slider* bar : GetScene().FindAll<platform::Slider>()) bar->fillsFromRight = arabic;
 
   AllFixer_Text();
+  platform::Scene& scene = GetScene();
+  for (TranslatedText* text : scene.FindAll<TranslatedText>()) text->Write();
+  onChanged.Invoke([&](auto&& handler) { scene.GuardHook(*this, "language changed", handler); });
 }
 
 void LanguageController::AllFixer_Text() {

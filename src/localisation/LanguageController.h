@@ -9,6 +9,7 @@
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Listeners.h"
 
 namespace platform {
 class Label;
@@ -60,6 +61,9 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   LabelRef SKIP_REVEALS, EXPORT_PROGRESS, IMPORT_PROGRESS, PROGRESS_FILE, IMPORT_WARNING;
   LabelRef TEXT_SIZE, FULLSCREEN;
   Refs<platform::Label> COMING_SOON;
+  // Told once a language has been written into the labels above, in the same frame, for what
+  // writes its own texts, so that the frame drawn next shows them all.
+  platform::Listeners<> onChanged;
 
   void OnCreate() override;
   void SetDefaultLanguage();

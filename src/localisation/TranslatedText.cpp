@@ -8,7 +8,7 @@
 
 namespace scrappers {
 
-void TranslatedText::OnFrame() {
+void TranslatedText::Write() {
   if (written_ && texts_ == LangVersion()) return;
   if (auto* label = Owner().GetComponent<platform::Label>())
     label->SetText(ShapeForDisplay(*Engine().store, Lang().*text));

@@ -15,9 +15,11 @@ class TranslatedText final : public platform::ComponentOf<TranslatedText> {
   const std::string Language::* text = nullptr;
 
   // Written already as it starts, so that what lays itself out by the text finds it in its
-  // first frame.
-  void OnStart() override { OnFrame(); }
-  void OnFrame() override;
+  // first frame, and again by the language controller in the frame a language arrives.
+  void OnStart() override { Write(); }
+  void OnFrame() override { Write(); }
+  // Writes the text when the language changed since it was last written.
+  void Write();
 
  private:
   std::uint64_t texts_ = 0;

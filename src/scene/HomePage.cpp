@@ -68,7 +68,7 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
 
 // The offer's label across the top of a free box, beside the odds' "i": on a light plate, so
 // that it reads both as "FREE" in green and as "Claimed" in black. Longer words shrink to fit.
-void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os) {
+void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os, LanguageController& language) {
   platform::Image& plate = Panel(button.Owner(), "OfferPlate", {24, 114}, {140, 54}, {0.93f, 0.95f, 1, 1}, 27);
   plate.pressTarget = false;
   platform::Label& text = Text(plate.Owner(), "OfferText", {0, 0}, {130, 50}, "", 38);
@@ -83,6 +83,7 @@ void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os) {
   offer.GetTextOutline = &text.Owner().AddComponent<platform::TextOutline>();
   offer.GetTextOutline->color = {0.05f, 0.25f, 0.05f, 1};
   offer.CurrentBox = box;
+  language.onChanged.Add(offer, &BoxPrefabData::Write);
 }
 
 // On the star-point box's button while an advert opens it: the sign of a video.
@@ -112,7 +113,7 @@ void BuildBoxButtons(platform::SceneObject& page, OpenScript& os, AdBoxOffer& ad
       caption.bold = true;
       if (freeCaption) caption.Owner().AddComponent<platform::TextMirror>().source = freeCaption;
       else freeCaption = language.FreeBox = &caption;
-      OfferLabel(button, content.Boxes[kind], os);
+      OfferLabel(button, content.Boxes[kind], os, language);
     } else {
       Text(button.Owner(), "Price", {22, -98}, {120, 84}, std::to_string(price.amount), 40).bold = true;
       Picture(button.Owner(), "PriceIcon", {-52, -96}, {50, 50}, CurrencyIcon(price.currency));
