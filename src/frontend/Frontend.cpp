@@ -36,15 +36,19 @@ Frontend::Frontend(FrontendOptions options)
 }
 
 void Frontend::OpenAudio() {
-  if (!audio_ || audioOpened_) return;
-  audioOpened_ = true;
+  if (!audio_) return;
   alsa_messages::Catch();
+  audio_->StartOpening();
+}
+
+void Frontend::UpdateAudio() {
+  const bool opening = audio_->Opening();
   try {
-    audio_->Open();
-  } catch (const SdlFailure& failure) {
+    audio_->Update();
+  } catch (const std::runtime_error& failure) {
     Report(std::string("playing without sound: ") + failure.what());
   }
-  if (options_.log)
+  if (opening && !audio_->Opening() && options_.log)
     for (const std::string& line : alsa_messages::Take()) options_.log->Info(line);
 }
 
@@ -166,7 +170,7 @@ void Frontend::Draw(platform::Scene& scene) {
   });
   display_->Present();
   presented_ = true;
-  if (audio_) scene.Guard("sound", [&] { audio_->Update(); });
+  if (audio_) scene.Guard("sound", [&] { UpdateAudio(); });
 }
 
 int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames,

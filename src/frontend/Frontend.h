@@ -78,12 +78,15 @@ class Frontend {
   // text layout with the real fonts' metrics, the pointer and, unless silent, audio. The window
   // keeps its place in the services' store.
   void Provide(platform::Services& services);
-  // Opens the sound device; Run does it after the first frame. Without a device the game
-  // plays on silently, and says so in the log.
+  // Starts looking for the sound device on a thread of its own; Run does it after the first
+  // frame, and the frames go on meanwhile. Without a device the game plays on silently, and
+  // says so in the log.
   void OpenAudio();
   void ShowIcon();
   // An error of the front end's own, in the game's log.
   void Report(const std::string& line) const;
+  // Takes the sound device once it is open, and starts what has become ready to play.
+  void UpdateAudio();
 
   // Runs the window until the player closes it or a SIGINT, SIGTERM or SIGHUP arrives: events, a
   // frame, drawing, at the display's pace, the window opening where it was last; or, when
@@ -134,7 +137,6 @@ class Frontend {
   platform::KeyValueStore* store_ = nullptr;
   platform::Log* log_ = nullptr;
   std::optional<KeptWindow> kept_;
-  bool audioOpened_ = false;
   bool presented_ = false;
 };
 

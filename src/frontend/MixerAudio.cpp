@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
+#include <stdexcept>
 
 #include "frontend/SdlHandles.h"
 
@@ -37,12 +38,19 @@ class MixerAudio::Locked {
 
 MixerAudio::MixerAudio(SoundSource sounds) : sounds_(std::move(sounds)) {}
 
+void MixerAudio::StartOpening() {
+  if (device_ != 0 || opening_.valid()) return;
+  opening_ = std::async(std::launch::async, [this] { return OpenDevice(); });
+}
+
 void MixerAudio::Open() {
-  if (device_ != 0) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    waiting_.clear();
-    throw SdlFailure("no audio");
-  }
+  StartOpening();
+  if (opening_.valid()) TakeDevice(opening_.get());
+}
+
+// SDL keeps its error text per thread: the failure is put into words here.
+MixerAudio::Opened MixerAudio::OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {0, std::string("no audio: ") + SDL_GetError()};
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
   wanted.format = AUDIO_S16SYS;
@@ -50,14 +58,23 @@ void MixerAudio::Open() {
   wanted.samples = kCallbackFrames;
   wanted.callback = &MixerAudio::Callback;
   wanted.userdata = this;
-  // No change allowed: SDL converts to whatever the device takes, the mix is always this.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device_ == 0) {
-    const SdlFailure failure("cannot open the audio device");
+  // No change allowed: SDL converts to whatever the device takes, the mix is always this. The
+  // device opens paused.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
+    Opened none{0, std::string("cannot open the audio device: ") + SDL_GetError()};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    waiting_.clear();
-    throw failure;
+    return none;
   }
+  return {device, {}};
+}
+
+void MixerAudio::TakeDevice(Opened opened) {
+  if (opened.device == 0) {
+    waiting_.clear();
+    throw std::runtime_error(opened.failure);
+  }
+  device_ = opened.device;
   SDL_PauseAudioDevice(device_, 0);
   for (const Waiting& sound : waiting_)
     if (sound.music) MakeMusic(sound.clip);
@@ -67,6 +84,7 @@ void MixerAudio::Open() {
 MixerAudio::~MixerAudio() {
   stopMaking_.request_stop();
   for (auto& [name, pcm] : making_) pcm.wait();
+  if (opening_.valid()) device_ = opening_.get().device;
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -148,6 +166,8 @@ void MixerAudio::SetMuted(const platform::AudioSource& source, bool muted) {
 }
 
 void MixerAudio::Update() {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    return TakeDevice(opening_.get());
   if (device_ == 0) return;
   for (auto it = making_.begin(); it != making_.end();) {
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

@@ -22,9 +22,10 @@ namespace frontend {
 // muted source keeps playing silently, so unmuting brings back music that started while it was
 // muted. However many sounds play together, the mix stays below full scale.
 //
-// The device is opened by Open(), which the front end calls once its first frame is shown:
-// finding a device can take a good tenth of a second where there is none. What is asked for
-// before that is kept and plays when the device opens; without a device, nothing plays. Music
+// The device is looked for on a thread of its own (StartOpening, which the front end calls once
+// its first frame is shown): finding one can take a good tenth of a second where there is none,
+// and no frame waits for it. What is asked for before it opens is kept and plays once Update()
+// finds it open; without a device, nothing plays. Music
 // takes long to synthesise, so it is made on a worker thread, only once the device is open (it
 // would only slow the first frame down), and starts in the first frame after it is ready. The
 // mixer's end stops the music being made: quitting never waits for it.
@@ -45,8 +46,11 @@ class MixerAudio final : public platform::AudioBackend {
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
-  // Opens the audio device (SDL's choice, or SDL_AUDIODRIVER's); throws when there is none,
-  // and sound stays off.
+  // Starts looking for the audio device (SDL's choice, or SDL_AUDIODRIVER's) on a thread.
+  void StartOpening();
+  // Whether the device is still being looked for.
+  bool Opening() const { return opening_.valid(); }
+  // Opens the audio device and waits for it; throws when there is none, and sound stays off.
   void Open();
 
   void PlayOnce(const platform::AudioSource& source, const platform::Sound& clip) override;
@@ -58,7 +62,8 @@ class MixerAudio final : public platform::AudioBackend {
   std::vector<int> ChannelsOf(const platform::AudioSource& source) const;
   // A channel's loudness now, as a share of full scale (0 when muted or free).
   float GainOf(int channel) const;
-  // Starts what has become ready since; called once a frame.
+  // Takes the device once it is open, and starts what has become ready since; called once a
+  // frame. Throws, once, when no device could be opened; sound then stays off.
   void Update();
   // Waits until no music is still being made (for tests).
   void Settle();
@@ -77,7 +82,16 @@ class MixerAudio final : public platform::AudioBackend {
   // device's lock (Locked).
   class Locked;
 
+  // What the opening thread found: a device, or why there is none.
+  struct Opened {
+    SDL_AudioDeviceID device = 0;
+    std::string failure;
+  };
+
   static void Callback(void* self, Uint8* stream, int bytes);
+  // On the opening thread: reads nothing of the mixer, whose callback stays paused.
+  Opened OpenDevice();
+  void TakeDevice(Opened opened);
   const std::vector<float>& Samples(const std::string& name);
   void MakeMusic(const std::string& name);
   const std::vector<float>& Load(const std::string& name, const art::Pcm& pcm);
@@ -88,6 +102,7 @@ class MixerAudio final : public platform::AudioBackend {
 
   SoundSource sounds_;
   SDL_AudioDeviceID device_ = 0;
+  std::future<Opened> opening_;
   // Never erased while the device runs: the voices point into them.
   std::map<std::string, std::vector<float>> loaded_;
   std::map<std::string, std::future<art::Pcm>> making_;

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
+#include <thread>
 
 #include "frontend/MixerAudio.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -133,6 +135,43 @@ TEST(MixerAudioLifeTest, MusicIsMadeOnceTheDeviceIsOpenAndGivenUpWhenTheMixerEnd
   }
   EXPECT_EQ(music.asked, (std::vector<std::string>{"music/main"}));
   EXPECT_TRUE(music.toldToStop);
+}
+
+// The device is looked for on a thread while the frames go on: a sound asked for meanwhile
+// starts in the update that finds the device open; a driver that is not there is told once,
+// and nothing plays.
+TEST(MixerAudioLifeTest, TheDeviceIsLookedForBesideTheFramesAndTakenByAnUpdate) {
+  const struct {
+    const char* driver;
+    bool opens;
+  } cases[] = {{"dummy", true}, {"no-such-driver", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, c.driver);
+    MixerAudio audio(
+        [](const std::string&, std::stop_token) { return art::Pcm{22050, std::vector<std::int16_t>(22050 * 30, 0)}; });
+    platform::TestServices test;
+    platform::Services services = test.Get();
+    services.audio = &audio;
+    platform::Scene scene(services);
+    auto& source = scene.CreateObject("effect").AddComponent<platform::AudioSource>();
+    audio.StartOpening();
+    source.PlayOneShot({"sfx/tap"});
+    int failures = 0;
+    for (int i = 0; i < 1000 && audio.Opening(); ++i) {
+      try {
+        audio.Update();
+      } catch (const std::runtime_error&) {
+        ++failures;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(audio.Opening());
+    EXPECT_EQ(failures, c.opens ? 0 : 1);
+    EXPECT_NO_THROW(audio.Update());
+    EXPECT_EQ(audio.ChannelsOf(source).size(), c.opens ? 1u : 0u);
+  }
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 }
 
 }  // namespace
