@@ -1,19 +1,24 @@
-// Start-up and quitting as the player meets them, measured on whole processes: the game
-// (`scrappers --frames 1`, whose first frame shows the home screen complete) against a bare SDL
-// program that opens a window and presents one frame, the two alternating in the same run. For
-// each, the time to its first frame (the line it prints once the frame is presented), the whole
-// process, the shared libraries it has loaded by then and its peak memory; then the ratios of
-// the medians. Also: the same with an empty font cache, `--help` alone, and the time from a
-// SIGTERM to the game's end. Needs a display (run it under Xvfb on a machine without one).
+// Start-up and quitting as the player meets them, measured on whole processes: the game against
+// a bare SDL program that opens a window and presents one frame, the two alternating in the same
+// run. The floor that counts is the bare program on the renderer the game itself picks on a
+// machine without a graphics device (SDL's software renderer, framebuffer acceleration off), and
+// it is measured first; the bare program on SDL's default renderer (OpenGL through Mesa there)
+// follows. The game is timed to its first complete frame: the first of a start's frames that
+// shows what its later frames show, found once by drawing a start offscreen with the game's time
+// standing still, so that only what arrives late can differ (`scrappers --frames N` then prints
+// its line once frame N is presented). For each program: the time to that frame, the whole
+// process, the shared libraries it has loaded by then and its peak memory; then the ratios of the
+// medians. Also: the same with an empty font cache, `--help` alone, and the time from a SIGTERM
+// to the game's end. Needs a display (run it under Xvfb on a machine without one).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -21,8 +26,19 @@
 #include <thread>
 #include <vector>
 
+#include "ShippedContent.h"
 #include "app/AddressSettings.h"
+#include "app/ArtContent.h"
+#include "economy/AdManager.h"
+#include "frontend/Frontend.h"
+#include "frontend/HeadlessDriver.h"
+#include "platform/headless/TestServices.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/SqliteStore.h"
+#include "scene/MainScene.h"
+#include "state/GameManager.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempFolder.h"
 
@@ -40,7 +56,7 @@ struct Run {
   double firstFrameMs = 0;
   double wholeMs = 0;
   double libraries = 0;
-  double peakMiB = 0;
+  double peakMiB = 0;  // by its first frame
 };
 
 // Shared libraries a living process has mapped.
@@ -52,6 +68,15 @@ double LibrariesOf(pid_t pid) {
     if (path != std::string::npos && line.find(".so", path) != std::string::npos) files.insert(line.substr(path));
   }
   return static_cast<double>(files.size());
+}
+
+// The most memory a living process has held so far. Read from the process itself: the peak that
+// wait4 gives a spawned child starts from this benchmark's own.
+double PeakMiBOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  return 0;
 }
 
 class Program {
@@ -101,14 +126,13 @@ class Program {
         drawn = true;
         run.firstFrameMs = Milliseconds(Clock::now() - started);
         run.libraries = LibrariesOf(pid);
+        run.peakMiB = PeakMiBOf(pid);
       }
     }
     close(output);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     run.wholeMs = Milliseconds(Clock::now() - started);
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
     run.drew = drawn && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
   }
@@ -159,6 +183,50 @@ struct Addresses {
 };
 
 Program Bare() { return Program({SCRAPPERS_BENCH_DIR "/bench_bare_window"}); }
+Program BareOnTheGamesRenderer() { return Program({SCRAPPERS_BENCH_DIR "/bench_bare_window", "--software"}); }
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h) return false;
+  const auto row = static_cast<std::size_t>(a.w) * 4;
+  for (int y = 0; y < a.h; ++y)
+    if (std::memcmp(static_cast<const char*>(a.pixels) + static_cast<std::ptrdiff_t>(y) * a.pitch,
+                    static_cast<const char*>(b.pixels) + static_cast<std::ptrdiff_t>(y) * b.pitch, row) != 0)
+      return false;
+  return true;
+}
+
+// The first complete frame of a returning player's start, drawn offscreen at 540x960 with the
+// game's own file reading and its addresses on this run's server; a microsecond of game time
+// between frames, so that nothing moves, and the seasonal layers hidden, as they come and go in
+// their own time.
+int FirstCompleteFrame(const Addresses& addresses) {
+  constexpr int kFrames = 6;
+  platform::TestServices test(SCRAPPERS_DATA_DIR);
+  test.store.SetInt("FIRST", 1);
+  platform::CurlHttpClient http(SCRAPPERS_DATA_DIR, platform::CurlHttpClient::kTimeLimit, &test.log);
+  frontend::Frontend front(
+      frontend::FrontendOptions::Offscreen(540, 960, scrappers::app::ArtContentOf(ShippedContent())));
+  platform::Services services = test.Get();
+  services.http = &http;
+  front.Provide(services);
+  platform::Scene scene(services);
+  const scrappers::MainScene main = scrappers::BuildMainScene(scene, ShippedContent());
+  const std::string url = addresses.server.Url("/");
+  for (std::string* address : {&main.gm->url, &main.gm->RateAddress, &main.gm->PolicyAddress, &main.gm->TermsAddress,
+                               &main.config->address, &main.adManager->StorePageAddress})
+    *address = url;
+  for (platform::SceneObject* layer : {main.gm->SkullParent.get(), main.gm->BackgroundPanel.get(), main.gm->CandyBackgroudPanel.get()})
+    layer->SetActive(false);
+  frontend::HeadlessDriver driver(front, scene, test.clock, 1e-6);
+  std::vector<frontend::SurfacePtr> frames;
+  for (int i = 0; i < kFrames; ++i) {
+    driver.RunFrames(1);
+    frames.push_back(front.ReadPixels());
+  }
+  for (int i = 0; i < kFrames; ++i)
+    if (SamePixels(*frames[static_cast<std::size_t>(i)], *frames.back())) return i + 1;
+  return kFrames;
+}
 
 Program Game(const support::TempFolder& folder, const Addresses& addresses, std::vector<std::string> args,
              std::vector<std::string> environment = {}) {
@@ -179,7 +247,7 @@ void Report(benchmark::State& state, const std::vector<Run>& bare, const std::ve
   const struct {
     const char* name;
     double Run::*field;
-  } figures[] = {{"first_frame_ms", &Run::firstFrameMs},
+  } figures[] = {{"first_complete_frame_ms", &Run::firstFrameMs},
                  {"whole_ms", &Run::wholeMs},
                  {"libraries", &Run::libraries},
                  {"peak_MiB", &Run::peakMiB}};
@@ -206,13 +274,39 @@ void Alternate(benchmark::State& state, Program bare, Program game, void (*befor
   Report(state, bareRuns, gameRuns);
 }
 
-void BM_FirstCompleteFrameAgainstBareWindow(benchmark::State& state) {
+// The frame the game is timed to, found once.
+int CompleteFrame(const Addresses& addresses) {
+  static const int frame = FirstCompleteFrame(addresses);
+  return frame;
+}
+
+Program GameToItsCompleteFrame(const support::TempFolder& folder, const Addresses& addresses,
+                               std::vector<std::string> environment = {}) {
+  return Game(folder, addresses, {"--frames", std::to_string(CompleteFrame(addresses))}, std::move(environment));
+}
+
+void BM_FirstCompleteFrameAgainstBareWindowOnTheSameRenderer(benchmark::State& state) {
   const support::TempFolder folder;
   const Addresses addresses;
   Game(folder, addresses, {"--frames", "1"}).RunOnce();  // past the first start: the home screen
-  Alternate(state, Bare(), Game(folder, addresses, {"--frames", "1"}));
+  Alternate(state, BareOnTheGamesRenderer(), GameToItsCompleteFrame(folder, addresses));
+  state.counters["complete_frame"] = CompleteFrame(addresses);
 }
-BENCHMARK(BM_FirstCompleteFrameAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstCompleteFrameAgainstBareWindowOnTheSameRenderer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+void BM_FirstCompleteFrameAgainstBareWindowOnSdlsDefaultRenderer(benchmark::State& state) {
+  const support::TempFolder folder;
+  const Addresses addresses;
+  Game(folder, addresses, {"--frames", "1"}).RunOnce();
+  Alternate(state, Bare(), GameToItsCompleteFrame(folder, addresses));
+}
+BENCHMARK(BM_FirstCompleteFrameAgainstBareWindowOnSdlsDefaultRenderer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // fontconfig with the machine's fonts and a cache folder of its own, emptied before every run.
 const support::TempFolder& FontCacheFolder() {
@@ -240,7 +334,7 @@ void BM_ColdFontCacheAgainstBareWindow(benchmark::State& state) {
   const Addresses addresses;
   const std::vector<std::string> cold{"FONTCONFIG_FILE=" + ColdFontConfig().string()};
   Game(folder, addresses, {"--frames", "1"}).RunOnce();
-  Alternate(state, Bare(), Game(folder, addresses, {"--frames", "1"}, cold), EmptyFontCache);
+  Alternate(state, BareOnTheGamesRenderer(), GameToItsCompleteFrame(folder, addresses, cold), EmptyFontCache);
 }
 BENCHMARK(BM_ColdFontCacheAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
