@@ -6,7 +6,8 @@
 // beneath it (a rising skull with its turning ray, as mostly in play); with that skull and a
 // turning candy burst, as every few seconds in play (the burst lasts 1.9 s of the 4 s drawn);
 // with all of them (those and a rising skull panel, as for a while after a box); and with the
-// layers off. And the frames in which each screen's panel appears and goes.
+// layers off. And the frames in which each screen's panel appears and goes, and in which it
+// appears again after ten seconds of play without it, as a player opens it again later.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -202,6 +203,29 @@ void DrawPanelChange(benchmark::State& state, const Screen& screen, Change chang
   }
 }
 
+// The frame in which a screen's panel appears again after ten seconds of play drawn without it
+// (the home screen with one layer moving): what the caches let go of meanwhile is made anew.
+void DrawPanelAgainAfterAWhile(benchmark::State& state, const Screen& screen) {
+  Game game(1080, 1920);
+  const std::vector<platform::SceneObject*> revealed = ReachRevealing(game, screen);
+  if (revealed.empty()) return state.SkipWithError((std::string("nothing appears on ") + screen.name).c_str());
+  ShowSeasonalLayers(game, Layers::Skull);
+  game.driver.RunFrames(1);
+  game.front.Draw(game.scene);
+  constexpr int kFramesWithout = 600;
+  constexpr int kPopInFrames = 30;
+  FrameTimes times(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (platform::SceneObject* o : revealed) o->SetActive(false);
+    game.driver.RunFrames(kFramesWithout);
+    for (platform::SceneObject* o : revealed) o->SetActive(true);
+    platform::HeadlessRunner(game.scene, game.test.clock).RunFrames(kPopInFrames);
+    state.ResumeTiming();
+    times.Time([&] { game.front.Draw(game.scene); });
+  }
+}
+
 // Frames drawn for each screen: 4 s of play, which the layers stay in view for.
 constexpr int kDraws = 240;
 
@@ -245,6 +269,10 @@ const int kRegistered = [] {
                                    [&screen, change](benchmark::State& state) { DrawPanelChange(state, screen, change); })
           ->Iterations(60)
           ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + "/again-after-10s").c_str(),
+                                 [&screen](benchmark::State& state) { DrawPanelAgainAfterAWhile(state, screen); })
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
   }
   return 0;
 }();
