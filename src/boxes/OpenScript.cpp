@@ -1,7 +1,6 @@
 // Buying a box, the overlay's tap guard and its background themes.
 #include "boxes/OpenScript.h"
 
-
 #include "boxes/BoxOdds.h"
 #include "boxes/BoxPrice.h"
 #include "localisation/Lang.h"
