@@ -2,9 +2,11 @@
 // so that whichever the last step showed is the one on top.
 #include "boxes/OpenMany.h"
 #include "boxes/OpenScript.h"
+#include "effects/RevealMotion.h"
 #include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CountUp.h"
 #include "platform/ui/ShownEvent.h"
 #include "platform/ui/Switch.h"
 #include "scene/Build.h"
@@ -19,10 +21,43 @@ using namespace build;
 using platform::Color;
 
 // The panel's own tap button: invisible, over the whole panel, drawn last so it takes every tap.
-platform::Button& TapButton(platform::SceneObject& panel, const std::string& name) {
+// Over it lies a second one, there only while the show runs and the tap guard holds the first:
+// its tap ends the show at once, so that a fast player sees the end state without waiting.
+platform::Button& TapButton(platform::SceneObject& panel, const std::string& name, RevealMotion& motion) {
   platform::Button& tap = Button(panel, name, {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});
   Shortcut(tap, {platform::Key::Space, platform::Key::Enter});
+  platform::Button& skip = Button(panel, name + "Skip", {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});
+  skip.onPress.Add(motion, &RevealMotion::Finish);
+  skip.Owner().SetActive(false);
+  motion.tap = &tap;
+  motion.skip = &skip.Owner();
   return tap;
+}
+
+// A panel's show, and the flash over all of it (drawn over the panel, never taking a tap).
+RevealMotion& Show(platform::SceneObject& panel, float seconds) {
+  auto& motion = panel.AddComponent<RevealMotion>();
+  motion.duration = seconds;
+  return motion;
+}
+void Flash(RevealMotion& motion, platform::SceneObject& panel) {
+  platform::Image& flash = Panel(panel, panel.Name() + "Flash", {0, 0}, {kWidth, kHeight}, {1, 1, 1, 0}, 0);
+  flash.pressTarget = false;
+  motion.flash = &flash;
+}
+// Rays that turn behind what the panel reveals; built before it, so drawn under it.
+void Rays(RevealMotion& motion, platform::SceneObject& panel, platform::Vec2 at) {
+  platform::Image& rays = Picture(panel, panel.Name() + "Rays", at, {1500, 1500}, {"seasonal/ray"});
+  rays.color = {1, 1, 1, 0};
+  rays.pressTarget = false;
+  motion.rays = &rays;
+}
+// An amount that counts up from nothing each time its panel shows it.
+void CountsUp(RevealMotion& motion, platform::Label& amount) {
+  auto& count = amount.Owner().AddComponent<platform::CountUp>();
+  count.fromZeroWhenShown = true;
+  count.duration = motion.duration;
+  motion.counts.push_back(&count);
 }
 
 platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, std::string text,
@@ -93,9 +128,12 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.ItemsRemain->bold = true;
 
   platform::SceneObject& box = Node(overlay, "BoxPanel", {0, 0}, {kWidth, kHeight});
+  RevealMotion& boxShow = Show(box, 1.6f);
   os.BoxImage = &Picture(box, "BoxImage", {0, 80}, {640, 640}, {});
+  boxShow.shake = &os.BoxImage->Owner();
+  boxShow.shakeDegrees = 7;
   language.CLIC = &Caption(box, "CLIC", {0, -420}, "Tap to open", 52, palette::kTextDim);
-  platform::Button& boxTap = TapButton(box, "BoxTap");
+  platform::Button& boxTap = TapButton(box, "BoxTap", boxShow);
   // Over the tap button, so that a press on them opens many rather than one.
   auto& many = controller.AddComponent<OpenMany>();
   many.GM = &gm;
@@ -110,6 +148,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
 
   platform::SceneObject& money = Node(overlay, "MoneyPanel", {0, 0}, {kWidth, kHeight});
   money.SetActive(false);
+  RevealMotion& moneyShow = Show(money, 0.5f);
+  Rays(moneyShow, money, {0, 160});
   os.MoneyTypeImage = &Picture(money, "MoneyTypeImage", {0, 160}, {560, 560}, {});
   // The caption and the amount stand on a dark card: the currency's own backdrop is as bright
   // as its colour.
@@ -119,13 +159,21 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.GivenMoneyCount = &Text(money, "GivenMoneyCount", {70, -380}, {340, 140}, "0", 110, palette::kCoins);
   os.GivenMoneyCount->bold = true;
   os.MoneyTextColors = {palette::kCoins, palette::kGems, palette::kStars};
-  platform::Button& moneyTap = TapButton(money, "MoneyTap");
+  CountsUp(moneyShow, *os.GivenMoneyCount);
+  moneyShow.card = &os.MoneyTypeImage->Owner();
+  platform::Button& moneyTap = TapButton(money, "MoneyTap", moneyShow);
+  Flash(moneyShow, money);
+  // The box bursts in the colour of the currency it gave.
+  money.AddComponent<platform::ShownEvent>().onShown.Add(
+      moneyShow, [&os](RevealMotion& m) { m.Emphasise(os.GivenMoneyCount->GetColor(), false); });
 
   platform::SceneObject& fresh = Node(overlay, "NewScrapperPanel", {0, 0}, {kWidth, kHeight});
   fresh.SetActive(false);
   os.NewScrapperPanel = &fresh;
   os.NewScrapBg = &Picture(fresh, "NewScrapBg", {0, 0}, {kWidth, kHeight}, os.Mask);
   os.NewScrapBg->preserveAspect = false;
+  RevealMotion& freshShow = Show(fresh, 0.6f);
+  Rays(freshShow, fresh, {0, 300});
   os.NewScrapText = language.NEWSCRAPPER = &Caption(fresh, "NEWSCRAPPER", {0, 800}, "New scrapper!", 70);
   os.FullScrapperImageBL = &Picture(fresh, "FullScrapperImageBL", {0, 300}, {820, 820}, {});
   os.FullScrapperImageBL->color = {1, 1, 1, 0.35f};
@@ -138,24 +186,36 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.RarityScrapText = &Caption(fresh, "RarityScrapText", {0, -330}, "", 50);
   os.ClassScrapText = &Caption(fresh, "ClassScrapText", {0, -420}, "", 44);
   os.GetedScrapperDescription = &Paragraph(Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40));
-  platform::Button& freshTap = TapButton(fresh, "NewScrapperTap");
+  freshShow.card = &os.FullScrapperImageCL->Owner();
+  platform::Button& freshTap = TapButton(fresh, "NewScrapperTap", freshShow);
+  Flash(freshShow, fresh);
+  // A rare or better find has a longer, brighter moment in its rarity's colour.
+  fresh.AddComponent<platform::ShownEvent>().onShown.Add(freshShow, [&os](RevealMotion& m) {
+    if (os.CurrentScrapper) m.Emphasise(os.CurrentScrapper->RarityColor, os.CurrentScrapper->Rarity > 0);
+  });
   // The new scrapper arrives with its rarity's jingle.
   fresh.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetNewScrapClip);
 
   platform::SceneObject& star = Node(overlay, "StarPowerPanel", {0, 0}, {kWidth, kHeight});
   star.SetActive(false);
   os.StarPowerPanel = &star;
+  RevealMotion& starShow = Show(star, 1.2f);
+  Rays(starShow, star, {0, 280});
   Panel(star, "StarPowerGlow", {0, 280}, {620, 620}, {1.0f, 0.85f, 0.3f, 0.25f}, 310).pressTarget = false;
   os.StarPowerScrapperImage = &Picture(star, "StarPowerScrapperImage", {0, 280}, {420, 420}, {});
   os.StarPowerScrapperName = &Text(star, "StarPowerScrapperName", {0, -170}, {980, 330}, "", 56, palette::kCoins);
   os.StarPowerScrapperName->bold = true;
   os.StarPowerScrapperDesc = &Paragraph(Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42));
-  platform::Button& starTap = TapButton(star, "StarPowerTap");
+  starShow.card = &os.StarPowerScrapperImage->Owner();
+  platform::Button& starTap = TapButton(star, "StarPowerTap", starShow);
+  Flash(starShow, star);
+  starShow.flashColor = palette::kCoins;
   star.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetStarPowerClip);
 
   platform::SceneObject& points = Node(overlay, "ScrapperPointsPanel", {0, 0}, {kWidth, kHeight});
   points.SetActive(false);
   os.ScrapperPointsPanel = &points;
+  RevealMotion& pointsShow = Show(points, 0.45f);
   Panel(points, "PointsCard", {0, 60}, {900, 1180}, palette::kPanel, 48).pressTarget = false;
   os.IconScrapperImage = &Picture(points, "IconScrapperImage", {0, 380}, {400, 400}, {});
   os.GivenScrapperName = &Caption(points, "GivenScrapperName", {0, 100}, "", 64);
@@ -166,7 +226,10 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   Picture(points, "TrophiesIcon", {-120, -330}, {90, 90}, {"ui/trophy"});
   os.GivenScrapperTrophys = &Text(points, "GivenScrapperTrophys", {60, -330}, {260, 110}, "", 70, palette::kCoins,
                                   platform::HorizontalAlign::Left);
-  platform::Button& pointsTap = TapButton(points, "ScrapperPointsTap");
+  CountsUp(pointsShow, *os.GivenScrapperPoints);
+  CountsUp(pointsShow, *os.GivenScrapperTrophys);
+  pointsShow.card = &os.IconScrapperImage->Owner();
+  platform::Button& pointsTap = TapButton(points, "ScrapperPointsTap", pointsShow);
   // Every points item shows the panel afresh, so each one is heard.
   points.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetPointsClip);
 

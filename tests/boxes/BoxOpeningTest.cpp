@@ -4,7 +4,9 @@
 
 #include "boxes/BoxPrefabData.h"
 #include "boxes/OpenScript.h"
+#include "effects/RevealMotion.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CountUp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/GameFixture.h"
@@ -124,6 +126,47 @@ TEST_F(BoxOpeningTest, APanelsButtonTakesNoTapForHalfASecond) {
   game.runner().RunFrames(1);
   EXPECT_TRUE(game.runner().Press("BoxTap"));
   EXPECT_TRUE(game.Object("MoneyPanel").ActiveSelf());
+}
+
+// A tap that the tap guard holds back ends the panel's show in its end state and takes no step;
+// with motion turned down every show starts there.
+TEST_F(BoxOpeningTest, ATapDuringAShowLandsInItsEndStateAndTakesNoStep) {
+  game.Object("NicknamePanel").SetActive(false);
+  const auto show = [&](const char* panel) -> RevealMotion& {
+    return *game.Object(panel).GetComponent<RevealMotion>();
+  };
+  platform::SceneObject& box = os().BoxImage->Owner();
+  ASSERT_TRUE(game.runner().Press("Box0"));
+  game.runner().RunFrames(12);
+  EXPECT_TRUE(show("BoxPanel").Running());
+  EXPECT_NE(box.LocalRotation(), 0) << "the box shakes";
+  EXPECT_TRUE(game.runner().Tap({540, 960}));
+  EXPECT_FALSE(show("BoxPanel").Running());
+  EXPECT_EQ(box.LocalRotation(), 0);
+  EXPECT_TRUE(game.Object("BoxPanel").ActiveSelf()) << "no step taken";
+
+  game.runner().RunFrames(31);
+  ASSERT_TRUE(game.runner().Tap({540, 960}));
+  ASSERT_TRUE(game.Object("MoneyPanel").ActiveSelf());
+  const std::int32_t balances = gm().Coins + gm().Gems + gm().Stars;
+  game.runner().RunFrames(4);
+  const platform::CountUp& amount = *os().GivenMoneyCount->Owner().GetComponent<platform::CountUp>();
+  EXPECT_NE(amount.Shown(), os().GivenMoneyCount->Text()) << "the amount counts up";
+  EXPECT_TRUE(game.Object("MoneyPanelFlash").ActiveSelf());
+  EXPECT_TRUE(game.runner().Tap({540, 960}));
+  EXPECT_EQ(amount.Shown(), os().GivenMoneyCount->Text());
+  EXPECT_FALSE(game.Object("MoneyPanelFlash").ActiveSelf());
+  EXPECT_FLOAT_EQ(os().MoneyTypeImage->Owner().LocalScale().x, 1);
+  EXPECT_TRUE(game.Object("MoneyPanel").ActiveSelf());
+  EXPECT_EQ(gm().Coins + gm().Gems + gm().Stars, balances);
+
+  game.scene().Motion().SetReduced(true);
+  os().FinishOpenBox();  // the rest of the box given at once, as at a quit
+  game.runner().RunFrames(31);
+  ASSERT_TRUE(game.runner().Press("Box0"));
+  game.runner().RunFrames(12);
+  EXPECT_FALSE(show("BoxPanel").Running());
+  EXPECT_EQ(box.LocalRotation(), 0);
 }
 
 TEST_F(BoxOpeningTest, TheBackgroundFollowsTheTheme) {

@@ -52,6 +52,14 @@ void CountUp::Finish() {
   elapsedMicros_ = -1;
 }
 
+void CountUp::OnEnable() {
+  lastMicros_ = GetScene().Time().nowMicros;
+  if (!fromZeroWhenShown) return;
+  target_ = std::to_string(0);
+  known_ = true;
+  elapsedMicros_ = -1;
+}
+
 // A new number is counted to from the one the last frame showed; the frame that takes it still
 // shows that one.
 void CountUp::OnFrame() {

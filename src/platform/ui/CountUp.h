@@ -15,6 +15,8 @@ namespace platform {
 class CountUp final : public ComponentOf<CountUp> {
  public:
   float duration = 0.6f;
+  // Each time its object is shown, the count starts from zero, as an amount just won does.
+  bool fromZeroWhenShown = false;
 
   // The text to draw now.
   std::string Shown() const;
@@ -22,6 +24,7 @@ class CountUp final : public ComponentOf<CountUp> {
   // Ends the count at once on the label's number.
   void Finish();
 
+  void OnEnable() override;
   void OnFrame() override;
 
  private:
