@@ -220,14 +220,12 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.IconScrapperImage = &Picture(points, "IconScrapperImage", {0, 380}, {400, 400}, {});
   os.GivenScrapperName = &Caption(points, "GivenScrapperName", {0, 100}, "", 64);
   os.PowerPointsText = &Caption(points, "PowerPointsText", {0, -40}, "", 46, palette::kTextDim);
-  Picture(points, "PointsIcon", {-120, -180}, {100, 100}, {"ui/star"});
+  Picture(points, "PointsIcon", {-120, -180}, {100, 100}, UpgradePointsIcon());
   os.GivenScrapperPoints = &Text(points, "GivenScrapperPoints", {60, -180}, {260, 120}, "", 80, palette::kGems,
                                  platform::HorizontalAlign::Left);
   Picture(points, "TrophiesIcon", {-120, -330}, {90, 90}, {"ui/trophy"});
   os.GivenScrapperTrophys = &Text(points, "GivenScrapperTrophys", {60, -330}, {260, 110}, "", 70, palette::kCoins,
                                   platform::HorizontalAlign::Left);
-  CountsUp(pointsShow, *os.GivenScrapperPoints);
-  CountsUp(pointsShow, *os.GivenScrapperTrophys);
   pointsShow.card = &os.IconScrapperImage->Owner();
   platform::Button& pointsTap = TapButton(points, "ScrapperPointsTap", pointsShow);
   // Every points item shows the panel afresh, so each one is heard.

@@ -63,7 +63,7 @@ void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager
   recap.NewHeader = &Header(content, "RecapNew", 80, language.RECAP_NEW, "New", {0, 0}, 900, HorizontalAlign::Center);
   platform::SceneObject& gains = Header(content, "RecapGains", 90, language.RECAP_POINTS,
                                         "Upgrade points and trophies", {-130, 0}, 640, HorizontalAlign::Left);
-  Picture(gains, "RecapPointsIcon", {250, 0}, {56, 56}, {"ui/star"});
+  Picture(gains, "RecapPointsIcon", {250, 0}, {56, 56}, UpgradePointsIcon());
   Picture(gains, "RecapTrophiesIcon", {390, 0}, {56, 56}, {"ui/trophy"});
   recap.GainsHeader = &gains;
   recap.QuestsHeader =

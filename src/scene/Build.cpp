@@ -25,6 +25,8 @@ platform::Picture CurrencyIcon(Currency currency) {
   return {kIcons[static_cast<std::size_t>(currency)]};
 }
 
+platform::Picture UpgradePointsIcon() { return {"ui/points"}; }
+
 platform::Picture CurrencyPile(Currency currency) {
   static const char* const kPiles[] = {"currency/coins/pile", "currency/gems/pile", "currency/stars/pile"};
   return {kPiles[static_cast<std::size_t>(currency)]};

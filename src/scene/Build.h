@@ -26,6 +26,8 @@ namespace palette = art::palette;
 // Each currency's icon and the colour its amounts are shown in.
 platform::Picture CurrencyIcon(Currency currency);
 platform::Color CurrencyColor(Currency currency);
+// The icon of upgrade points wherever they show, unlike the star points' star.
+platform::Picture UpgradePointsIcon();
 // A pile of a currency, for what an offer pays.
 platform::Picture CurrencyPile(Currency currency);
 

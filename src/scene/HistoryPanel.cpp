@@ -42,7 +42,7 @@ HistoryRow BuildRow(platform::SceneObject& page, std::size_t i) {
   Picture(object, name + "TrophyIcon", {-115, -30}, {42, 42}, {"ui/trophy"});
   row.trophies =
       &Text(object, name + "Trophies", {-40, -30}, {100, 54}, "", 34, palette::kCoins, HorizontalAlign::Left);
-  Picture(object, name + "PointsIcon", {30, -30}, {42, 42}, {"ui/star"});
+  Picture(object, name + "PointsIcon", {30, -30}, {42, 42}, UpgradePointsIcon());
   // In the colour the reveal and the recap give upgrade points, so as not to read as star points.
   row.points = &Text(object, name + "Points", {105, -30}, {100, 54}, "", 34, palette::kGems, HorizontalAlign::Left);
   row.got = &Text(object, name + "Got", {310, 28}, {260, 54}, "", 34, palette::kText, HorizontalAlign::Right);

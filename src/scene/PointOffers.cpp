@@ -48,7 +48,7 @@ void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float
     entry.PointsSlider = &Bar(card, "PointsSlider", {60, 15}, {190, 26}, palette::kGems);
     entry.PointsSlider->SetMax(1);
     entry.PointsSlider->SetValue(offer.size);
-    Picture(card, "PointsIcon", {20, -35}, {48, 48}, {"ui/star"});
+    Picture(card, "PointsIcon", {20, -35}, {48, 48}, UpgradePointsIcon());
     entry.PointsCount = &Text(card, "PointsCount", {100, -35}, {110, 50}, offer.points, 40, palette::kGems,
                               HorizontalAlign::Left);
     entry.PointsCount->bold = true;

@@ -171,6 +171,21 @@ void Video(cairo_t* cr) {
   Ink(cr, 3);
 }
 
+// Upgrade points: a bolt on a violet badge, the colour of the points bars, so that it is never
+// taken for the star points' star.
+void Points(cairo_t* cr) {
+  Circle(cr, 50, 53, 42);
+  SetColor(cr, kInk, 0.35);
+  cairo_fill(cr);
+  Circle(cr, 50, 50, 42);
+  FillVertical(cr, Hex(0xd86bff), Hex(0x7a23c9));
+  Ink(cr, 4);
+  Gleam(cr, 50, 26, 24, 10, 0.4);
+  Polygon(cr, {{56, 14}, {28, 56}, {46, 56}, {40, 86}, {72, 42}, {53, 42}});
+  FillVertical(cr, palette::kWhite, Hex(0xffe9a8));
+  Ink(cr, 4);
+}
+
 void Arrow(cairo_t* cr) {
   Polygon(cr, {{12, 38}, {50, 38}, {50, 18}, {90, 50}, {50, 82}, {50, 62}, {12, 62}});
   FillVertical(cr, palette::kWhite, Hex(0xc6d0e6));
@@ -221,6 +236,8 @@ void PaintInterface(Canvas& canvas, UiPiece piece) {
       return Close(cr);
     case UiPiece::Video:
       return Video(cr);
+    case UiPiece::Points:
+      return Points(cr);
     case UiPiece::StarEmpty:
       return DrawSymbol(cr, Symbol::Star, 50, 50, 44, Hex(0x59618a), 4);
     case UiPiece::StarLocked:

@@ -60,7 +60,8 @@ enum class UiPiece {
   StarLocked,
   PlatformSilver,
   PlatformGold,
-  Video
+  Video,
+  Points
 };
 
 inline constexpr int kAdvertBox = 5;
