@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <thread>
 
 #include "frontend/draw/RotatedParts.h"
+#include "platform/system/UsableCores.h"
 
 namespace frontend {
 
@@ -14,8 +14,9 @@ namespace {
 // Less than this, in output pixels, is not worth sharing out.
 constexpr long kShared = 16000;
 
-// The threads beside the drawing one.
-unsigned Helpers() { return std::min(7u, std::max(1u, std::thread::hardware_concurrency()) - 1); }
+// The threads beside the drawing one, as many as the cores this process may run on leave: none
+// on one core, where they could only take turns with it.
+unsigned Helpers() { return std::min(7u, platform::UsableCores() - 1); }
 
 }  // namespace
 

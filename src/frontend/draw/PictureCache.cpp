@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/pictures/StraightAlpha.h"
+#include "platform/system/UsableCores.h"
 
 namespace frontend {
 
@@ -75,8 +76,9 @@ Texture UploadTinted(SDL_Renderer* renderer, Tinted& tinted) {
 class PictureCache::Workers {
  public:
   explicit Workers(const art::PictureGenerator& art) : art_(art) {
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < std::min(4u, cores - 1); ++i) threads_.emplace_back([this] { Work(); });
+    // One at least, so that pictures are made beside the frames even on one core.
+    const unsigned threads = std::clamp(platform::UsableCores(), 2u, 5u) - 1;
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
   }
   ~Workers() {
     {

@@ -10,9 +10,6 @@ namespace {
 constexpr int kLeastRows = 8;
 constexpr std::uint32_t kMostBands = 48;
 
-// How many times a thread looks for the next piece of work before it sleeps.
-constexpr int kAwake = 200;
-
 }  // namespace
 
 RowWorkers::~RowWorkers() {
@@ -64,8 +61,8 @@ void RowWorkers::Help(const Round& round) {
 void RowWorkers::Serve() {
   std::uint32_t served = 0;
   for (;;) {
-    // The pieces of a frame come one after another: a while awake costs less than waking again.
-    for (int i = 0; i < kAwake && next_.load(std::memory_order_relaxed) >> 32 == served; ++i) std::this_thread::yield();
+    // Asleep until there is work: a thread that looked for work between the pieces of a frame
+    // kept a core busy at rest.
     std::unique_lock lock(mutex_);
     started_.wait(lock, [&] { return stopping_ || round_.number != served; });
     if (stopping_) return;

@@ -12,7 +12,7 @@ namespace frontend {
 // Threads that share out the rows of one piece of pixel work, band by band, with the calling
 // thread working too; the call returns when every band is done. Each takes the next band left,
 // so that a thread the system holds back costs a band, not a share. The threads start at the
-// first work, and end with the object.
+// first work, sleep whenever there is none, and end with the object.
 class RowWorkers {
  public:
   // `helpers`: the threads beside the caller's own.
