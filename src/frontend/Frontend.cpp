@@ -152,6 +152,7 @@ void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
         finger_.reset();
         input_.Cancel();
       }
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
       break;
     default: break;
   }
@@ -159,17 +160,23 @@ void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
 
 void Frontend::Draw(platform::Scene& scene) {
   // A frame that cannot be drawn is reported, and the game goes on to the next.
+  bool changed = true;
   scene.Guard("drawing", [&] {
-    drawer_.Draw(scene, CurrentViewport(scene), input_.Look());
+    changed = drawer_.Draw(scene, CurrentViewport(scene), input_.Look());
     // The first frame the player sees is whole: it waits for its pictures, made on every worker
     // and this thread, and is drawn again with them.
     if (!presented_ && pictures_.Asked()) {
       pictures_.FinishAsked();
       drawer_.Draw(scene, CurrentViewport(scene), input_.Look());
+      changed = true;
     }
   });
-  display_->Present();
+  // A frame in which nothing changed presents nothing: the window shows it already, unless the
+  // window system asked for it again.
+  presentedNow_ = changed || !presented_ || exposed_;
+  if (presentedNow_) display_->Present();
   presented_ = true;
+  exposed_ = false;
   if (audio_) scene.Guard("sound", [&] { UpdateAudio(); });
 }
 
@@ -199,7 +206,7 @@ int Frontend::Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFram
     loop.RunFrame();
     if (lifecycle_.Minimised()) {
       SDL_WaitEventTimeout(nullptr, 100);  // nothing to show: wait for the window to come back
-    } else if (!display_->Vsync()) {
+    } else if (!display_->Vsync() || !presentedNow_) {
       const Uint64 spent = SDL_GetTicks64() - started;
       if (spent < kFrameMillis) SDL_Delay(static_cast<Uint32>(kFrameMillis - spent));
     }

@@ -138,6 +138,8 @@ class Frontend {
   platform::Log* log_ = nullptr;
   std::optional<KeptWindow> kept_;
   bool presented_ = false;
+  bool presentedNow_ = false;  // the last frame was presented (with vsync, that paces the loop)
+  bool exposed_ = false;       // the window system asks for the window to be drawn again
 };
 
 }  // namespace frontend

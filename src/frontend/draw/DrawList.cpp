@@ -147,6 +147,7 @@ void DrawList::Submit() {
   else
     dirty_.push_back(output_);
   JoinAroundRotated();
+  changed_ = !dirty_.empty() || added_.first != added_.second;
   DrawAdded();
   for (const SDL_Rect& area : dirty_) Redraw(area);
   SDL_RenderSetClipRect(renderer_, nullptr);

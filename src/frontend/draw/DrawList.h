@@ -36,6 +36,9 @@ class DrawList {
   void Add(const DrawCommand& command) { commands_.push_back(command); }
   // Draws the frame onto the output.
   void Submit();
+  // Whether the frame submitted last differs from the one before it: a frame in which nothing
+  // changed need not be presented.
+  bool Changed() const { return changed_; }
 
  private:
   // A drawing as the frame drew it: what it looked like, and the output pixels it touched.
@@ -98,6 +101,7 @@ class DrawList {
   TexturePtr frame_;  // the cached frame, where the output does not keep it
   SDL_Point frameSize_{};
   bool frameDrawn_ = false;  // the cached frame holds the frame before
+  bool changed_ = true;
 };
 
 }  // namespace frontend

@@ -113,7 +113,7 @@ Affine HandlePlace(const platform::ScrollBar& bar, Vec2& size) {
 
 }  // namespace
 
-void SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input) {
+bool SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input) {
   platform::LayoutNow(scene);
   input_ = input;
   seconds_ = scene.Time().Seconds();
@@ -134,6 +134,7 @@ void SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const I
   list_.Submit();
   texts_.EndFrame();
   pictures_.EndFrame();
+  return list_.Changed();
 }
 
 void SceneDrawer::Prepare(const platform::SceneObject& object) {

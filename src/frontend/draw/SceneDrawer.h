@@ -44,8 +44,9 @@ class SceneDrawer {
               PictureCache& pictures)
       : list_(renderer, std::move(softwareOutput)), texts_(texts), pictures_(pictures) {}
 
-  // Lays the scene out (platform::LayoutNow) and draws it; the caller presents.
-  void Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input);
+  // Lays the scene out (platform::LayoutNow) and draws it; the caller presents. False when the
+  // frame is the same as the one drawn before.
+  bool Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input);
 
   // The pressed look: darker, and a little smaller.
   static constexpr float kPressedScale = 0.96f;
