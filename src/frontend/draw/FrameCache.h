@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace frontend {
 
@@ -15,12 +19,17 @@ void AppendBytes(std::string& key, const T& value) {
 }
 
 // Things drawn once and shown for many frames (texts, pictures), found by a key made of all
-// they depend on. What was not shown for a while is forgotten, so changing texts (a timer, a
-// counter) do not pile up.
+// they depend on. They stay while they fit a budget in bytes, so that a panel shown again a
+// while later finds what it shows; past the budget, what was shown longest ago goes first, so
+// that changing texts (a timer, a counter) do not pile up. What the frame being drawn shows is
+// never let go. `BytesOf(value)` tells what a value holds.
 template <class Value>
 class FrameCache {
  public:
-  static constexpr std::uint64_t kKeepFrames = 300;
+  // The budget is looked at once a second of frames.
+  static constexpr std::uint64_t kCheckFrames = 60;
+
+  void SetBudget(std::size_t bytes) { budget_ = bytes; }
 
   // The value under `key`; `make()` makes it when there is none.
   template <class Make>
@@ -43,20 +52,39 @@ class FrameCache {
   }
 
   void EndFrame() {
-    ++frame_;
-    if (frame_ % 60 != 0) return;
-    std::erase_if(entries_, [this](const auto& entry) { return frame_ - entry.second.lastShown > kKeepFrames; });
+    const std::uint64_t shown = frame_++;
+    if (frame_ % kCheckFrames != 0) return;
+    std::size_t bytes = Bytes();
+    if (bytes <= budget_) return;
+    std::vector<typename Entries::iterator> oldest;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.lastShown < shown) oldest.push_back(it);
+    std::sort(oldest.begin(), oldest.end(),
+              [](const auto& a, const auto& b) { return a->second.lastShown < b->second.lastShown; });
+    for (const auto& it : oldest) {
+      if (bytes <= budget_) break;
+      bytes -= BytesOf(it->second.value);
+      entries_.erase(it);
+    }
   }
 
   // How many values were made so far: each is one drawing that the cache did not save.
   std::uint64_t Made() const { return made_; }
+  // What the values hold now, in bytes.
+  std::size_t Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : entries_) bytes += BytesOf(entry.value);
+    return bytes;
+  }
 
  private:
   struct Entry {
     Value value;
     std::uint64_t lastShown;
   };
-  std::unordered_map<std::string, Entry> entries_;
+  using Entries = std::unordered_map<std::string, Entry>;
+  Entries entries_;
+  std::size_t budget_ = std::numeric_limits<std::size_t>::max();
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
 };

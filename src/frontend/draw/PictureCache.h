@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -43,13 +44,20 @@ class PictureCache {
   bool Asked() const;
   // Waits for every picture asked for, helping to make them, and takes them.
   void FinishAsked();
+  // Pictures are kept while they fit four screens' worth of pixels, rounded fills one: what a
+  // panel shows is still there when it is opened again a while later.
   void EndFrame() {
+    const std::size_t screen = ScreenBytes(renderer_);
+    pictures_.SetBudget(kPictureScreens * screen);
+    shapes_.SetBudget(kShapeScreens * screen);
     pictures_.EndFrame();
     shapes_.EndFrame();
   }
 
  private:
   class Workers;
+  static constexpr std::size_t kPictureScreens = 4;
+  static constexpr std::size_t kShapeScreens = 1;
 
   const art::PictureGenerator& art_;
   SDL_Renderer* renderer_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 
 #include "frontend/draw/FrameCache.h"
@@ -17,17 +18,25 @@ struct TextPicture {
   PaintedText layout;  // without its surface, which went into the texture
 };
 
+inline std::size_t BytesOf(const TextPicture& text) { return BytesOf(text.texture); }
+
 // Painted texts by everything they depend on; a text is painted again only when it changed.
+// Kept while they fit two screens' worth of pixels.
 class TextCache {
  public:
   TextCache(TextPainter& painter, SDL_Renderer* renderer) : painter_(painter), renderer_(renderer) {}
 
   const TextPicture& Get(const TextRequest& request);
-  void EndFrame() { cache_.EndFrame(); }
+  void EndFrame() {
+    cache_.SetBudget(kScreens * ScreenBytes(renderer_));
+    cache_.EndFrame();
+  }
   // Texts painted so far.
   std::uint64_t Painted() const { return cache_.Made(); }
 
  private:
+  static constexpr std::size_t kScreens = 2;
+
   TextPainter& painter_;
   SDL_Renderer* renderer_;
   FrameCache<TextPicture> cache_;

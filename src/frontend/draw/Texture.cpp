@@ -4,6 +4,18 @@
 
 namespace frontend {
 
+std::size_t BytesOf(const Texture& texture) {
+  const std::size_t shown = texture.texture ? static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) : 0;
+  return (shown + texture.pixels.premultiplied.size()) * sizeof(Uint32);
+}
+
+std::size_t ScreenBytes(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return 0;
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Uint32);
+}
+
 namespace {
 
 constexpr int kTile = 16;

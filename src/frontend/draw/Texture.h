@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct Texture {
   std::vector<SDL_Rect> islands;
   PicturePixels pixels;  // kept for the software renderer only
 };
+
+// What a texture holds in memory: its pixels in the renderer, and those kept beside them.
+std::size_t BytesOf(const Texture& texture);
+// A screen's worth of pixels at the renderer's output size, in bytes: what the caches' budgets
+// are counted in.
+std::size_t ScreenBytes(SDL_Renderer* renderer);
 
 // The parts of a picture that show, when they cover little of it; none otherwise.
 std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface);
