@@ -11,11 +11,9 @@ namespace scrappers {
 
 namespace {
 
-std::vector<QuestSO> QuestsOf(const std::vector<platform::Ref<QuestController>>& entries) {
-  std::vector<QuestSO> quests;
-  quests.reserve(entries.size());
-  for (const auto& entry : entries) quests.push_back(entry->cQuest);
-  return quests;
+void QuestsOf(const std::vector<platform::Ref<QuestController>>& entries, std::vector<const QuestSO*>& quests) {
+  quests.clear();
+  for (const auto& entry : entries) quests.push_back(&entry->cQuest);
 }
 
 }  // namespace
@@ -30,24 +28,26 @@ void QuestBoard::OnFrame() { Arrange(); }
 void QuestBoard::Arrange() {
   if (Entries.empty()) return;
   const GameManager& gm = *Entries.front()->GM;
-  const std::vector<QuestSO> quests = QuestsOf(Entries);
+  QuestsOf(Entries, quests_);
   ClaimAllButton->SetInteractable(AnyClaimable());
-  std::vector<std::size_t> order = QuestDisplayOrder(gm, quests);
-  if (order == shown_) return;
-  for (std::size_t place = 0; place < order.size(); ++place) {
-    platform::SceneObject& entry = Entries[order[place]]->Owner();
+  QuestDisplayOrder(gm, quests_, order_);
+  if (order_ == shown_) return;
+  for (std::size_t place = 0; place < order_.size(); ++place) {
+    platform::SceneObject& entry = Entries[order_[place]]->Owner();
     const platform::Vec3 at = entry.LocalPosition();
     entry.SetLocalPosition({at.x, Top - static_cast<float>(place) * Step, at.z});
   }
-  shown_ = std::move(order);
+  shown_ = order_;
 }
 
 void QuestBoard::ClaimAll() {
   if (Entries.empty()) return;
   const GameManager& gm = *Entries.front()->GM;
-  const std::vector<QuestSO> quests = QuestsOf(Entries);
-  for (const std::size_t i : QuestDisplayOrder(gm, quests))
-    if (QuestClaimable(gm, quests[i])) Entries[i]->GetReward();
+  QuestsOf(Entries, quests_);
+  std::vector<std::size_t> order;
+  QuestDisplayOrder(gm, quests_, order);
+  for (const std::size_t i : order)
+    if (QuestClaimable(gm, *quests_[i])) Entries[i]->GetReward();
   Arrange();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "state/QuestSO.h"
 
 namespace platform {
 class Button;
@@ -35,6 +36,9 @@ class QuestBoard final : public platform::ComponentOf<QuestBoard> {
  private:
   void Arrange();
   std::vector<std::size_t> shown_;
+  // Kept from frame to frame, so that ordering the quests allocates nothing.
+  std::vector<const QuestSO*> quests_;
+  std::vector<std::size_t> order_;
 };
 
 }  // namespace scrappers

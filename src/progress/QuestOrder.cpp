@@ -1,8 +1,5 @@
 #include "progress/QuestOrder.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -13,16 +10,15 @@ bool QuestClaimable(const GameManager& gm, const QuestSO& quest) {
   return gm.qDone.at(id) && !gm.qRewardGiven.at(id);
 }
 
-std::vector<std::size_t> QuestDisplayOrder(const GameManager& gm, const std::vector<QuestSO>& quests) {
+void QuestDisplayOrder(const GameManager& gm, std::span<const QuestSO* const> quests, std::vector<std::size_t>& order) {
   const auto group = [&](const QuestSO& quest) {
     if (gm.qRewardGiven.at(Index(quest.id))) return 2;
     return QuestClaimable(gm, quest) ? 0 : 1;
   };
-  std::vector<std::size_t> order(quests.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return group(quests[a]) < group(quests[b]); });
-  return order;
+  order.clear();
+  for (int listed = 0; listed < 3; ++listed)
+    for (std::size_t i = 0; i < quests.size(); ++i)
+      if (group(*quests[i]) == listed) order.push_back(i);
 }
 
 }  // namespace scrappers
