@@ -2,7 +2,9 @@
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Utf8.h"
@@ -23,6 +25,13 @@ void GameManager::SetName(platform::InputField& NameField) {
   Blue->SetActive(false);
   for (auto& element : MainPanelElements) element->SetActive(true);
   SaveProgress();
+  try {
+    Engine().store->SetInt(kNicknameChosenKey, 1);
+  } catch (const platform::StoreError& e) {
+    // The next start asks for the nickname again; the player hears that it was not kept.
+    Engine().log->Error(std::string("the confirmed nickname could not be marked: ") + e.what());
+    Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
+  }
 }
 
 }  // namespace scrappers

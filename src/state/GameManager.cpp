@@ -1,6 +1,7 @@
 #include "state/GameManager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
@@ -29,8 +30,12 @@ GameManager::~GameManager() {
 void GameManager::OnCreate() {
   platform::KeyValueStore& store = *Engine().store;
   if (store.HasKey(kFirstStartKey)) {
+    // The scene gave the starting nickname; a record that still holds it, with no nickname
+    // confirmed, was left at the nickname panel. One that cannot be read is reset without asking.
+    const std::string startingName = PlayerName;
     try {
       LoadData();
+      if (!store.HasKey(kNicknameChosenKey) && PlayerName == startingName) ShowNicknamePanel();
     } catch (const std::exception& e) {
       KeepUnreadableRecord(e.what());
       // The record that failed must not stay behind: a later save would fail on it too.
@@ -38,9 +43,7 @@ void GameManager::OnCreate() {
       FullReset();
     }
   } else {
-    NicknamePanel->SetActive(true);
-    Blue->SetActive(true);
-    for (auto& element : MainPanelElements) element->SetActive(false);
+    ShowNicknamePanel();
     // The record goes first: a start killed after it and before the marker is a first start
     // again, and one killed before it has nothing stored. The marker without a record would be
     // taken for a broken record and reset to nothing.
@@ -48,6 +51,12 @@ void GameManager::OnCreate() {
     store.SetInt(kFirstStartKey, 1);
   }
   Instance = this;
+}
+
+void GameManager::ShowNicknamePanel() {
+  NicknamePanel->SetActive(true);
+  Blue->SetActive(true);
+  for (auto& element : MainPanelElements) element->SetActive(false);
 }
 
 void GameManager::OnStart() {

@@ -164,6 +164,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void OnFrame() override;
   void OnAppPause(bool paused) override;
   void OnAppQuit() override;
+  // The nickname and terms panel over everything, as a first start shows it.
+  void ShowNicknamePanel();
   void MainPanelElements_ON();
   void MainPanelElements_OFF();
   // `showMoney` false leaves the currency lines for the caller to write once (boxes opened many

@@ -11,6 +11,9 @@ namespace scrappers {
 // The store's keys of the record and of the marker that tells a returning start from a first one.
 inline constexpr const char* kSaveDataKey = "SAVEDATA";
 inline constexpr const char* kFirstStartKey = "FIRST";
+// Set once a nickname has been confirmed with the terms accepted: until then every start shows
+// the nickname panel again.
+inline constexpr const char* kNicknameChosenKey = "NicknameChosen";
 
 // The save record: all of the player's progress, stored as compact JSON under "SAVEDATA". The
 // fields, in this order, are the keys of the stored text.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -64,6 +66,41 @@ TEST_F(NicknameTest, ANameOfFourCharactersOrMoreIsTakenAndClosesThePanel) {
   game.Restart();
   EXPECT_EQ(game.gm().PlayerName, "Robo");
   EXPECT_FALSE(game.Object("NicknamePanel").ActiveSelf());
+}
+
+// The panel comes back at every start until a nickname has been confirmed: a player who quit
+// there has not accepted the terms.
+TEST(NicknameAtRestart, ThePanelComesBackUntilANicknameIsConfirmed) {
+  struct Case {
+    const char* what;
+    std::function<void(testing::Game&)> before;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"quit at the panel", [](testing::Game&) {}, true},
+      {"confirmed", [](testing::Game& game) {
+         platform::InputField& field = *game.Object("NameField").GetComponent<platform::InputField>();
+         field.SetText("Robo");
+         game.gm().SetName(field);
+       }, false},
+      // Stored before the mark existed: its own nickname says it was confirmed.
+      {"a nickname of its own, unmarked", [](testing::Game& game) {
+         game.gm().PlayerName = "Clank";
+         game.gm().SaveProgress();
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::Game game;
+    game.Start();
+    ASSERT_TRUE(game.Object("NicknamePanel").ActiveSelf());
+    c.before(game);
+    game.runner().Pause();
+    game.Restart();
+    EXPECT_EQ(game.Object("NicknamePanel").ActiveSelf(), c.shown);
+    game.Restart();
+    EXPECT_EQ(game.Object("NicknamePanel").ActiveSelf(), c.shown) << "and at every start after";
+  }
 }
 
 }  // namespace

@@ -101,10 +101,11 @@ TEST_F(SaveRecordTest, AFirstStartMarksTheStoreAndAsksForANickname) {
   EXPECT_EQ(GameManager::Instance, &game.gm());
   EXPECT_EQ(game.gm().PlayerName, ShippedContent().Start.PlayerName);
 
-  // Quitting before a nickname is confirmed stores the starting name; the next start returns.
+  // Quitting before a nickname is confirmed stores the starting name; the next start returns,
+  // and asks for the nickname again.
   game.runner().Quit();
   game.Restart();
-  EXPECT_FALSE(NicknamePanelShown());
+  EXPECT_TRUE(NicknamePanelShown());
   EXPECT_EQ(game.gm().PlayerName, ShippedContent().Start.PlayerName);
 }
 
