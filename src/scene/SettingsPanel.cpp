@@ -1,5 +1,6 @@
 // The settings panel: music and sound effects, language, reduced motion, text size, fullscreen,
 // reset with a confirmation, and the pages outside the game.
+#include "boxes/OpenScript.h"
 #include "localisation/LanguageButtonText.h"
 #include "localisation/LanguageController.h"
 #include "profile/ResetConfirmation.h"
@@ -106,6 +107,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   confirmation.Settings = &settings;
   confirmation.GM = &gm;
   confirmation.Roster = canvas.FindDescendant("ScrappersPage")->GetComponent<ScrapperScript>();
+  confirmation.History = gm.OS->History;
   confirmation.Panels = {&confirm, &panel};
   yes.onPress.Add(confirmation, &ResetConfirmation::Confirm);
   platform::Button& no = Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight);

@@ -7,7 +7,11 @@
 #include "platform/ui/Label.h"
 #include "boxes/OpenScript.h"
 #include "platform/ui/Button.h"
+#include "history/BoxHistoryKeeper.h"
+#include "history/StoredBoxHistory.h"
+#include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
+#include "support/OpenBoxes.h"
 #include "roster/ScrapperScript.h"
 #include "support/GameFixture.h"
 #include "support/Players.h"
@@ -111,6 +115,12 @@ TEST_F(SettingsTest, AConfirmedResetClosesThePanelsAndEveryScreenShowsTheResetSt
   gm.MainPanelElements_ON();
   auto& roster = *game.Object("ScrappersPage").GetComponent<ScrapperScript>();
   roster.Build();
+  BoxHistoryKeeper& history = *game.main().os->History;
+  testing::OpenToTheEnd(*game.main().os, 4);
+  game.runner().RunFrames(1);
+  const history::Entries opened = history.Entries();
+  ASSERT_EQ(opened.size(), 1u);
+  gm.Coins = 777;
   game.Object("SettingsPanel").SetActive(true);
 
   Press("RESET0");
@@ -132,6 +142,12 @@ TEST_F(SettingsTest, AConfirmedResetClosesThePanelsAndEveryScreenShowsTheResetSt
   const auto stored = platform::json::Parse<PlayerData>(game.services.store.GetString("SAVEDATA"));
   EXPECT_EQ(stored.Coins, 0);
   EXPECT_FALSE(stored.ScrapperHave[5]);
+  // The box history and the luck it shows start anew too; both are kept aside, as an import
+  // keeps what it replaces.
+  EXPECT_TRUE(history.Entries().empty());
+  EXPECT_TRUE(history::ReadStoredBoxHistory(game.services.store).value_or(history::BoxHistoryRead{}).entries.empty());
+  EXPECT_EQ(history::ReadBoxHistory(game.services.store.GetString(kHistoryBeforeResetKey)).entries, opened);
+  EXPECT_EQ(platform::json::Parse<PlayerData>(game.services.store.GetString(kRecordBeforeResetKey)).Coins, 777);
 
   // The next box draws from the rebuilt lists: its first scrapper item is a new scrapper.
   OpenScript& os = *game.main().os;
