@@ -108,7 +108,9 @@ namespace scrappers {
   X(COLLECTION_COMPLETE)                \
   X(CLAIM_ALL)                          \
   X(TEXT_SIZE)                          \
-  X(FULLSCREEN)
+  X(FULLSCREEN)                         \
+  X(DELETE_ALL)                         \
+  X(DELETE_WARNING)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -1,7 +1,7 @@
 #include "localisation/TranslatedText.h"
 
 #include "localisation/Lang.h"
-#include "localisation/ShapeForDisplay.h"
+#include "localisation/ShowParagraph.h"
 #include "platform/Services.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -11,7 +11,7 @@ namespace scrappers {
 void TranslatedText::Write() {
   if (written_ && texts_ == LangVersion()) return;
   if (auto* label = Owner().GetComponent<platform::Label>())
-    label->SetText(ShapeForDisplay(*Engine().store, Lang().*text));
+    ShowParagraph(*Engine().store, *label, Lang().*text);
   texts_ = LangVersion();
   written_ = true;
 }

@@ -9,7 +9,8 @@
 namespace scrappers {
 
 // Shows one text of the translation table on the label of its object, written again whenever a
-// language's texts arrive (shaped for Arabic). For captions that no other component writes.
+// language's texts arrive (shaped for Arabic, and laid out in reading order on a paragraph's
+// label). For captions that no other component writes.
 class TranslatedText final : public platform::ComponentOf<TranslatedText> {
  public:
   const std::string Language::* text = nullptr;

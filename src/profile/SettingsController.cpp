@@ -134,6 +134,4 @@ void SettingsController::Reset() {
 // cannot be read.
 void GameManager::FullReset() { Settings->Reset(); }
 
-void Delete::DeleteStore() { Engine().store->DeleteAll(); }
-
 }  // namespace scrappers

@@ -63,11 +63,4 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   void OnFrame() override;
 };
 
-// Wipes the whole key-value store. (The original name of this component, "delete", is a
-// reserved word in C++.)
-class Delete final : public platform::ComponentOf<Delete> {
- public:
-  void DeleteStore();
-};
-
 }  // namespace scrappers

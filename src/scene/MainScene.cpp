@@ -14,6 +14,7 @@
 #include "platform/ui/ColumnStack.h"
 #include "platform/ui/Slider.h"
 #include "profile/PageFailureAlert.h"
+#include "profile/Delete.h"
 #include "profile/SettingsController.h"
 #include "progress/QuestManager.h"
 #include "scene/Build.h"
@@ -64,19 +65,7 @@ void ApplyStartingState(GameManager& gm, const Content& content) {
   gm.ScrapperPoints.assign(scrappers, 0);
   gm.ScrapperTrophys.assign(scrappers, 0);
 
-  const StartingState& start = content.Start;
-  for (const std::int32_t id : start.OwnedScrappers) gm.ScrapperHave.at(static_cast<std::size_t>(id)) = true;
-  gm.PlayerName = start.PlayerName;
-  gm.Coins = start.Coins;
-  gm.Gems = start.Gems;
-  gm.Stars = start.Stars;
-  gm.Tickets = start.Tickets;
-  gm.Level = start.Level;
-  gm.CurrentXp = start.CurrentXp;
-  gm.CurrentTrophys = start.CurrentTrophys;
-  gm.IconIndex = start.IconIndex;
-  gm.Music = start.Music;
-  gm.Sfx = start.Sfx;
+  TakeStartingState(gm, content.Start);
 }
 
 }  // namespace
@@ -179,7 +168,8 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
                            language);
 
   platform::Ref<platform::TextMirror> settingsTerms;
-  out.settings = &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm, language, settingsTerms);
+  out.settings =
+      &screens::BuildSettingsPanel(canvas, scene.CreateObject("Settings"), gm, language, content, settingsTerms);
   gm.Settings = out.settings;
   out.settings->Sfx.push_back(&voice);
   out.settings->Sfx.push_back(boxes.GetComponent<platform::AudioSource>());
@@ -206,7 +196,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   music.playOnStart = true;
   out.settings->Music.push_back(&music);
 
-  out.wipe = &scene.CreateObject("StoreWipe").AddComponent<Delete>();
+  out.wipe = canvas.FindDescendant("DeleteConfirm")->GetComponent<Delete>();
   screens::FinishLanguage(scene, gm, language);
   return out;
 }

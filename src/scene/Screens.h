@@ -132,7 +132,7 @@ void BuildDetailScreen(platform::SceneObject& canvas, platform::SceneObject& ros
 // that the audio sources follow the switches while the panel is closed too. `termsMirror` gets the
 // mirror on its terms caption, which shows what the nickname panel's terms caption shows.
 SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::SceneObject& controller,
-                                       GameManager& gm, LanguageController& language,
+                                       GameManager& gm, LanguageController& language, const Content& content,
                                        platform::Ref<platform::TextMirror>& termsMirror);
 // The export and import buttons side by side at `y` on the settings' card, and the panels they
 // open into the canvas.

@@ -1,8 +1,9 @@
 // The settings panel: music and sound effects, language, reduced motion, text size, fullscreen,
-// reset with a confirmation, and the pages outside the game.
+// reset and delete all data with a confirmation each, and the pages outside the game.
 #include "boxes/OpenScript.h"
 #include "localisation/LanguageButtonText.h"
 #include "localisation/LanguageController.h"
+#include "profile/Delete.h"
 #include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
 #include "roster/ScrapperScript.h"
@@ -36,10 +37,41 @@ SwitchRowParts SwitchRow(platform::SceneObject& card, const std::string& name, f
   return {label, button};
 }
 
+// "Delete all data" beside the reset at `y`, and its confirmation, which says what goes.
+void BuildDeleteAllData(platform::SceneObject& canvas, platform::SceneObject& card, float y,
+                        SettingsController& settings, GameManager& gm, const Content& content,
+                        platform::SceneObject& settingsPanel) {
+  platform::Button& open = Button(card, "DeleteAll", {195, y}, {370, 120}, palette::kWarn);
+  TranslatedLabel(open.Owner(), "DeleteAllText", {0, 0}, {346, 108}, &Language::DELETE_ALL, 38, palette::kText,
+                  HorizontalAlign::Center)
+      .bold = true;
+  platform::SceneObject& confirm = Overlay(canvas, "DeleteConfirm", {900, 800});
+  platform::SceneObject& confirmCard = *confirm.FindDescendant("DeleteConfirmCard");
+  Paragraph(TranslatedLabel(confirmCard, "DELETE_WARNING", {0, 130}, {800, 420}, &Language::DELETE_WARNING, 40,
+                            palette::kText, HorizontalAlign::Center));
+  auto& wipe = confirm.AddComponent<Delete>();
+  wipe.GM = &gm;
+  wipe.Settings = &settings;
+  wipe.Roster = canvas.FindDescendant("ScrappersPage")->GetComponent<ScrapperScript>();
+  wipe.History = gm.OS->History;
+  wipe.Panels = {&confirm, &settingsPanel};
+  wipe.Start = content.Start;
+  platform::Button& yes = Button(confirmCard, "DeleteYes", {-200, -280}, {340, 120}, palette::kWarn);
+  TranslatedLabel(yes.Owner(), "DeleteYesText", {0, 0}, {316, 108}, &Language::DELETE_ALL, 36, palette::kText,
+                  HorizontalAlign::Center)
+      .bold = true;
+  yes.onPress.Add(wipe, &Delete::DeleteAllData);
+  platform::Button& no = Button(confirmCard, "DeleteNo", {200, -280}, {320, 120}, palette::kPanelLight);
+  Picture(no.Owner(), "DeleteNoIcon", {0, 0}, {70, 70}, {"ui/close"});
+  Closes(no, confirm);
+  Shortcut(no, {platform::Key::Escape});
+  Opens(open, confirm);
+}
+
 }  // namespace
 
 SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::SceneObject& controller,
-                                       GameManager& gm, LanguageController& language,
+                                       GameManager& gm, LanguageController& language, const Content& content,
                                        platform::Ref<platform::TextMirror>& termsMirror) {
   platform::SceneObject& panel = Overlay(canvas, "SettingsPanel", {920, 1840});
   platform::SceneObject& card = *panel.FindDescendant("SettingsPanelCard");
@@ -94,8 +126,8 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   language.FULLSCREEN = &fullscreen.caption;
   fullscreen.button.onPress.Add(settings, &SettingsController::FullscreenButton);
 
-  // Resetting is for good: it asks once more.
-  platform::Button& reset = Button(card, "RESET0", {0, -250}, {760, 120}, palette::kWarn, "Reset", 44);
+  // Resetting and deleting are for good: each asks once more.
+  platform::Button& reset = Button(card, "RESET0", {-195, -250}, {370, 120}, palette::kWarn, "Reset", 44);
   language.RESET.push_back(&CaptionOf(reset));
   platform::SceneObject& confirm = Overlay(canvas, "ResetConfirm", {860, 620});
   platform::SceneObject& confirmCard = *confirm.FindDescendant("ResetConfirmCard");
@@ -115,6 +147,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   Closes(no, confirm);
   Shortcut(no, {platform::Key::Escape});
   Opens(reset, confirm);
+  BuildDeleteAllData(canvas, card, -250, settings, gm, content, panel);
   BuildProgressFileRow(canvas, card, -390, settings, gm, language);
 
   language.Settings.push_back(&Text(card, "Settings3Caption", {0, -520}, {760, 70}, "About", 40, palette::kTextDim));

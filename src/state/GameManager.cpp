@@ -43,14 +43,18 @@ void GameManager::OnCreate() {
       FullReset();
     }
   } else {
-    ShowNicknamePanel();
-    // The record goes first: a start killed after it and before the marker is a first start
-    // again, and one killed before it has nothing stored. The marker without a record would be
-    // taken for a broken record and reset to nothing.
-    SaveProgress();
-    store.SetInt(kFirstStartKey, 1);
+    BeginAsFirstStart();
   }
   Instance = this;
+}
+
+void GameManager::BeginAsFirstStart() {
+  ShowNicknamePanel();
+  // The record goes first: a start killed after it and before the marker is a first start
+  // again, and one killed before it has nothing stored. The marker without a record would be
+  // taken for a broken record and reset to nothing.
+  SaveProgress();
+  Engine().store->SetInt(kFirstStartKey, 1);
 }
 
 void GameManager::ShowNicknamePanel() {

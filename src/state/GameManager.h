@@ -166,6 +166,9 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   void OnAppQuit() override;
   // The nickname and terms panel over everything, as a first start shows it.
   void ShowNicknamePanel();
+  // What a first start does with the live state: asks for the nickname, stores the record and
+  // marks the store, so that the next start returns to it.
+  void BeginAsFirstStart();
   void MainPanelElements_ON();
   void MainPanelElements_OFF();
   // `showMoney` false leaves the currency lines for the caller to write once (boxes opened many

@@ -6,6 +6,8 @@
 
 namespace scrappers {
 
+class GameManager;
+
 // The live state of a first start. Every scrapper not listed in OwnedScrappers starts missing,
 // and every scrapper starts at level 1, rank 1, with no points and no trophies.
 struct StartingState {
@@ -22,5 +24,9 @@ struct StartingState {
   bool Sfx = true;
   std::vector<std::int32_t> OwnedScrappers;  // scrapper Ids
 };
+
+// Gives the player the starting state over one whose arrays are sized and cleared: the
+// scrappers owned, the currencies, the nickname and the rest, as a first start has them.
+void TakeStartingState(GameManager& gm, const StartingState& start);
 
 }  // namespace scrappers

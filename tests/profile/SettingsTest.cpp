@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/Audio.h"
@@ -188,6 +189,57 @@ TEST_F(SettingsTest, TheFullscreenSwitchAsksTheWindowAndShowsItsState) {
   game.runner().RunFrames(1);
   EXPECT_FALSE(game.scene().Fullscreen().On());
   EXPECT_EQ(settings().FullscreenText->Text(), "Off");
+}
+
+// "Delete all data" asks first, saying what goes; confirmed, the store keeps only the language
+// and the game begins again as a new player would, nickname panel and all.
+TEST_F(SettingsTest, DeleteAllDataAsksFirstThenWipesTheStoreAndBeginsAnew) {
+  Language table = Lang();
+  table.DELETE_WARNING = "Everything goes";
+  ReplaceLang(table);
+  GameManager& gm = game.gm();
+  platform::MemoryStore& store = game.services.store;
+  gm.NicknamePanel->SetActive(false);
+  store.SetString("Language", "FR");
+  store.SetInt("NicknameChosen", 1);
+  gm.PlayerName = "Clank";
+  testing::OwnOnly(gm, {0, 5, 9});
+  gm.Coins = 777;
+  testing::OpenToTheEnd(*game.main().os, 4);
+  settings().MotionButton();
+  game.runner().RunFrames(2);
+  ASSERT_FALSE(game.main().os->History->Entries().empty());
+  game.Object("SettingsPanel").SetActive(true);
+
+  Press("DeleteAll");
+  game.runner().RunFrames(1);
+  EXPECT_TRUE(Shown("DeleteConfirm"));
+  EXPECT_EQ(game.Object("DELETE_WARNING").GetComponent<platform::Label>()->Text(), "Everything goes");
+  Press("DeleteNo");
+  EXPECT_FALSE(Shown("DeleteConfirm"));
+  EXPECT_EQ(gm.Coins, 777);
+  EXPECT_TRUE(store.HasKey("NicknameChosen"));
+
+  Press("DeleteAll");
+  Press("DeleteYes");
+  EXPECT_FALSE(Shown("DeleteConfirm"));
+  EXPECT_FALSE(Shown("SettingsPanel"));
+  EXPECT_TRUE(Shown("NicknamePanel"));
+  const StartingState& start = testing::ShippedContent().Start;
+  EXPECT_EQ(gm.Coins, start.Coins);
+  EXPECT_EQ(gm.PlayerName, start.PlayerName);
+  EXPECT_EQ(gm.ScrappersCount(), static_cast<std::int32_t>(start.OwnedScrappers.size()));
+  EXPECT_TRUE(game.main().os->History->Entries().empty());
+  EXPECT_FALSE(game.scene().Motion().Reduced());
+  std::vector<std::string> keys;
+  store.ForEach([&](const std::string& key, const auto&) { keys.push_back(key); });
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"FIRST", "Language", "SAVEDATA"}));
+  EXPECT_EQ(store.GetString("Language"), "FR");
+  game.runner().Pause();
+  game.Restart();
+  EXPECT_TRUE(game.Object("NicknamePanel").ActiveSelf()) << "until a nickname is confirmed again";
+  EXPECT_EQ(game.gm().Coins, start.Coins);
 }
 
 TEST_F(SettingsTest, ItsRowsAreMirroredInArabicAndTurnBackWhenTheLanguageChanges) {

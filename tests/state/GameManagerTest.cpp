@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Label.h"
+#include "profile/Delete.h"
 #include "profile/SettingsController.h"
 #include "support/GameFixture.h"
 
