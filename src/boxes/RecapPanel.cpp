@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "progress/QuestProgress.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 #include "state/RarityMark.h"
@@ -106,8 +107,9 @@ void RecapPanel::Show(BoxRecap recap) {
     const float target = quest == gm.Quests.end() ? 0 : quest->maxValue;
     LabelOf(row, "Condition").SetText(ShapeForDisplay(store, Entry(lang.QUESTS, Index(move.id))));
     platform::Label& progress = LabelOf(row, "Progress");
-    progress.SetText(std::to_string(move.after) + "/" + FloatText(target));
-    progress.SetColor(static_cast<float>(move.after) >= target ? kReached : platform::Color::White());
+    const bool reached = static_cast<float>(move.after) >= target;
+    progress.SetText(quest_progress::Text(move.after, target, reached));
+    progress.SetColor(reached ? kReached : platform::Color::White());
     LabelOf(row, "Gain").SetText(Plus(std::int64_t{move.after} - move.before));
     Place(row, top, arabic);
   }

@@ -1,6 +1,5 @@
 #include "progress/QuestController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "localisation/Lang.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "progress/QuestProgress.h"
 #include "state/Currency.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
@@ -46,12 +46,9 @@ void QuestController::Show(const Shown& state) {
   if (!written_ || state.texts != shown_.texts)
     Condition->SetText(ShapeForDisplay(store, Entry(lang.QUESTS, Index(cQuest.id))));
   const float max = Progress->Max();
-  // A reached or paid quest shows its goal reached, whatever its counter does afterwards: a
-  // counter past the goal would read as more than the quest asks (8/4), one below it as undone.
   const bool reached = state.paid || state.done;
-  const float shown = reached ? max : std::clamp(static_cast<float>(state.counter), 0.0f, max);
-  Progress->SetValue(shown);
-  ProgressText->SetText(FloatText(shown) + "/" + FloatText(max));
+  Progress->SetValue(quest_progress::Shown(state.counter, max, reached));
+  ProgressText->SetText(quest_progress::Text(state.counter, max, reached));
   CheckMark->SetActive(state.paid);
   LockMark->SetActive(!state.paid && !state.done);
   ButtonText->SetText(ShapeForDisplay(store, state.paid ? lang.CLAIMED : lang.GET_REWARD));

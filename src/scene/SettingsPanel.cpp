@@ -56,12 +56,14 @@ void BuildDeleteAllData(platform::SceneObject& canvas, platform::SceneObject& ca
   wipe.History = gm.OS->History;
   wipe.Panels = {&confirm, &settingsPanel};
   wipe.Start = content.Start;
-  platform::Button& yes = Button(confirmCard, "DeleteYes", {-200, -280}, {340, 120}, palette::kWarn);
+  // Confirm on the reading side: on the right in Arabic.
+  platform::SceneObject& answers = Row(confirmCard, "DeleteAnswers", {0, -280}, {760, 120});
+  platform::Button& yes = Button(answers, "DeleteYes", {-200, 0}, {340, 120}, palette::kWarn);
   TranslatedLabel(yes.Owner(), "DeleteYesText", {0, 0}, {316, 108}, &Language::DELETE_ALL, 36, palette::kText,
                   HorizontalAlign::Center)
       .bold = true;
   yes.onPress.Add(wipe, &Delete::DeleteAllData);
-  platform::Button& no = Button(confirmCard, "DeleteNo", {200, -280}, {320, 120}, palette::kPanelLight);
+  platform::Button& no = Button(answers, "DeleteNo", {200, 0}, {320, 120}, palette::kPanelLight);
   Picture(no.Owner(), "DeleteNoIcon", {0, 0}, {70, 70}, {"ui/close"});
   Closes(no, confirm);
   Shortcut(no, {platform::Key::Escape});

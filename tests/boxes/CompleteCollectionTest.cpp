@@ -99,6 +99,13 @@ TEST(CompleteCollectionTest, OpenAllLeavesAtMostOneRoutineOfEachLayer) {
   game.runner().RunFrames(31);
   ASSERT_TRUE(game.runner().Press("OpenAll"));
   EXPECT_LT(gm.Coins, PriceOf(os.Boxes.at(1)).amount) << "every box it could pay for was opened";
+  // The coin box quest went far past its goal: the recap shows it reached, not the raw counter.
+  const platform::SceneObject* progress = game.Object("RecapPanel").FindDescendant("Progress");
+  ASSERT_NE(progress, nullptr);
+  const std::string shown = progress->GetComponent<platform::Label>()->Text();
+  const std::size_t slash = shown.find('/');
+  ASSERT_NE(slash, std::string::npos) << shown;
+  EXPECT_EQ(shown.substr(0, slash), shown.substr(slash + 1));
   game.runner().RunFrames(60);  // the tap guards' waits are over
   EXPECT_EQ(routines.CountRunning(gm, "SpawnSkullsPanel"), 0u);
   EXPECT_LE(routines.CountRunning(gm, "CandyBackg"), 1u);
