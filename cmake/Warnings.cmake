@@ -14,6 +14,9 @@ elseif(SCRAPPERS_SANITIZE)
   target_compile_options(scrappers_flags INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(scrappers_flags INTERFACE -fsanitize=address,undefined)
+elseif(SCRAPPERS_THREAD_SANITIZE)
+  target_compile_options(scrappers_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(scrappers_flags INTERFACE -fsanitize=thread)
 endif()
 
 # Debian's usual hardening for what players run: checked buffers, a guarded stack, relocations
@@ -22,7 +25,7 @@ endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
 check_pie_supported()
-if(NOT SCRAPPERS_SANITIZE AND NOT SCRAPPERS_FUZZ)
+if(NOT SCRAPPERS_SANITIZE AND NOT SCRAPPERS_THREAD_SANITIZE AND NOT SCRAPPERS_FUZZ)
   target_compile_options(scrappers_flags INTERFACE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong)
   target_link_options(scrappers_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
 endif()

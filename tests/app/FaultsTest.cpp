@@ -19,6 +19,7 @@
 #include "history/StoredBoxHistory.h"
 #include "platform/json/Json.h"
 #include "platform/store/SqliteStore.h"
+#include "progress/QuestCounters.h"
 #include "state/PlayerData.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -70,7 +71,7 @@ void ExpectGivenWhole(const std::filesystem::path& file) {
   EXPECT_EQ(record.Coins, box.currency == 0 ? box.amount : 0);
   EXPECT_EQ(std::accumulate(record.ScrapperPoints.begin(), record.ScrapperPoints.end(), 0), box.points);
   EXPECT_EQ(record.CurrentTrophys, box.trophies);
-  EXPECT_EQ(record.qCurrentValue.at(8), 1);
+  EXPECT_EQ(record.qCurrentValue.at(scrappers::quest_counters::kCoinBoxes), 1);
 }
 
 const std::vector<std::string> kPaidBoxHalfOpen = {"--press", "Box1", "--press", "BoxTap", "--press", "MoneyTap",

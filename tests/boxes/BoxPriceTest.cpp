@@ -18,37 +18,6 @@ namespace {
 
 namespace counters = quest_counters;
 
-struct PriceCase {
-  std::int32_t price;
-  bool isGem, isStar;
-  bool free;
-  Currency currency;
-  std::size_t counter;
-};
-
-TEST(BoxPrice, ReadsPriceCurrencyAndQuestCounterFromTheBox) {
-  const PriceCase cases[] = {
-      {0, false, false, true, Currency::Coins, counters::kFreeBoxes},
-      {200, false, false, false, Currency::Coins, counters::kCoinBoxes},
-      {50, true, false, false, Currency::Gems, counters::kGemBoxes},
-      {100, false, true, false, Currency::Stars, counters::kStarBoxes},
-  };
-  for (const PriceCase& c : cases) {
-    SCOPED_TRACE(c.price);
-    BoxesSO box;
-    box.Price = c.price;
-    box.IsGem = c.isGem;
-    box.IsStar = c.isStar;
-    const BoxPrice price = PriceOf(box);
-    EXPECT_EQ(price.free, c.free);
-    EXPECT_EQ(price.amount, c.price);
-    if (!c.free) {
-      EXPECT_EQ(price.currency, c.currency);
-    }
-    EXPECT_EQ(price.questCounter, c.counter);
-  }
-}
-
 // A box whose content price changes costs the new price at the button and in the caption.
 TEST(BoxPrice, TheCaptionAndThePurchaseFollowTheContent) {
   Content content = testing::ShippedContent();

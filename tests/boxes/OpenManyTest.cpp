@@ -11,6 +11,7 @@
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
 #include "profile/SettingsController.h"
+#include "progress/QuestCounters.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -170,7 +171,7 @@ TEST(OpenManyTest, TheRecapSaysWhatTheBoxesGaveAndIsStoredOnce) {
   const std::vector<bool> owned = gm.ScrapperHave;
   const std::vector<std::int32_t> points = gm.ScrapperPoints;
   const std::int32_t trophies = gm.CurrentTrophys;
-  const std::int32_t coinBoxes = gm.qCurrentValue[8];
+  const std::int32_t coinBoxes = gm.qCurrentValue[quest_counters::kCoinBoxes];
   PressAfterTheGuard(game, "Box1");
   const std::int32_t coinsAfterTheFirst = gm.Coins;
   const int writes = store.recordWrites;

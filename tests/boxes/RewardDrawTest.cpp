@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progress/QuestCounters.h"
 #include "support/GameFixture.h"
 #include "support/Players.h"
 
@@ -289,10 +290,10 @@ TEST(RewardRangesTest, AmountsStayInsideTheirRowsOverManyBoxes) {
     step(&OpenScript::ScrapperPage);
     while (os.OpenPanel->ActiveSelf()) step(&OpenScript::GetScrapperPoint);
   }
-  EXPECT_EQ(gm.qCurrentValue[7], opened[0] + opened[4]);
-  EXPECT_EQ(gm.qCurrentValue[8], opened[1]);
-  EXPECT_EQ(gm.qCurrentValue[9], opened[3]);
-  EXPECT_EQ(gm.qCurrentValue[10], opened[2]);
+  EXPECT_EQ(gm.qCurrentValue[quest_counters::kFreeBoxes], opened[0] + opened[4]);
+  EXPECT_EQ(gm.qCurrentValue[quest_counters::kCoinBoxes], opened[1]);
+  EXPECT_EQ(gm.qCurrentValue[quest_counters::kGemBoxes], opened[3]);
+  EXPECT_EQ(gm.qCurrentValue[quest_counters::kStarBoxes], opened[2]);
   EXPECT_TRUE(game.services.log.Errors().empty());
 }
 

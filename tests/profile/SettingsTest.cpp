@@ -12,6 +12,7 @@
 #include "history/StoredBoxHistory.h"
 #include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
+#include "progress/QuestCounters.h"
 #include "support/OpenBoxes.h"
 #include "roster/ScrapperScript.h"
 #include "support/GameFixture.h"
@@ -75,7 +76,7 @@ TEST_F(SettingsTest, TheResetClearsProgressButKeepsTheNicknameAndTickets) {
   gm.ScrapperStarPower[30] = true;
   gm.ScrapperLevelRank[30] = 20;
   gm.qDone[3] = gm.qRewardGiven[3] = true;
-  gm.qCurrentValue[8] = 4;
+  gm.qCurrentValue[quest_counters::kCoinBoxes] = 4;
   gm.Ad[2] = true;
   gm.Level = 14;
   gm.LevelLeague = 6;
@@ -92,7 +93,7 @@ TEST_F(SettingsTest, TheResetClearsProgressButKeepsTheNicknameAndTickets) {
   EXPECT_FALSE(gm.ScrapperStarPower[30]);
   EXPECT_EQ(gm.ScrapperLevelRank[30], 1);
   EXPECT_FALSE(gm.qDone[3] || gm.qRewardGiven[3] || gm.Ad[2]);
-  EXPECT_EQ(gm.qCurrentValue[8], 0);
+  EXPECT_EQ(gm.qCurrentValue[quest_counters::kCoinBoxes], 0);
   EXPECT_EQ(gm.Level + gm.LevelLeague, 2);
   EXPECT_EQ(gm.IconIndex, 0);
   EXPECT_TRUE(gm.Music && gm.Sfx);

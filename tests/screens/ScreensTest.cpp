@@ -21,6 +21,7 @@
 #include "platform/ui/Utf8.h"
 #include "platform/http/WebRequest.h"
 #include "profile/ProgressFileActions.h"
+#include "progress/QuestCounters.h"
 #include "roster/ScrapperInfo.h"
 #include "state/GameManager.h"
 #include "support/GameFixture.h"
@@ -176,7 +177,7 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Tap("ShopMenuClose");
   // Quests paid, reached and running.
   main.gm->qRewardGiven[0] = true;
-  main.gm->qCurrentValue[8] = 4;
+  main.gm->qCurrentValue[quest_counters::kCoinBoxes] = 4;
   GoToPage("Nav2");
   Shoot("quests");
   GoToPage("Nav1");

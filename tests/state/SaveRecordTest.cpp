@@ -4,6 +4,7 @@
 #include "platform/ui/InputField.h"
 #include "profile/SettingsController.h"
 #include "platform/ui/Label.h"
+#include "progress/QuestCounters.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -281,7 +282,7 @@ TEST_F(SaveRecordTest, ProgressMadeForGoodIsStoredWithinAFrame) {
          os.ScrapperPage();
          while (os.OpenPanel->ActiveSelf()) os.GetScrapperPoint();
        },
-       [](const PlayerData& r) { return r.qCurrentValue[7] == 1; }},
+       [](const PlayerData& r) { return r.qCurrentValue[quest_counters::kFreeBoxes] == 1; }},
       {"the music switched off", [](Game& g) { g.main().settings->MusicButton(); },
        [](const PlayerData& r) { return !r.Music; }},
       {"a nickname confirmed",

@@ -23,6 +23,7 @@
 #include "history/StoredBoxHistory.h"
 #include "platform/json/Json.h"
 #include "platform/store/SqliteStore.h"
+#include "progress/QuestCounters.h"
 #include "state/PlayerData.h"
 #include "support/LocalHttpServer.h"
 
@@ -57,7 +58,7 @@ inline Stored BoxesStored(const std::filesystem::path& store, std::string& probl
     const auto record = platform::json::Parse<scrappers::PlayerData>(opened.GetString("SAVEDATA"));
     const auto history = scrappers::history::ReadStoredBoxHistory(opened);
     if (history && !history->ok()) throw std::runtime_error("the box history cannot be read: " + history->error);
-    return {record.qCurrentValue.at(7), history ? static_cast<int>(history->entries.size()) : 0};
+    return {record.qCurrentValue.at(scrappers::quest_counters::kFreeBoxes), history ? static_cast<int>(history->entries.size()) : 0};
   } catch (const std::exception& e) {
     problem = e.what();
     return {};
