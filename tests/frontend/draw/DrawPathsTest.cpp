@@ -52,8 +52,9 @@ class PrivateDisplay {
   bool Ready() const { return ready_; }
   const std::string& Problem() const { return problem_; }
 
+  // SDL's video stays open to the end of the process: closing it unloads the OpenGL driver, and
+  // what the driver and D-Bus keep would show as leaks of unknown places.
   ~PrivateDisplay() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
