@@ -53,6 +53,8 @@ inline constexpr platform::Color kCoins = OnScreen(kCoin);
 inline constexpr platform::Color kGems = OnScreen(kGem);
 inline constexpr platform::Color kStars = OnScreen(kStarPoint);
 inline constexpr platform::Color kAccept{0.24f, 0.78f, 0.36f, 1};
+// The face of a button that says yes: deep enough for its white caption to stand out (4.3:1).
+inline constexpr platform::Color kAcceptFace{0.13f, 0.55f, 0.25f, 1};
 inline constexpr platform::Color kWarn{0.90f, 0.30f, 0.28f, 1};
 inline constexpr platform::Color kButton{0.22f, 0.47f, 0.95f, 1};
 

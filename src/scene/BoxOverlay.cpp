@@ -141,7 +141,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   platform::Button& ten = Button(box, "OpenTen", {0, -600}, {640, 120}, palette::kButton, "Open 10", 46);
   language.OPEN_TEN = &CaptionOf(ten);
   ten.onPress.Add(many, &OpenMany::OpenTen);
-  platform::Button& all = Button(box, "OpenAll", {0, -750}, {640, 120}, palette::kAccept, "Open all I can pay for", 42);
+  platform::Button& all = Button(box, "OpenAll", {0, -750}, {640, 120}, palette::kAcceptFace, "Open all I can pay for", 42);
   language.OPEN_ALL = &CaptionOf(all);
   all.onPress.Add(many, &OpenMany::OpenAll);
   many.OpenAllButton = &all.Owner();

@@ -60,7 +60,7 @@ platform::SceneObject& BuildEndPanel(platform::SceneObject& panel, CatchScrapper
   count.bold = true;
   game.Count = &count;
 
-  platform::Button& again = Button(card, "CatchAgain", {0, -170}, {560, 140}, palette::kAccept, "Go!", 56);
+  platform::Button& again = Button(card, "CatchAgain", {0, -170}, {560, 140}, palette::kAcceptFace, "Go!", 56);
   again.onPress.Add(game, &CatchScrapper::Replay);
   Shortcut(again, {platform::Key::Space, platform::Key::Enter});
   language.GO = &CaptionOf(again);

@@ -118,7 +118,7 @@ void BuildButtons(platform::SceneObject& screen, ScrapperInfo& info, LanguageCon
   info.PriceText->Owner().AddComponent<platform::TextOutline>().color = {0.05f, 0.10f, 0.25f, 1};
   upgrade.onPress.Add(info, &ScrapperInfo::UpgradeScrapper);
 
-  platform::Button& select = Button(screen, "SelectIconInfo", {340, -830}, {340, 170}, palette::kAccept);
+  platform::Button& select = Button(screen, "SelectIconInfo", {340, -830}, {340, 170}, palette::kAcceptFace);
   Picture(select.Owner(), "SelectIconInfoIcon", {0, 30}, {70, 70}, {"ui/check"});
   platform::Label& caption = Bold(Text(select.Owner(), "SelectIconInfoText", {0, -40}, {310, 60}, "Select", 40));
   // The same word as the icon panel's confirm button, in the player's language.

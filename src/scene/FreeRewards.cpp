@@ -26,7 +26,7 @@ using shop_cards::kGap;
 platform::Button& VideoButton(platform::SceneObject& parent, const std::string& name, platform::Vec2 at,
                               platform::Vec2 size, WaitTimer& timer, const char* unlockCall,
                               LanguageController& language) {
-  platform::Button& button = Button(parent, name, at, size, palette::kAccept);
+  platform::Button& button = Button(parent, name, at, size, palette::kAcceptFace);
   platform::SceneObject& face = Row(button.Owner(), name + "Face", {0, 0}, size);
   Picture(face, name + "Icon", {-size.x / 2 + 50, 0}, {60, 60}, {"ui/video"});
   platform::Label& caption = Text(face, name + "Text", {30, 0}, {size.x - 110, size.y - 20}, "", 44);

@@ -45,7 +45,7 @@ void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageCont
     cell.onPress.Add(gm, [index](GameManager& g) { g.ChangeIcon(index); });
   }
 
-  platform::Button& select = Button(card, "IconSelect", {0, -600}, {560, 130}, palette::kAccept, "Select", 50);
+  platform::Button& select = Button(card, "IconSelect", {0, -600}, {560, 130}, palette::kAcceptFace, "Select", 50);
   select.onPress.Add(gm, &GameManager::IconSelect);
   language.Select = &CaptionOf(select);
   for (std::size_t i = 0; i < gm.Colors.size(); ++i) {

@@ -41,7 +41,7 @@ platform::Button& Entry(platform::SceneObject& card, std::size_t i, const Game& 
     coming.bold = true;
     language.COMING_SOON.push_back(&coming);
   }
-  platform::Button& play = Button(entry, "PlayGame" + n, {290, 0}, {230, 130}, palette::kAccept, "Play", 46);
+  platform::Button& play = Button(entry, "PlayGame" + n, {290, 0}, {230, 130}, palette::kAcceptFace, "Play", 46);
   play.SetInteractable(game.ready);
   language.PLAY_GAME.push_back(&CaptionOf(play));
   return play;

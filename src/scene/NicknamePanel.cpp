@@ -42,7 +42,7 @@ void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, Language
   policy.onPress.Add(gm, &GameManager::Policy);
   language.POLICY.push_back(&CaptionOf(policy));
 
-  platform::Button& confirm = Button(card, "SET_NICKNAME", {0, -340}, {600, 130}, palette::kAccept, "Confirm", 52);
+  platform::Button& confirm = Button(card, "SET_NICKNAME", {0, -340}, {600, 130}, palette::kAcceptFace, "Confirm", 52);
   language.SET_NICKNAME = &CaptionOf(confirm);
   platform::InputField* nameField = &input;
   confirm.onPress.Add(gm, [nameField](GameManager& g) { g.SetName(*nameField); });

@@ -53,7 +53,7 @@ void BuildProgressFileRow(platform::SceneObject& canvas, platform::SceneObject& 
   language.PROGRESS_FILE = &Text(resultCard, "PROGRESS_FILE", {0, 260}, {780, 90}, "Progress file", 52);
   language.PROGRESS_FILE->bold = true;
   actions.ResultText = &Text(resultCard, "ProgressFileText", {0, 10}, {800, 360}, "", 36);
-  platform::Button& done = Button(resultCard, "ProgressFileClose", {0, -270}, {320, 120}, palette::kAccept);
+  platform::Button& done = Button(resultCard, "ProgressFileClose", {0, -270}, {320, 120}, palette::kAcceptFace);
   Picture(done.Owner(), "ProgressFileCloseIcon", {0, 0}, {70, 70}, {"ui/check"});
   Closes(done, result);
   Shortcut(done, {platform::Key::Escape, platform::Key::Enter});

@@ -53,7 +53,7 @@ QuestController& BuildEntry(platform::SceneObject& list, GameManager& gm, const 
     x += 238;
   }
 
-  platform::Button& claim = Button(entry, "GetButton", {370, 0}, {230, 150}, palette::kAccept, "Claim", 40);
+  platform::Button& claim = Button(entry, "GetButton", {370, 0}, {230, 150}, palette::kAcceptFace, "Claim", 40);
   // Until its first frame says otherwise, no quest is ready to be claimed.
   claim.SetInteractable(false);
   claim.onPress.Add(controller, &QuestController::GetReward);
@@ -76,7 +76,7 @@ void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager
 
   const float top = list.Size().y / 2;
   BuildCurrencyLines(list, gm, {0, top - 55});
-  platform::Button& claimAll = Button(list, "ClaimAll", {0, top - 175}, {560, 120}, palette::kAccept);
+  platform::Button& claimAll = Button(list, "ClaimAll", {0, top - 175}, {560, 120}, palette::kAcceptFace);
   platform::Label& caption =
       TranslatedLabel(claimAll.Owner(), "ClaimAllText", {0, 0}, {520, 100}, &Language::CLAIM_ALL, 44,
                       palette::kText, HorizontalAlign::Center);

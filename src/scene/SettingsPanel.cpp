@@ -153,7 +153,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   BuildProgressFileRow(canvas, card, -390, settings, gm, language);
 
   language.Settings.push_back(&Text(card, "Settings3Caption", {0, -520}, {760, 70}, "About", 40, palette::kTextDim));
-  platform::Button& rate = Button(card, "RATE", {0, -620}, {760, 110}, palette::kAccept, "Rate us", 44);
+  platform::Button& rate = Button(card, "RATE", {0, -620}, {760, 110}, palette::kAcceptFace, "Rate us", 44);
   rate.onPress.Add(gm, &GameManager::Rate);
   language.RATE = &CaptionOf(rate);
   platform::Button& policy =
