@@ -40,7 +40,11 @@ MixerAudio::MixerAudio(SoundSource sounds) : sounds_(std::move(sounds)) {}
 
 void MixerAudio::StartOpening() {
   if (device_ != 0 || opening_.valid()) return;
-  opening_ = std::async(std::launch::async, [this] { return OpenDevice(); });
+  opening_ = std::async(std::launch::async, [this] {
+    Opened opened = OpenDevice();
+    SDL_TLSCleanup();  // what SDL kept for this thread, which it did not start
+    return opened;
+  });
 }
 
 void MixerAudio::Open() {
