@@ -129,11 +129,32 @@ void RecapPanel::Show(BoxRecap recap) {
       platform::Vec3 at = row->LocalPosition();
       row->SetLocalPosition({at.x, half - at.y, at.z});
     }
+  FitCard(top);
   if (auto* scroll = Content->Parent()->GetComponent<platform::ScrollView>()) {
     scroll->SetNormalizedPosition({0, 1});
     scroll->Apply();
   }
   shown_ = std::move(recap);
+}
+
+// What the list does not need is taken off the card's bottom: everything on the card keeps its
+// distance from the top, and the list ends as far above the card's bottom as before.
+void RecapPanel::FitCard(float listHeight) {
+  if (!Card) return;
+  platform::SceneObject& view = *Content->Parent();
+  if (builtAt_.empty()) {
+    builtHeight_ = Card->Size().y;
+    listRoom_ = view.Size().y;
+    for (std::size_t i = 0; i < Card->ChildCount(); ++i)
+      builtAt_.emplace_back(&Card->Child(i), Card->Child(i).LocalPosition().y);
+  }
+  const float spare = listRoom_ - std::clamp(listHeight, 0.0f, listRoom_);
+  Card->SetSize({Card->Size().x, builtHeight_ - spare});
+  for (const auto& [object, y] : builtAt_) {
+    const platform::Vec3 at = object->LocalPosition();
+    object->SetLocalPosition({at.x, object == &view ? y : y - spare / 2, at.z});
+  }
+  view.SetSize({view.Size().x, listRoom_ - spare});
 }
 
 platform::SceneObject& RecapPanel::Row(std::vector<platform::SceneObject*>& pool, const platform::SceneObject& model,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "boxes/BoxRecap.h"
@@ -37,6 +38,9 @@ class RecapPanel final : public platform::ComponentOf<RecapPanel> {
   platform::Ref<platform::SceneObject> NewRow;
   platform::Ref<platform::SceneObject> GainRow;
   platform::Ref<platform::SceneObject> QuestRow;
+  // The card it all stands on: it is as tall as the list needs, up to the height it was built
+  // with, so that the recap of one box is a small card rather than a mostly empty one.
+  platform::Ref<platform::SceneObject> Card;
 
   // The recap last shown, for whoever reads what the player saw.
   const BoxRecap& Shown() const { return shown_; }
@@ -47,12 +51,17 @@ class RecapPanel final : public platform::ComponentOf<RecapPanel> {
                              std::size_t i);
   void Place(platform::SceneObject& object, float& top, bool arabic);
   void Mirror(platform::SceneObject& object, bool arabic);
+  void FitCard(float listHeight);
 
   BoxRecap shown_;
   std::vector<platform::SceneObject*> newRows_;
   std::vector<platform::SceneObject*> gainRows_;
   std::vector<platform::SceneObject*> questRows_;
   std::map<const platform::SceneObject*, bool> mirrored_;
+  // The card's height and its children's heights as built, and the list's room then.
+  float builtHeight_ = 0;
+  float listRoom_ = 0;
+  std::vector<std::pair<platform::SceneObject*, float>> builtAt_;
 };
 
 }  // namespace scrappers

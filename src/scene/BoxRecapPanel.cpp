@@ -35,6 +35,7 @@ void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager
   auto& recap = panel.AddComponent<RecapPanel>();
   recap.GM = &gm;
   recap.Panel = &panel;
+  recap.Card = &card;
   many.Recap = &recap;
   many.Quests = &quests;
 

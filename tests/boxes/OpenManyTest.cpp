@@ -314,6 +314,13 @@ TEST(OpenManyTest, WithTheRevealsSkippedATapOpensTheWholeBoxAndShowsItsRecap) {
   EXPECT_TRUE(game.Object("RecapPanel").ActiveSelf());
   EXPECT_EQ(LastRecap(game).opened, 1);
   EXPECT_EQ(game.main().os->itemsRemain, 0);
+  // One box's recap is a small card: the list as tall as its rows, its top under the currencies.
+  platform::SceneObject& card = game.Object("RecapPanelCard");
+  platform::SceneObject& list = game.Object("RecapList");
+  EXPECT_LT(card.Size().y, 1780);
+  EXPECT_FLOAT_EQ(list.Size().y, game.Object("RecapListContent").Size().y);
+  const float listTop = list.LocalPosition().y + list.Size().y / 2;
+  EXPECT_NEAR(card.Size().y / 2 - listTop, 1780.0f / 2 - (-160 + 650), 0.01);
 
   // Switched off in the settings, the next box shows its reveals again.
   game.main().settings->SkipRevealsButton();
