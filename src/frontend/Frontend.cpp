@@ -139,8 +139,12 @@ void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
         if (event.key.repeat == 0) scene.Fullscreen().Toggle();
         break;
       }
-      input_.Key(scene, event.key.keysym.sym, event.key.repeat != 0);
+      input_.Key(scene, event.key.keysym.sym, event.key.repeat != 0, (event.key.keysym.mod & KMOD_SHIFT) != 0);
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION: pads_.Handle(scene, input_, event); break;
     case SDL_MOUSEWHEEL: {
       const float notches = event.wheel.preciseY;
       input_.Wheel(scene, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
@@ -159,6 +163,10 @@ void Frontend::HandleEvent(platform::Scene& scene, const SDL_Event& event) {
 }
 
 void Frontend::Draw(platform::Scene& scene) {
+  scene.Guard("input", [&] {
+    pads_.Tick(scene, input_, scene.Time().delta);
+    input_.KeepFocus(scene);
+  });
   // A frame that cannot be drawn is reported, and the game goes on to the next.
   bool changed = true;
   scene.Guard("drawing", [&] {

@@ -12,6 +12,7 @@
 #include "frontend/draw/Display.h"
 #include "frontend/FontSet.h"
 #include "frontend/FontTextLayout.h"
+#include "frontend/Gamepads.h"
 #include "frontend/InputRouter.h"
 #include "frontend/KeptWindow.h"
 #include "frontend/Lifecycle.h"
@@ -96,7 +97,8 @@ class Frontend {
   int Run(platform::Scene& scene, platform::FrameLoop& loop, int maxFrames = 0,
           const std::function<void()>& framesShown = {});
 
-  // One event as SDL gives it: window and application events, mouse, touch and keyboard.
+  // One event as SDL gives it: window and application events, mouse, touch, keyboard and game
+  // controllers.
   void HandleEvent(platform::Scene& scene, const SDL_Event& event);
   // Lays the scene out, draws it and presents it.
   void Draw(platform::Scene& scene);
@@ -109,6 +111,8 @@ class Frontend {
   platform::Vec2 DesignToWindow(platform::Scene& scene, platform::Vec2 design) const;
 
   const Lifecycle& Life() const { return lifecycle_; }
+  const Gamepads& Pads() const { return pads_; }
+  const InputRouter& Input() const { return input_; }
   const TextCache& Texts() const { return texts_; }
   FontSet& Fonts() { return fonts_; }
   FontTextLayout& Layout() { return layout_; }
@@ -131,6 +135,7 @@ class Frontend {
   SceneDrawer drawer_;
   platform::PointerInput pointer_;
   InputRouter input_{pointer_};
+  Gamepads pads_{options_.log};
   Lifecycle lifecycle_;
   std::optional<SDL_FingerID> finger_;
   std::unique_ptr<MixerAudio> audio_;

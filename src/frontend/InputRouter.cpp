@@ -1,10 +1,13 @@
 #include "frontend/InputRouter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CursorField.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyShortcut.h"
@@ -60,24 +63,34 @@ void Scroll(platform::Scene& scene, platform::ScrollView& view, Vec2 screenDelta
   view.Drag(view.Owner().LocalToWorld().Inverse().ApplyVector(world));
 }
 
-std::optional<platform::Key> GameKey(SDL_Keycode key) {
+// The name a key is bound by. The keypad's Enter and digits are the main ones.
+std::string KeyName(SDL_Keycode key) {
+  if (key == SDLK_KP_ENTER) key = SDLK_RETURN;
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) key = SDLK_1 + (key - SDLK_KP_1);
+  if (key == SDLK_KP_0) key = SDLK_0;
+  return SDL_GetKeyName(key);
+}
+
+std::optional<platform::Direction> Arrow(SDL_Keycode key) {
   switch (key) {
-    case SDLK_ESCAPE: return platform::Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return platform::Key::Enter;
-    case SDLK_SPACE: return platform::Key::Space;
-    case SDLK_LEFT: return platform::Key::Left;
-    case SDLK_RIGHT: return platform::Key::Right;
-    default: break;
+    case SDLK_UP: return platform::Direction::Up;
+    case SDLK_DOWN: return platform::Direction::Down;
+    case SDLK_LEFT: return platform::Direction::Left;
+    case SDLK_RIGHT: return platform::Direction::Right;
+    default: return std::nullopt;
   }
-  if (key >= SDLK_1 && key <= SDLK_9) return platform::DigitKey(static_cast<int>(key - SDLK_1) + 1);
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return platform::DigitKey(static_cast<int>(key - SDLK_KP_1) + 1);
+}
+
+std::optional<int> Digit(SDL_Keycode key) {
+  if (key >= SDLK_1 && key <= SDLK_9) return static_cast<int>(key - SDLK_1) + 1;
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<int>(key - SDLK_KP_1) + 1;
   return std::nullopt;
 }
 
 }  // namespace
 
 void InputRouter::PointerDown(platform::Scene& scene, Vec2 design) {
+  PointerUsed();
   pointer_.held = true;
   pointer_.screen = design;
   pressed_ = TargetAt(scene, ToWorld(scene, design));
@@ -90,6 +103,7 @@ void InputRouter::PointerDown(platform::Scene& scene, Vec2 design) {
 }
 
 void InputRouter::PointerMove(platform::Scene& scene, Vec2 design) {
+  if (design.x != pointer_.screen.x || design.y != pointer_.screen.y) PointerUsed();
   pointer_.screen = design;
   if (!pointer_.held) return;
   Vec2 delta{design.x - last_.x, design.y - last_.y};
@@ -118,6 +132,7 @@ void InputRouter::PointerUp(platform::Scene& scene, Vec2 design) {
   if (dragging_ || pressed == 0 || TargetAt(scene, ToWorld(scene, design)) != pressed) return;
   SceneObject* object = FindById(scene.Roots(), pressed);
   if (!object) return;
+  SetFocus(*object);  // the keys go on from the control last pressed
   if (auto* button = object->GetComponent<platform::Button>()) {
     button->Press();
   } else if (auto* toggle = object->GetComponent<platform::Toggle>()) {
@@ -149,23 +164,168 @@ void InputRouter::Type(platform::Scene& scene, std::string_view text) {
   if (platform::InputField* field = FocusedField(scene)) field->Insert(text);
 }
 
-void InputRouter::Key(platform::Scene& scene, SDL_Keycode key, bool repeat) {
+void InputRouter::Key(platform::Scene& scene, SDL_Keycode key, bool repeat, bool shift) {
   if (!composition_.empty()) return;  // the input method is using the keys
   if (platform::InputField* field = FocusedField(scene)) {
     if (key == SDLK_BACKSPACE) field->DeleteBackward();
     // Enter ends the editing and sends the form, as the button that answers it would.
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
       Focus(scene, 0);
-      if (!repeat) platform::PressShortcut(scene, platform::Key::Enter);
+      if (!repeat) platform::PressShortcut(scene, platform::Key::Press);
+    }
+    // Tab leaves the field for the next control.
+    if (key == SDLK_TAB) {
+      Focus(scene, 0);
+      StepFocus(scene, shift ? -1 : 1);
     }
     return;
   }
-  // A held key presses once: a held Space must not race through a whole box.
+  platform::KeyBindings& bindings = scene.Keys();
+  if (bindings.Awaited()) {
+    if (!repeat) bindings.Offer(KeyName(key));
+    return;
+  }
+  if (key == SDLK_TAB) {
+    StepFocus(scene, shift ? -1 : 1);
+    return;
+  }
+  if (const std::optional<platform::Direction> direction = Arrow(key)) {
+    MoveFocus(scene, *direction);
+    return;
+  }
+  // A held key gives its command once: a held Space must not race through a whole box.
   if (repeat) return;
-  if (const std::optional<platform::Key> game = GameKey(key)) platform::PressShortcut(scene, *game);
+  const std::optional<platform::Key> command = bindings.CommandOf(KeyName(key));
+  if (command && Command(scene, *command)) return;
+  // A digit its command leaves unanswered, or one bound to nothing, goes to the games that
+  // answer the number keys.
+  if (const std::optional<int> digit = Digit(key)) platform::PressShortcut(scene, platform::DigitKey(*digit));
+}
+
+bool InputRouter::Command(platform::Scene& scene, platform::Key command) {
+  switch (command) {
+    case platform::Key::Press:
+      if (ringShown_) return PressFocused(scene);
+      return platform::PressShortcut(scene, command) || ShowRing(scene);
+    case platform::Key::Advance:
+      return platform::PressShortcut(scene, command) || (ringShown_ && PressFocused(scene));
+    default: return platform::PressShortcut(scene, command);
+  }
+}
+
+SceneObject* InputRouter::FocusedControl(const std::vector<SceneObject*>& order) {
+  const auto find = [&](std::uint64_t id) -> SceneObject* {
+    for (SceneObject* control : order)
+      if (control->Id() == id) return control;
+    return nullptr;
+  };
+  if (SceneObject* control = find(focused_)) return control;
+  // The focus left with its panel: it goes back where it was before, or to the first control.
+  for (auto it = focusHistory_.rbegin(); it != focusHistory_.rend(); ++it) {
+    if (SceneObject* control = find(*it)) {
+      SetFocus(*control);
+      return control;
+    }
+  }
+  if (order.empty()) return nullptr;
+  SetFocus(*order.front());
+  return order.front();
+}
+
+void InputRouter::SetFocus(SceneObject& control) {
+  if (control.Id() == focused_) return;
+  constexpr std::size_t kRemembered = 16;
+  std::erase(focusHistory_, control.Id());
+  if (focused_ != 0) focusHistory_.push_back(focused_);
+  if (focusHistory_.size() > kRemembered) focusHistory_.erase(focusHistory_.begin());
+  focused_ = control.Id();
+}
+
+bool InputRouter::ShowRing(platform::Scene& scene) {
+  if (ringShown_) return false;
+  ringShown_ = true;
+  KeepFocus(scene);
+  return true;
+}
+
+void InputRouter::StepFocus(platform::Scene& scene, int step) {
+  if (ShowRing(scene)) return;
+  const std::vector<SceneObject*> order = platform::FocusOrder(scene);
+  SceneObject* current = FocusedControl(order);
+  if (!current) return;
+  const auto at = static_cast<int>(std::find(order.begin(), order.end(), current) - order.begin());
+  const int count = static_cast<int>(order.size());
+  SceneObject& next = *order[static_cast<std::size_t>(((at + step) % count + count) % count)];
+  SetFocus(next);
+  platform::ScrollIntoSight(next);
+}
+
+void InputRouter::MoveFocus(platform::Scene& scene, platform::Direction direction) {
+  if (ShowRing(scene)) return;
+  const std::vector<SceneObject*> order = platform::FocusOrder(scene);
+  SceneObject* current = FocusedControl(order);
+  if (!current) return;
+  if (SceneObject* next = platform::NearestInDirection(order, *current, direction)) {
+    SetFocus(*next);
+    platform::ScrollIntoSight(*next);
+  }
+}
+
+void InputRouter::KeepFocus(platform::Scene& scene) {
+  if (!ringShown_) return;
+  const std::uint64_t before = focused_;
+  SceneObject* control = FocusedControl(platform::FocusOrder(scene));
+  if (control && control->Id() != before) platform::ScrollIntoSight(*control);
+}
+
+bool InputRouter::PressFocused(platform::Scene& scene) {
+  SceneObject* control = FocusedControl(platform::FocusOrder(scene));
+  if (!control) return false;
+  if (auto* button = control->GetComponent<platform::Button>()) return button->Press();
+  if (auto* toggle = control->GetComponent<platform::Toggle>()) return toggle->Press();
+  Focus(scene, control->Id());  // a text field takes the keyboard
+  return true;
+}
+
+SceneObject* InputRouter::ActiveCursorField(platform::Scene& scene) const {
+  for (platform::CursorField* field : scene.FindAll<platform::CursorField>()) {
+    SceneObject& object = field->Owner();
+    if (object.ActiveInHierarchy() && platform::OnTopPanel(scene, object)) return &object;
+  }
+  return nullptr;
+}
+
+bool InputRouter::SteerCursor(platform::Scene& scene, Vec2 design) {
+  SceneObject* field = ActiveCursorField(scene);
+  if (!field) {
+    cursor_.reset();
+    return false;
+  }
+  const platform::Camera& camera = scene.MainCamera();
+  const platform::Vec3 middle = field->Position();
+  const Vec2 centre = camera.WorldToScreen({middle.x, middle.y});
+  const float ppu = camera.PixelsPerUnit();
+  const platform::Affine toWorld = field->LocalToWorld();
+  const Vec2 across = toWorld.ApplyVector({field->Size().x / 2, 0});
+  const Vec2 up = toWorld.ApplyVector({0, field->Size().y / 2});
+  const Vec2 half{std::hypot(across.x, across.y) * ppu, std::hypot(up.x, up.y) * ppu};
+  Vec2 at = cursor_.value_or(centre);
+  at = {std::clamp(at.x + design.x, centre.x - half.x, centre.x + half.x),
+        std::clamp(at.y + design.y, centre.y - half.y, centre.y + half.y)};
+  cursor_ = at;
+  return true;
+}
+
+bool InputRouter::TapCursor(platform::Scene& scene) {
+  if (!SteerCursor(scene, {0, 0})) return false;
+  const Vec2 at = *cursor_;
+  PointerDown(scene, at);
+  PointerUp(scene, at);
+  return true;
 }
 
 void InputRouter::Wheel(platform::Scene& scene, float notches) {
+  PointerUsed();
   if (platform::ScrollView* view = DragTarget(scene, ToWorld(scene, pointer_.screen), false))
     Scroll(scene, *view, {0, notches * kWheelStep});
 }
@@ -174,6 +334,8 @@ InputLook InputRouter::Look() const {
   InputLook look;
   if (pointer_.held && !dragging_ && over_) look.pressedObject = pressed_;
   look.composition = composition_;
+  if (ringShown_) look.ringedObject = focused_;
+  look.cursor = cursor_;
   return look;
 }
 

@@ -45,7 +45,8 @@ namespace scrappers {
 // until the terms are accepted, and what the player is told of a damaged store and of a failed
 // save; our own adverts' texts, the bonus menu's buttons, the badge of a free box offer (its
 // "Claimed" is the quests' CLAIMED), a rewarded video's countdown, and why a free reward's video
-// cannot show yet. One a line, so that texts added by different screens do not collide.
+// cannot show yet; the controls panel, its commands and the refusal of a key already used. One a
+// line, so that texts added by different screens do not collide.
 #define SCRAPPERS_LANGUAGE_OWN_TEXTS(X) \
   X(SHOP_EMPTY)                         \
   X(QUESTS_EMPTY)                       \
@@ -110,7 +111,18 @@ namespace scrappers {
   X(TEXT_SIZE)                          \
   X(FULLSCREEN)                         \
   X(DELETE_ALL)                         \
-  X(DELETE_WARNING)
+  X(DELETE_WARNING)                     \
+  X(CONTROLS)                           \
+  X(CONTROL_BACK)                       \
+  X(CONTROL_PRESS)                      \
+  X(CONTROL_ADVANCE)                    \
+  X(CONTROL_PREVIOUS_PAGE)              \
+  X(CONTROL_NEXT_PAGE)                  \
+  X(CONTROL_PAGE)                       \
+  X(CONTROL_SETTINGS)                   \
+  X(CONTROL_DEFAULT)                    \
+  X(CONTROL_WAITING)                    \
+  X(KEY_IN_USE)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

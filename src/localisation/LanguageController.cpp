@@ -194,6 +194,7 @@ std::vector<LanguageController::SingleLabel> LanguageController::Singles(const L
       {"IMPORT_WARNING", &IMPORT_WARNING, &lang.IMPORT_WARNING},
       {"TEXT_SIZE", &TEXT_SIZE, &lang.TEXT_SIZE},
       {"FULLSCREEN", &FULLSCREEN, &lang.FULLSCREEN},
+      {"CONTROL_DEFAULT", &CONTROL_DEFAULT, &lang.CONTROL_DEFAULT},
   };
 }
 
@@ -214,6 +215,7 @@ std::vector<LanguageController::LabelGroup> LanguageController::Groups(const Lan
       {"GEMS_PACK", &GEMS_PACK, 2, nullptr, &lang.GEMS_PACK},
       {"COINS_PACK", &COINS_PACK, 2, nullptr, &lang.COINS_PACK},
       {"BLINGS_PACK", &BLINGS_PACK, 2, nullptr, &lang.BLINGS_PACK},
+      {"CONTROLS", &CONTROLS, 2, nullptr, &lang.CONTROLS},
   };
 }
 
@@ -264,6 +266,7 @@ void LanguageController::OnLanguageChanged() {
   for (const SingleLabel& single : Singles(lang)) WriteSingle(*Engine().store, *single.label, *single.text);
 
   const bool arabic = IsArabic(*Engine().store);
+  GetScene().SetReadsRightToLeft(arabic);
   // Arabic texts are reversed when shaped, so their tags are written mirrored and in reverse.
   Write(TRY_YOUR_LUCK, arabic ? lang.TRY_YOUR_LUCK + " >/color<>/size<" + lang.ADS + ">size=7<>color=#13FF00<"
                               : lang.TRY_YOUR_LUCK + "<size=7><color=#13FF00>" + lang.ADS + "</color></size>");

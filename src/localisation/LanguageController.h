@@ -60,6 +60,9 @@ class LanguageController final : public platform::ComponentOf<LanguageController
   LabelRef OPEN_TEN, OPEN_ALL, RECAP_TITLE, RECAP_NEW, RECAP_POINTS, RECAP_QUESTS;
   LabelRef SKIP_REVEALS, EXPORT_PROGRESS, IMPORT_PROGRESS, PROGRESS_FILE, IMPORT_WARNING;
   LabelRef TEXT_SIZE, FULLSCREEN;
+  // The controls panel: its title and the settings' button to it, and its "Default" button.
+  Refs<platform::Label> CONTROLS;
+  LabelRef CONTROL_DEFAULT;
   Refs<platform::Label> COMING_SOON;
   // Told once a language has been written into the labels above, in the same frame, for what
   // writes its own texts, so that the frame drawn next shows them all.

@@ -13,9 +13,9 @@ void PageKeys::OnFrame() {
     auto* shortcut = buttons[i]->GetComponent<platform::KeyShortcut>();
     if (!shortcut) continue;  // a button the scene gave no keys
     shortcut->keys.clear();
-    if (i < 9) shortcut->keys.push_back(platform::DigitKey(static_cast<int>(i) + 1));
-    if (current && i + 1 == *current) shortcut->keys.push_back(platform::Key::Left);
-    if (current && i == *current + 1) shortcut->keys.push_back(platform::Key::Right);
+    if (i < 4) shortcut->keys.push_back(platform::PageKey(static_cast<int>(i) + 1));
+    if (current && i + 1 == *current) shortcut->keys.push_back(platform::Key::PreviousPage);
+    if (current && i == *current + 1) shortcut->keys.push_back(platform::Key::NextPage);
   }
 }
 

@@ -48,7 +48,7 @@ void BuildScreen(platform::SceneObject& root, platform::AdvertisingLayer& layer)
   layer.countdownPanel = &pill.Owner();
   platform::Button& close = Button(screen, "AdvertClose", {440, 860}, {130, 130}, palette::kPanelLight);
   Picture(close.Owner(), "AdvertCloseIcon", {0, 0}, {84, 84}, {"ui/close"});
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
   close.onPress.Add(layer, &platform::AdvertisingLayer::Close);
   layer.close = &close;
   screen.SetActive(false);

@@ -25,7 +25,7 @@ using platform::Color;
 // its tap ends the show at once, so that a fast player sees the end state without waiting.
 platform::Button& TapButton(platform::SceneObject& panel, const std::string& name, RevealMotion& motion) {
   platform::Button& tap = Button(panel, name, {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});
-  Shortcut(tap, {platform::Key::Space, platform::Key::Enter});
+  Shortcut(tap, {platform::Key::Advance, platform::Key::Press});
   platform::Button& skip = Button(panel, name + "Skip", {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});
   skip.onPress.Add(motion, &RevealMotion::Finish);
   skip.Owner().SetActive(false);

@@ -44,7 +44,7 @@ void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager
   platform::Button& close = Button(card, "RecapClose", {430, 810}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "RecapCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
   recap.Boxes = &Text(card, "RecapBoxes", {0, 715}, {900, 70}, "", 44, palette::kTextDim);
 
   const Currency currencies[] = {Currency::Coins, Currency::Gems, Currency::Stars};

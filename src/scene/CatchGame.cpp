@@ -4,6 +4,7 @@
 #include "minigame/CatchScrapper.h"
 #include "minigame/GetScrapPoints.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/CursorField.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
 #include "scene/Build.h"
@@ -22,7 +23,7 @@ platform::Button& CloseButton(platform::SceneObject& parent, std::string name, p
   platform::Button& close = Button(parent, name, at, size, palette::kWarn);
   Picture(close.Owner(), name + "Icon", {0, 0}, {size.y * 0.5f, size.y * 0.5f}, {"ui/close"});
   Closes(close, panel);
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
   return close;
 }
 
@@ -62,7 +63,7 @@ platform::SceneObject& BuildEndPanel(platform::SceneObject& panel, CatchScrapper
 
   platform::Button& again = Button(card, "CatchAgain", {0, -170}, {560, 140}, palette::kAcceptFace, "Go!", 56);
   again.onPress.Add(game, &CatchScrapper::Replay);
-  Shortcut(again, {platform::Key::Space, platform::Key::Enter});
+  Shortcut(again, {platform::Key::Advance, platform::Key::Press});
   language.GO = &CaptionOf(again);
   CloseButton(card, "CatchEndBack", {0, -350}, {560, 120}, panel);
   return end;
@@ -89,6 +90,7 @@ platform::AudioSource& BuildCatchGame(platform::SceneObject& canvas, platform::B
   platform::Image& ground = Panel(panel, "CatchGround", {0, -110}, {1020, 1560}, {1, 1, 1, 0.05f}, 40);
   ground.pressTarget = false;
   game.Parent = &Node(panel, "CatchField", {0, -110}, {1020, 1560});
+  game.Parent->AddComponent<platform::CursorField>();  // a pad points at the targets
 
   platform::SceneObject& header = Panel(panel, "CatchHeader", {0, 820}, {1040, 220}, palette::kPanel, 36).Owner();
   CloseButton(header, "CatchBack", {-435, 20}, {130, 130}, panel);

@@ -152,7 +152,7 @@ void BuildNewSkinPanel(platform::SceneObject& screen, ScrapperInfo& info, OpenSc
   info.ButtonPanelSkin = &tap;
   tap.onPress.Add(os, [&info](OpenScript& o) { o.ScrapperAudiopanel1(info); });
   Closes(tap, panel);
-  Shortcut(tap, {platform::Key::Escape, platform::Key::Enter, platform::Key::Space});
+  Shortcut(tap, {platform::Key::Back, platform::Key::Press, platform::Key::Advance});
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void BuildDetailScreen(platform::SceneObject& canvas, platform::SceneObject& ros
 
   platform::Button& close = Button(screen, "DetailClose", {-455, 870}, {120, 120}, palette::kPanelLight);
   Picture(close.Owner(), "DetailCloseIcon", {0, 0}, {84, 84}, {"ui/close"});
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
   info.Line4 = &Bold(Text(screen, "SCRAPPER_INFO", {60, 870}, {820, 100}, "Scrapper info", 60));
   language.SCRAPPER_INFO = info.Line4;
   BuildCurrencies(screen, info);

@@ -85,7 +85,7 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   language.DAILY_BONUS.push_back(&title);
   platform::Button& close = Button(card, "ShopMenuClose", {405, 550}, {120, 120}, palette::kPanelLight);
   Picture(close.Owner(), "ShopMenuCloseIcon", {0, 0}, {80, 80}, {"ui/close"});
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
   close.onPress.Add(timer, &WaitTimer::scalechanger);
 
   // The row turns by its first text, so the words come before the payout's digits.

@@ -148,7 +148,7 @@ void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& hom
   platform::Button& close = Button(top, "HistoryClose", {400, 0}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "HistoryCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
 
   platform::SceneObject& tabs = Row(card, "HistoryTabs", {0, 670}, {kRowWidth, 110});
   platform::Button& listTab =

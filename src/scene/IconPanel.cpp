@@ -24,7 +24,7 @@ void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageCont
   platform::Button& close = Button(card, "SelectIconClose", {430, 770}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "SelectIconCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
 
   const std::size_t count = content.Scrappers.size();
   const std::size_t rows = (count + kColumns - 1) / kColumns;

@@ -61,7 +61,7 @@ platform::Button& BuildMiniGamesPanel(platform::SceneObject& canvas, platform::B
   platform::Button& close = Button(card, "MiniGamesClose", {400, 560}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "MiniGamesCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
   Opens(opener, panel);
 
   platform::Button* first = nullptr;

@@ -47,7 +47,7 @@ void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, Language
   platform::InputField* nameField = &input;
   confirm.onPress.Add(gm, [nameField](GameManager& g) { g.SetName(*nameField); });
   // Enter sends the name, as it does in any form.
-  Shortcut(confirm, {platform::Key::Enter});
+  Shortcut(confirm, {platform::Key::Press});
   // The confirm button waits for the terms to be accepted, and its hint says so.
   confirm.SetInteractable(false);
   language.TERMS_HINT =

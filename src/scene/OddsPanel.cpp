@@ -49,7 +49,7 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
   platform::Button& close = Button(top, "OddsClose", {390, 0}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "OddsCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
 
   view.NewScrapperValue = &FigureRow(card, "OddsNew", 640, &Language::ODDS_NEW_SCRAPPER, 46, palette::kAccept);
   view.StarPowerValue = &FigureRow(card, "OddsStarPower", 570, &Language::STAR_POWER, 42, palette::kCoins);

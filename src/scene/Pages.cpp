@@ -77,6 +77,7 @@ Pages BuildPages(platform::SceneObject& main, LanguageController& language) {
   scroll.horizontal = true;
   scroll.vertical = false;
   scroll.horizontalBar = &scrollbar;
+  scroll.followsFocus = false;  // the pages turn by their own keys
 
   Pages out;
   out.bar = &scrollbar;

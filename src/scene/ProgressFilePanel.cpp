@@ -45,7 +45,7 @@ void BuildProgressFileRow(platform::SceneObject& canvas, platform::SceneObject& 
   platform::Button& no = Button(confirmCard, "ImportNo", {200, -260}, {320, 120}, palette::kPanelLight);
   Picture(no.Owner(), "ImportNoIcon", {0, 0}, {70, 70}, {"ui/close"});
   Closes(no, confirm);
-  Shortcut(no, {platform::Key::Escape});
+  Shortcut(no, {platform::Key::Back});
   actions.ConfirmPanel = &confirm;
 
   platform::SceneObject& result = Overlay(canvas, "ProgressFileResult", {900, 720});
@@ -56,7 +56,7 @@ void BuildProgressFileRow(platform::SceneObject& canvas, platform::SceneObject& 
   platform::Button& done = Button(resultCard, "ProgressFileClose", {0, -270}, {320, 120}, palette::kAcceptFace);
   Picture(done.Owner(), "ProgressFileCloseIcon", {0, 0}, {70, 70}, {"ui/check"});
   Closes(done, result);
-  Shortcut(done, {platform::Key::Escape, platform::Key::Enter});
+  Shortcut(done, {platform::Key::Back, platform::Key::Press});
   actions.ResultPanel = &result;
 }
 

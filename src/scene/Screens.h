@@ -138,6 +138,9 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
 // open into the canvas.
 void BuildProgressFileRow(platform::SceneObject& canvas, platform::SceneObject& card, float y,
                           SettingsController& settings, GameManager& gm, LanguageController& language);
+// The controls panel into the canvas, opened by `opener`; its component goes on `controller`.
+void BuildControlsPanel(platform::SceneObject& canvas, platform::SceneObject& controller, platform::Button& opener,
+                        GameManager& gm, LanguageController& language);
 void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language);
 void BuildTemplates(platform::SceneObject& holder, GameManager& gm);
 // The seasonal layers' templates, in `world`, the layer behind the interface.

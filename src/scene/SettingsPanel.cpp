@@ -3,6 +3,7 @@
 #include "boxes/OpenScript.h"
 #include "localisation/LanguageButtonText.h"
 #include "localisation/LanguageController.h"
+#include "platform/ui/KeyShortcut.h"
 #include "profile/Delete.h"
 #include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
@@ -87,7 +88,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& close = Button(card, "SettingsClose", {390, 830}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "SettingsCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
-  Shortcut(close, {platform::Key::Escape});
+  Shortcut(close, {platform::Key::Back});
 
   const SwitchRowParts music = SwitchRow(card, "Settings0", 670, "Music", settings.MusicImage, settings.MusicText);
   language.Settings.push_back(&music.caption);
@@ -147,13 +148,16 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& no = Button(confirmCard, "ResetNo", {200, -200}, {320, 120}, palette::kPanelLight);
   Picture(no.Owner(), "ResetNoIcon", {0, 0}, {70, 70}, {"ui/close"});
   Closes(no, confirm);
-  Shortcut(no, {platform::Key::Escape});
+  Shortcut(no, {platform::Key::Back});
   Opens(reset, confirm);
   BuildDeleteAllData(canvas, card, -250, settings, gm, content, panel);
   BuildProgressFileRow(canvas, card, -390, settings, gm, language);
 
   language.Settings.push_back(&Text(card, "Settings3Caption", {0, -520}, {760, 70}, "About", 40, palette::kTextDim));
-  platform::Button& rate = Button(card, "RATE", {0, -620}, {760, 110}, palette::kAcceptFace, "Rate us", 44);
+  platform::Button& controls = Button(card, "ControlsButton", {-195, -620}, {370, 110}, palette::kButton, "Controls", 40);
+  language.CONTROLS.push_back(&CaptionOf(controls));
+  BuildControlsPanel(canvas, controller, controls, gm, language);
+  platform::Button& rate = Button(card, "RATE", {195, -620}, {370, 110}, palette::kAcceptFace, "Rate us", 44);
   rate.onPress.Add(gm, &GameManager::Rate);
   language.RATE = &CaptionOf(rate);
   platform::Button& policy =
@@ -164,8 +168,12 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   terms.onPress.Add(gm, &GameManager::Terms);
   termsMirror = &CaptionOf(terms).Owner().AddComponent<platform::TextMirror>();
 
-  if (platform::SceneObject* open = canvas.FindDescendant("SettingsButton"))
-    Opens(*open->GetComponent<platform::Button>(), panel);
+  if (platform::SceneObject* open = canvas.FindDescendant("SettingsButton")) {
+    platform::Button& opener = *open->GetComponent<platform::Button>();
+    Opens(opener, panel);
+    Shortcut(opener, {platform::Key::Settings});
+    open->GetComponent<platform::KeyShortcut>()->fromAnyPage = true;
+  }
   return settings;
 }
 

@@ -51,7 +51,7 @@ TEST_F(OddsPanelTest, TheIOnABoxShowsItsOddsAndFollowsTheCollection) {
   EXPECT_FALSE(Shown("OddsScrapper0"));
   EXPECT_TRUE(Shown("ODDS_NONE_LEFT"));
 
-  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Escape));
+  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Back));
   game.runner().RunFrames(1);
   EXPECT_FALSE(Shown("BoxOddsPanel"));
 

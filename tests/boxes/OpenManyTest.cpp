@@ -213,7 +213,7 @@ TEST(OpenManyTest, TheRecapSaysWhatTheBoxesGaveAndIsStoredOnce) {
   }
   // The panel shows it, and Escape closes it.
   EXPECT_NE(game.Object("RecapBoxes").GetComponent<platform::Label>()->Text().find("10"), std::string::npos);
-  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Escape));
+  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Back));
   game.runner().RunFrames(1);
   EXPECT_FALSE(game.Object("RecapPanel").ActiveSelf());
   EXPECT_TRUE(game.Object("MainPanel").ActiveSelf());
@@ -325,7 +325,7 @@ TEST(OpenManyTest, WithTheRevealsSkippedATapOpensTheWholeBoxAndShowsItsRecap) {
   // Switched off in the settings, the next box shows its reveals again.
   game.main().settings->SkipRevealsButton();
   EXPECT_FALSE(SkipReveals(game.services.store));
-  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Escape));
+  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Back));
   PressAfterTheGuard(game, "Box0");
   PressAfterTheGuard(game, "BoxTap");
   EXPECT_TRUE(game.Object("MoneyPanel").ActiveSelf());

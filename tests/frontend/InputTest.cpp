@@ -183,7 +183,7 @@ TEST(InputTest, AFocusedFieldTakesTypingUntilEnterOrATapElsewhere) {
   auto& button = send.AddComponent<platform::Button>();
   int sent = 0;
   button.onPress.Add(button, [&sent](platform::Button&) { ++sent; });
-  send.AddComponent<platform::KeyShortcut>().keys = {platform::Key::Enter};
+  send.AddComponent<platform::KeyShortcut>().keys = {platform::Key::Press};
   h.driver.RunFrames(1);
 
   h.front.HandleEvent(h.scene, Typed("lost"));  // no field has the keyboard yet

@@ -60,7 +60,7 @@ TEST_F(HistoryPanelTest, ListsTheNewestFirstAPageAtATime) {
   Press("HistoryNewer");
   EXPECT_EQ(TextOf("HistoryPageText"), "1-8 / 10");
 
-  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Escape));
+  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Back));
   game.runner().RunFrames(1);
   EXPECT_FALSE(Shown("BoxHistoryPanel"));
 }

@@ -61,7 +61,7 @@ TEST_F(DetailPlayThroughTest, ABoxsNewScrapperIsUpgradedAndBecomesTheProfileScra
 
   ASSERT_TRUE(Press("SelectIconInfo"));
   // On the desktop, Escape closes the screen as its close button does.
-  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Escape));
+  EXPECT_TRUE(platform::PressShortcut(game.scene(), platform::Key::Back));
   EXPECT_FALSE(game.Object("ScrapperInfo").ActiveSelf());
   EXPECT_TRUE(game.Object("ScrappersPage").ActiveSelf());
   game.runner().RunFrames(1);

@@ -131,6 +131,12 @@ bool SceneDrawer::Draw(platform::Scene& scene, const Viewport& viewport, const I
   state.clip = viewport.DesignArea();
   list_.Begin(state.clip);
   for (const auto& root : scene.Roots()) Visit(*root, state);
+  if (input_.cursor) {
+    const platform::Vec3 world = scene.MainCamera().ScreenToWorld(*input_.cursor);
+    State cursor = state;
+    cursor.toOutput = state.toOutput.Then(Affine::Of({world.x, world.y}, 0, {1, 1}));
+    DrawRing({kCursorSize / 2, kCursorSize / 2}, cursor);
+  }
   list_.Submit();
   texts_.EndFrame();
   pictures_.EndFrame();
@@ -199,6 +205,7 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
 
   if (p.image && p.image->Enabled()) DrawImage(*p.image, size, state, LookOf(p, pressed, p.image->color));
   if (p.label && p.label->Enabled()) DrawLabel(*p.label, p.shadow, p.outline, p.count, state);
+  const State around = state;
   if (p.clip) {
     const Bounds b = BoundsOf(state.toOutput, -size.x / 2, size.y / 2, size.x, size.y);
     const int left = static_cast<int>(std::floor(b.minX));
@@ -210,6 +217,19 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
     state.clip = inside;
   }
   for (const auto& child : object.Children()) Visit(*child, state);
+  if (input_.ringedObject == object.Id()) DrawRing({size.x / 2, size.y / 2}, around);
+}
+
+void SceneDrawer::DrawRing(Vec2 half, const State& state) {
+  const auto band = [&](float from, float to, Color color) {
+    const float w = to - from;
+    Fill({-half.x - to, half.y + to, 2 * (half.x + to), w}, state, color);
+    Fill({-half.x - to, -half.y - from, 2 * (half.x + to), w}, state, color);
+    Fill({-half.x - to, half.y + from, w, 2 * (half.y + from)}, state, color);
+    Fill({half.x + from, half.y + from, w, 2 * (half.y + from)}, state, color);
+  };
+  band(0, kRingDark, kRingDarkColor);
+  band(kRingDark, kRingDark + kRingBright, kRingBrightColor);
 }
 
 bool SceneDrawer::Visible(const LocalRect& r, const State& state) const {

@@ -31,6 +31,8 @@ namespace frontend {
 struct InputLook {
   std::uint64_t pressedObject = 0;  // the button or toggle held down under the pointer
   std::string_view composition;     // text an input method is composing for the focused field
+  std::uint64_t ringedObject = 0;   // the control with the focus, while its ring shows
+  std::optional<platform::Vec2> cursor;  // a pad's cursor over a field, in design pixels
 };
 
 // Draws the scene tree in tree order (later siblings on top): images as pictures or plain
@@ -47,6 +49,15 @@ class SceneDrawer {
   // Lays the scene out (platform::LayoutNow) and draws it; the caller presents. False when the
   // frame is the same as the one drawn before.
   bool Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input);
+
+  // The focus ring's bands: the dark one next to the control, the bright one around it, in design
+  // pixels.
+  static constexpr float kRingDark = 6;
+  static constexpr float kRingBright = 10;
+  static constexpr platform::Color kRingDarkColor{0.02f, 0.02f, 0.06f, 1};
+  static constexpr platform::Color kRingBrightColor{1.0f, 0.86f, 0.1f, 1};
+  // The pad's cursor over a field, in design pixels across.
+  static constexpr float kCursorSize = 90;
 
   // The pressed look: darker, and a little smaller.
   static constexpr float kPressedScale = 0.96f;
@@ -84,6 +95,9 @@ class SceneDrawer {
   void Quad(const Texture& texture, const LocalRect& rect, const State& state, platform::Color mod,
             const SDL_Rect* source = nullptr);
   void Fill(const LocalRect& rect, const State& state, platform::Color color);
+  // The focus ring around a rectangle of half size `half` about the local origin: a bright band
+  // outside a dark one, so that one of them stands out against whatever lies around it.
+  void DrawRing(platform::Vec2 half, const State& state);
   bool Visible(const LocalRect& rect, const State& state) const;
 
   DrawList list_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/loop/FrameTime.h"
 #include "platform/loop/Scheduler.h"
 #include "platform/scene/Camera.h"
@@ -37,6 +38,10 @@ class Scene {
   TextSizeSetting& TextSize() { return textSize_; }
   FullscreenSetting& Fullscreen() { return fullscreen_; }
   const TextSizeSetting& TextSize() const { return textSize_; }
+  KeyBindings& Keys() { return keys_; }
+  // Whether the texts shown read right to left: the order of the controls without a pointer follows.
+  bool ReadsRightToLeft() const { return rightToLeft_; }
+  void SetReadsRightToLeft(bool rightToLeft) { rightToLeft_ = rightToLeft; }
 
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
@@ -124,6 +129,8 @@ class Scene {
   MotionSetting motion_;
   TextSizeSetting textSize_;
   FullscreenSetting fullscreen_;
+  KeyBindings keys_;
+  bool rightToLeft_ = false;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> registry_;
   std::vector<Component*> frameSteppers_;

@@ -51,6 +51,13 @@ void WalkShown(SceneObject& object, Vec2 point, Visit& visit) {
 
 }  // namespace
 
+bool IsControl(const SceneObject& object) {
+  if (const Button* button = object.GetComponent<Button>()) return button->ActiveAndEnabled();
+  if (const Toggle* toggle = object.GetComponent<Toggle>()) return toggle->ActiveAndEnabled();
+  if (const InputField* field = object.GetComponent<InputField>()) return field->ActiveAndEnabled();
+  return false;
+}
+
 SceneObject* PressTargetAt(Scene& scene, Vec2 worldPoint) {
   SceneObject* top = nullptr;
   auto visit = [&](SceneObject& o) {

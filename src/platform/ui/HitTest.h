@@ -20,6 +20,10 @@ Button* ButtonAt(Scene& scene, Vec2 worldPoint);
 // The innermost shown scroll view under the point, for drags.
 ScrollView* ScrollViewAt(Scene& scene, Vec2 worldPoint);
 
+// Whether the object is a shown button, toggle or input field, whether or not it can take a press
+// at this moment.
+bool IsControl(const SceneObject& object);
+
 // Whether a world point lies inside an object's rectangle.
 bool Contains(const SceneObject& object, Vec2 worldPoint);
 

@@ -15,12 +15,15 @@ class Scene;
 class KeyShortcut final : public ComponentOf<KeyShortcut> {
  public:
   std::vector<Key> keys;
+  // Also answers while its page is scrolled out of sight, as long as no panel covers it.
+  bool fromAnyPage = false;
 
   bool Answers(Key key) const;
 };
 
 // Presses the button that answers the key and that a tap would reach; of several, the one drawn
-// on top. Returns whether a button was pressed.
+// on top; else one that answers from any page and lies on the panel on top. Returns whether a
+// button was pressed.
 bool PressShortcut(Scene& scene, Key key);
 
 }  // namespace platform

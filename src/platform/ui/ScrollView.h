@@ -19,6 +19,9 @@ class ScrollView final : public ComponentOf<ScrollView> {
   bool vertical = true;
   Ref<ScrollBar> horizontalBar;
   Ref<ScrollBar> verticalBar;
+  // Scrolls to show the control that takes the focus; a view that turns pages by other means
+  // leaves it off, and what it scrolls away is out of the focus's reach.
+  bool followsFocus = true;
 
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
