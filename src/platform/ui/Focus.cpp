@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/HitTest.h"
@@ -52,12 +53,15 @@ const ScrollView* FollowingView(const SceneObject& control) {
 }
 
 // The shown objects in drawing order, with what covers the screen and which controls are in reach.
+// The corners of the screen are just inside it, so that a cover exactly its size counts.
 class Walk {
  public:
-  explicit Walk(Scene& scene) {
+  // `target`, when given, is an object to tell whether it lies on the panel on top.
+  explicit Walk(Scene& scene, const SceneObject* target = nullptr) : target_(target) {
     const Camera& camera = scene.MainCamera();
     const Vec2 s = camera.screenSize;
     int i = 0;
+    // Top left, top right, bottom left, bottom right.
     for (const Vec2 corner : {Vec2{1, 1}, Vec2{s.x - 1, 1}, Vec2{1, s.y - 1}, Vec2{s.x - 1, s.y - 1}}) {
       const Vec3 w = camera.ScreenToWorld(corner);
       corners_[static_cast<std::size_t>(i++)] = {w.x, w.y};
@@ -72,11 +76,7 @@ class Walk {
       if (controls_[i].inReach) out.push_back(controls_[i].object);
     return out;
   }
-  bool OnTop(const SceneObject& object) const {
-    for (std::size_t i = topFrom_; i < controls_.size(); ++i)
-      if (controls_[i].object == &object) return true;
-    return false;
-  }
+  bool TargetOnTop() const { return targetAt_ && *targetAt_ >= lastCover_; }
 
  private:
   struct Control {
@@ -86,7 +86,12 @@ class Walk {
 
   void Visit(SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;
-    if (CatchesPress(object) && CoversScreen(object)) topFrom_ = controls_.size();
+    if (CatchesPress(object) && CoversScreen(object)) {
+      topFrom_ = controls_.size();
+      lastCover_ = seen_;
+    }
+    if (&object == target_) targetAt_ = seen_;
+    ++seen_;
     if (IsControl(object)) controls_.push_back({&object, InReach(object)});
     const bool clips = object.GetComponent<ClipRect>() != nullptr;
     if (clips) clips_.push_back(&object);
@@ -94,8 +99,12 @@ class Walk {
     if (clips) clips_.pop_back();
   }
 
+  // On the screen, and inside every clipping parent.
   bool Shown(Vec2 point) const {
-    return std::all_of(clips_.begin(), clips_.end(), [&](const SceneObject* clip) { return Contains(*clip, point); });
+    const bool onScreen = point.x >= corners_[0].x && point.x <= corners_[1].x && point.y <= corners_[0].y &&
+                          point.y >= corners_[2].y;
+    return onScreen &&
+           std::all_of(clips_.begin(), clips_.end(), [&](const SceneObject* clip) { return Contains(*clip, point); });
   }
 
   bool CoversScreen(const SceneObject& object) const {
@@ -122,6 +131,10 @@ class Walk {
   std::vector<const SceneObject*> clips_;
   std::vector<Control> controls_;
   std::size_t topFrom_ = 0;
+  const SceneObject* target_;
+  std::optional<std::size_t> targetAt_;
+  std::size_t seen_ = 0;  // objects visited, in drawing order
+  std::size_t lastCover_ = 0;
 };
 
 }  // namespace
@@ -204,6 +217,6 @@ void ScrollIntoSight(SceneObject& control) {
   }
 }
 
-bool OnTopPanel(Scene& scene, const SceneObject& object) { return Walk(scene).OnTop(object); }
+bool OnTopPanel(Scene& scene, const SceneObject& object) { return Walk(scene, &object).TargetOnTop(); }
 
 }  // namespace platform

@@ -80,8 +80,8 @@ TEST_F(FocusTest, OnlyThePanelOnTopIsInReach) {
 TEST_F(FocusTest, AListReachesAllItsEntriesAndScrollsToEachWhileOtherPagesStayOutOfReach) {
   // Two pages side by side in a view that turns them by itself; on the first, a list of ten
   // entries of which four fit.
+  // The pages' view does not clip: the other page lies off the screen.
   SceneObject& pages = Rect(canvas, "Pages", {0, 0}, {1080, 1920});
-  pages.AddComponent<ClipRect>();
   auto& pageView = pages.AddComponent<ScrollView>();
   pageView.horizontal = true;
   pageView.vertical = false;
