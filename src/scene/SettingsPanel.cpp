@@ -67,7 +67,7 @@ void BuildDeleteAllData(platform::SceneObject& canvas, platform::SceneObject& ca
   platform::Button& no = Button(answers, "DeleteNo", {200, 0}, {320, 120}, palette::kPanelLight);
   Picture(no.Owner(), "DeleteNoIcon", {0, 0}, {70, 70}, {"ui/close"});
   Closes(no, confirm);
-  Shortcut(no, {platform::Key::Escape});
+  Shortcut(no, {platform::Key::Back});
   Opens(open, confirm);
 }
 
