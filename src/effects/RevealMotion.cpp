@@ -59,8 +59,6 @@ void RevealMotion::OnFrame() {
   const std::int64_t now = GetScene().Time().nowMicros;
   const std::int64_t step = now - lastMicros_;
   lastMicros_ = now;
-  // The rays go on turning slowly behind the find until the panel goes.
-  if (rays && !GetScene().Motion().Reduced() && finished_) rays->Owner().Rotate(raySpeed * 0.25f * DeltaTime());
   if (finished_) return;
   elapsedMicros_ += step;
   if (GetScene().Motion().Reduced() || elapsedMicros_ >= platform::FrameTime::ToMicros(duration)) return Finish();

@@ -27,7 +27,8 @@ class RevealMotion final : public platform::ComponentOf<RevealMotion> {
   platform::Ref<platform::Image> flash;
   platform::Color flashColor = platform::Color::White();
   float flashAlpha = 0.7f;
-  // Turned at raySpeed degrees a second and faded in; they keep turning after the show, slowly.
+  // Turned at raySpeed degrees a second and faded in; they stand still once the show ends, so
+  // that a panel left up costs no drawing.
   platform::Ref<platform::Image> rays;
   float raySpeed = 60;
   float rayAlpha = 0.35f;
