@@ -162,7 +162,7 @@ BoxHistoryRead ReadBoxHistory(std::string_view text) {
   try {
     return ReadBoxHistoryJson(platform::json::ParseDocument(text));
   } catch (const platform::json::Error& error) {
-    return {.entries = {}, .error = std::string("the history is not JSON: ") + error.what()};
+    return {.entries = {}, .error = std::string("the history is not JSON: ") + platform::json::Reason(error)};
   }
 }
 

@@ -71,7 +71,7 @@ Head ReadHead(std::string_view text) {
   try {
     head = platform::json::ParseDocument(text);
   } catch (const platform::json::Error& error) {
-    throw Fault(std::string("the stored history's head is not JSON: ") + error.what());
+    throw Fault(std::string("the stored history's head is not JSON: ") + platform::json::Reason(error));
   }
   if (!head.is_object() || head.size() != 5 || !head.contains("version") || head["version"] != kStoredLayoutVersion)
     throw Fault("the stored history's head is not one of version " + std::to_string(kStoredLayoutVersion) + ": " +

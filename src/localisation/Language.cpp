@@ -18,6 +18,9 @@ class Reader {
     const auto it = file_.find(key);
     if (it == file_.end()) return;
     out.clear();
+    if (!it->is_array())
+      throw Json::type_error::create(302, std::string("the key \"") + key + "\" holds " + it->type_name() +
+                                              ", where the file must hold a list of texts", nullptr);
     for (const Json& value : it->get_ref<const Json::array_t&>())
       out.push_back(TextOf(value, std::string(key) + "[" + std::to_string(out.size()) + "]"));
     if (out.size() < count) out.resize(count);
@@ -26,6 +29,9 @@ class Reader {
  private:
   std::string TextOf(const Json& value, const std::string& name) {
     if (value.is_null()) return {};
+    if (!value.is_string())
+      throw Json::type_error::create(302, "the key \"" + name + "\" holds " + value.type_name() +
+                                              ", where the file must hold a text", nullptr);
     const std::string& text = value.get_ref<const std::string&>();
     if (text.size() <= kLongestText) return text;
     refused_.push_back(name + " holds " + std::to_string(text.size()) + " bytes, more than the " +

@@ -100,8 +100,13 @@ void WriteFile(const std::filesystem::path& file, std::string_view text) {
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error))
-    throw Fault("there is no file " + file.string() + (error ? ": " + error.message() : ""));
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status))
+    throw Fault("there is no file " + file.string() + (error && error != std::errc::no_such_file_or_directory ? ": " + error.message() : ""));
+  if (std::filesystem::is_directory(status))
+    throw Fault(file.string() + " is a folder, not a progress file: name the file in it");
+  if (!std::filesystem::is_regular_file(status))
+    throw Fault(file.string() + " is not a plain file (it is a pipe, a socket or a device): name a progress file");
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (error) throw Fault("cannot read " + file.string() + ": " + error.message());
   if (size > kLargestFile)

@@ -35,7 +35,7 @@ ContentFile ReadFile(const ContentSource& source, const std::string& name) {
   const std::string text = source(name);
   try {
     return {name, platform::json::ParseDocument(text)};
-  } catch (const Json::parse_error& error) {
+  } catch (const platform::json::Error& error) {
     throw ContentError(name + ": not valid JSON: " + platform::json::Reason(error));
   }
 }
@@ -421,9 +421,21 @@ Content LoadContent(const ContentSource& source) {
 Content LoadContent(const std::filesystem::path& contentFolder) {
   return LoadContent([&contentFolder](const std::string& name) {
     const std::filesystem::path path = contentFolder / name;
+    const std::string reinstall = "; installing the game again restores it";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::is_regular_file(status))
+      throw ContentError(name + ": " + path.string() + (std::filesystem::exists(status) ? " is not a file" : " is missing") +
+                         reinstall);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kLargestContentFile)
+      throw ContentError(name + ": " + path.string() + " holds " + std::to_string(size) +
+                         " bytes, more than a content file can (" + std::to_string(kLargestContentFile) + ")" +
+                         reinstall);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(name + ": cannot be read from " + path.string());
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (error || in.bad()) throw ContentError(name + ": cannot be read from " + path.string() + reinstall);
+    return text;
   });
 }
 

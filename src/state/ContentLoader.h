@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,9 @@ class ContentError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Far more than any content file holds (the largest is near 200 KB), and little enough to read at once.
+inline constexpr std::uintmax_t kLargestContentFile = 4u << 20;
 
 // Reads scrappers.json, boxes.json, quests.json, progress.json and start.json from the folder and
 // checks every rule that the game relies on when it indexes the content. Returns all of it or

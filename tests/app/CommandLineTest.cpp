@@ -1,7 +1,12 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/json/Json.h"
 #include "platform/store/SqliteStore.h"
@@ -127,3 +132,70 @@ TEST(CommandLineTest, EveryPressRunsAndABarButtonCanBePressedAgain) {
 }
 
 }  // namespace
+
+namespace progress_command {
+
+struct Case {
+  const char* what;
+  // Makes what the command is run on; returns its arguments.
+  std::function<std::vector<std::string>(const std::filesystem::path& folder)> setUp;
+  const char* fault;
+};
+
+std::string Bad(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "bad.json";
+  std::ofstream(file) << "{}";
+  return file.string();
+}
+
+// A refused import or export names what is wrong, leaves no store where there was none, and
+// never quotes the JSON library.
+TEST(CommandLineTest, ARefusedImportOrExportSaysWhyAndLeavesNoStoreBehind) {
+  const Case cases[] = {
+      {"an import of a folder",
+       [](const std::filesystem::path& f) {
+         std::filesystem::create_directory(f / "saves");
+         return std::vector<std::string>{"--import", (f / "saves").string(), "--store", (f / "store.db").string()};
+       },
+       "saves is a folder, not a progress file: name the file in it"},
+      {"an import of a named pipe",
+       [](const std::filesystem::path& f) {
+         mkfifo((f / "pipe").c_str(), 0600);
+         return std::vector<std::string>{"--import", (f / "pipe").string(), "--store", (f / "store.db").string()};
+       },
+       "pipe is not a plain file"},
+      {"a bad import into no store",
+       [](const std::filesystem::path& f) {
+         return std::vector<std::string>{"--import", Bad(f), "--store", (f / "store.db").string()};
+       },
+       "cannot be imported, nothing was changed: the file is not a progress file of the game"},
+      {"an export of no store",
+       [](const std::filesystem::path& f) {
+         return std::vector<std::string>{"--export", (f / "out.json").string(), "--store", (f / "store.db").string()};
+       },
+       "there is no store"},
+      {"an export of a store whose history cannot be read",
+       [](const std::filesystem::path& f) {
+         const std::filesystem::path store = f / "played" / "store.db";
+         Played(store, f / "played.txt");
+         platform::SqliteStore(store).SetString("BoxHistory_HEAD", "{\"version\":");
+         return std::vector<std::string>{"--export", (f / "out.json").string(), "--store", store.string()};
+       },
+       "nothing was exported: the box history in the store cannot be read: the stored history's head is not JSON: "
+       "parse error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::TempFolder folder;
+    const std::vector<std::string> args = c.setUp(folder.Path());
+    support::GameProcess command(args, folder / "errors.txt");
+    EXPECT_EQ(command.ExitCode(60s), 2);
+    EXPECT_NE(command.Errors().find(c.fault), std::string::npos) << command.Errors();
+    EXPECT_EQ(command.Errors().find("[json."), std::string::npos) << command.Errors();
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.lock"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.json"));
+  }
+}
+
+}  // namespace progress_command

@@ -113,6 +113,9 @@ TEST(FaultsTest, ASecondGameOnAStoreInUseIsRefusedNamingTheStoreAndTheFirstPlays
   support::TempFolder folder;
   const std::filesystem::path store = folder / "store.db", file = folder / "progress.json";
   Named(store, folder / "named.txt");
+  support::GameProcess exporter({"--export", file.string(), "--store", store.string()}, folder / "export.txt");
+  ASSERT_EQ(exporter.ExitCode(60s), 0) << exporter.Errors();
+  const auto exported = std::filesystem::last_write_time(file);
   support::GameProcess first(Headless(store, 100000000, {"--press", "Nothing"}), folder / "first.txt");
   ASSERT_TRUE(StepsDone(first)) << first.Errors();
   const std::vector<std::vector<std::string>> others = {
@@ -125,7 +128,7 @@ TEST(FaultsTest, ASecondGameOnAStoreInUseIsRefusedNamingTheStoreAndTheFirstPlays
     EXPECT_NE(second.Errors().find("The store " + store.string() + " is in use by another game"), std::string::npos)
         << second.Errors();
   }
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(std::filesystem::last_write_time(file), exported);
   first.Signal(SIGTERM);
   EXPECT_EQ(first.ExitCode(60s), 0) << first.Errors();
   EXPECT_TRUE(platform::SqliteStore(store).HasKey("SAVEDATA"));

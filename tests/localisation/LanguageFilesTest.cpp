@@ -110,6 +110,23 @@ TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntr
   }
 }
 
+TEST(LanguageFilesTest, AKeyOfTheWrongTypeIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"COINS":5})", "the key \"COINS\" holds number, where the file must hold a text"},
+      {R"({"RARITIES":"Common"})", "the key \"RARITIES\" holds string, where the file must hold a list of texts"},
+      {R"({"RARITIES":["Common",true]})", "the key \"RARITIES[1]\" holds boolean, where the file must hold a text"},
+  };
+  for (const auto& [file, fault] : cases) {
+    SCOPED_TRACE(file);
+    try {
+      ParseLanguage(file);
+      ADD_FAILURE() << "read";
+    } catch (const platform::json::Error& e) {
+      EXPECT_EQ(platform::json::Reason(e), fault);
+    }
+  }
+}
+
 TEST(LanguageFilesTest, EveryLanguageTranslatesItsInterfaceAndNoFileCopiesAnother) {
   const std::vector<Key> keys = Keys();
   std::map<std::string, Json> files;

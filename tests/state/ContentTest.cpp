@@ -293,7 +293,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"LevelZero", "start.json", Edit([](Json& j) { j["Level"] = 0; }),
                    {"start.json: Level is 0; it must lie in 1 to 25"}},
         BrokenCase{"FileMissing", "start.json", [](const std::filesystem::path& path) { std::filesystem::remove(path); },
-                   {"start.json: cannot be read from"}},
+                   {"start.json: ", "start.json is missing; installing the game again restores it"}},
+        BrokenCase{"FileIsAFolder", "boxes.json",
+                   [](const std::filesystem::path& path) {
+                     std::filesystem::remove(path);
+                     std::filesystem::create_directory(path);
+                   },
+                   {"boxes.json: ", "boxes.json is not a file; installing the game again restores it"}},
+        BrokenCase{"FileLargerThanAnyContent", "shop.json",
+                   [](const std::filesystem::path& path) { WriteText(path, std::string(kLargestContentFile + 1, ' ')); },
+                   {"shop.json: ", "holds 4194305 bytes, more than a content file can (4194304)"}},
+        BrokenCase{"KeyTwice", "shop.json",
+                   [](const std::filesystem::path& path) { WriteText(path, "{\"GemPrice\":[1],\"GemPrice\":[2]}"); },
+                   {"shop.json: not valid JSON: the key \"GemPrice\" appears twice in one object"}},
         BrokenCase{"StartingNameOfSeventeen", "start.json",
                    Edit([](Json& j) { j["PlayerName"] = std::string(17, 'n'); }),
                    {"start.json: PlayerName's length in characters is 17; it must lie in 0 to 16"}},

@@ -83,8 +83,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 // The web transfers on curl's multi interface.
 class CurlHttpClient::Transfers {
  public:
-  Transfers(std::shared_ptr<const CurlLibrary> curl, std::chrono::milliseconds timeLimit)
-      : curl_(std::move(curl)), multi_(curl_->multi_init()), timeLimit_(timeLimit) {
+  Transfers(std::shared_ptr<const CurlLibrary> curl, std::chrono::milliseconds timeLimit, Log* log)
+      : curl_(std::move(curl)), multi_(curl_->multi_init()), timeLimit_(timeLimit), log_(log) {
     if (!multi_) throw std::runtime_error("libcurl could not create a multi handle");
   }
   ~Transfers() {
@@ -159,12 +159,20 @@ class CurlHttpClient::Transfers {
       error = transfer.error[0] != '\0' ? transfer.error.data() : curl_->easy_strerror(result);
     else if (status >= 400)
       error = "HTTP " + std::to_string(status);
+    // A redirect took the request elsewhere: what went wrong is named with the address it ended at.
+    char* last = nullptr;
+    curl_->easy_getinfo(transfer.easy.get(), CURLINFO_EFFECTIVE_URL, &last);
+    if (last != nullptr && transfer.request->Url() != last) {
+      if (!error.empty()) error += " (at " + std::string(last) + ", where " + transfer.request->Url() + " redirected)";
+      if (log_) log_->Info(transfer.request->Url() + " redirected to " + last);
+    }
     transfer.request->Finish(status, std::move(transfer.body), std::move(error));
   }
 
   std::shared_ptr<const CurlLibrary> curl_;
   CURLM* multi_;
   std::chrono::milliseconds timeLimit_;
+  Log* log_;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> running_;
 };
 
@@ -214,7 +222,7 @@ void CurlHttpClient::Poll() {
 
 void CurlHttpClient::TakeLibrary() {
   try {
-    transfers_ = std::make_unique<Transfers>(loading_.get(), timeLimit_);
+    transfers_ = std::make_unique<Transfers>(loading_.get(), timeLimit_, log_);
   } catch (const std::exception& e) {
     cannotLoad_ = e.what();
     if (log_) log_->Error(cannotLoad_);

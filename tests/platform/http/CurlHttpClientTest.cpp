@@ -69,6 +69,7 @@ class CurlHttpClientTest : public ::testing::Test {
     auto routes = support::LocalHttpServer::StandardRoutes();
     routes["/loop"] = {302, "", "/loop", {}};
     routes["/to-file"] = {302, "", "file://" + (folders.root / "outside.txt").string(), {}};
+    routes["/moved-away"] = {302, "", "/missing", {}};
     return routes;
   }
 
@@ -157,6 +158,16 @@ TEST_F(CurlHttpClientTest, RedirectsStopAtTheLimitAndNeverReachAFile) {
   EXPECT_FALSE(toFile->Error().empty());
   EXPECT_NE(toFile->Status(), 200);
   EXPECT_EQ(toFile->Body().find(Folders::kSecret), std::string::npos);
+}
+
+TEST_F(CurlHttpClientTest, ARedirectedRequestNamesWhereItEnded) {
+  RecordingLog log;
+  CurlHttpClient logged(folders.data, CurlHttpClient::kTimeLimit, &log);
+  const auto moved = logged.Get(server.Url("/moved-away"), kWhole);
+  PollUntilDone(logged, {moved});
+  EXPECT_EQ(moved->Error(), "HTTP 404 (at " + server.Url("/missing") + ", where " + server.Url("/moved-away") +
+                                " redirected)");
+  EXPECT_TRUE(log.Has(server.Url("/moved-away") + " redirected to " + server.Url("/missing")));
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientAbandonsWhatIsStillRunning) {
