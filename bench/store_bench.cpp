@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "platform/store/SqliteStore.h"
 
 namespace {
@@ -21,10 +23,11 @@ class BenchStore {
     Remove();
   }
   platform::SqliteStore& Get() { return *store_; }
+  const std::filesystem::path& File() const { return file_; }
 
  private:
   void Remove() const {
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", ".lock"}) std::filesystem::remove(file_.string() + suffix);
   }
   std::filesystem::path file_;
   std::optional<platform::SqliteStore> store_;
@@ -66,6 +69,24 @@ void BM_CommittedBatch(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations() * values), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CommittedBatch)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A save while another program holds the store's write lock: it fails at once, where waiting out
+// SQLite's busy timeout would hold the frame for seconds.
+void BM_SaveWhileAnotherProgramHoldsTheStore(benchmark::State& state) {
+  BenchStore store;
+  sqlite3* other = nullptr;
+  sqlite3_open(store.File().c_str(), &other);
+  if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("no lock");
+  for (auto _ : state) {
+    try {
+      store.Get().SetString("SAVEDATA", kRecord);
+      state.SkipWithError("the write went through the lock");
+    } catch (const platform::StoreError&) {
+    }
+  }
+  sqlite3_close(other);
+}
+BENCHMARK(BM_SaveWhileAnotherProgramHoldsTheStore)->Unit(benchmark::kMicrosecond);
 
 void BM_GetString(benchmark::State& state) {
   BenchStore store;
