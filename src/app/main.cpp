@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
     if (!options.exportPath.empty() || !options.importPath.empty())
       return scrappers::app::RunProgressCommand(options, content);
     platform::StreamLog log(stderr, options.verbose);
+    // Before the window: a store in use by another game refuses this one before it shows anything.
+    platform::SqliteStore store(options.storePath);
     std::optional<frontend::Frontend> front;
     try {
       front.emplace(FrontendFor(options, content, log));
@@ -155,7 +157,6 @@ int main(int argc, char** argv) {
       return scrappers::app::kExitFailed;
     }
 
-    platform::SqliteStore store(options.storePath);
     if (!options.language.empty()) store.SetString(scrappers::kLanguageKey, options.language);
     const auto seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
