@@ -52,11 +52,14 @@ inline constexpr platform::Color kTextDim{0.72f, 0.77f, 0.90f, 1};
 inline constexpr platform::Color kCoins = OnScreen(kCoin);
 inline constexpr platform::Color kGems = OnScreen(kGem);
 inline constexpr platform::Color kStars = OnScreen(kStarPoint);
+// Accepting green as text on the dark panels.
 inline constexpr platform::Color kAccept{0.24f, 0.78f, 0.36f, 1};
-// The face of a button that says yes: deep enough for its white caption to stand out (4.3:1).
-inline constexpr platform::Color kAcceptFace{0.13f, 0.55f, 0.25f, 1};
-inline constexpr platform::Color kWarn{0.90f, 0.30f, 0.28f, 1};
-inline constexpr platform::Color kButton{0.22f, 0.47f, 0.95f, 1};
+// The face of a button that says yes: deep enough for its white caption to stand out (5:1).
+inline constexpr platform::Color kAcceptFace{0.09f, 0.50f, 0.21f, 1};
+inline constexpr platform::Color kWarn{0.80f, 0.22f, 0.20f, 1};
+inline constexpr platform::Color kButton{0.18f, 0.40f, 0.88f, 1};
+// The rim around letters that lie on a picture or a bright bar.
+inline constexpr platform::Color kOutline{0.03f, 0.05f, 0.14f, 1};
 
 }  // namespace palette
 }  // namespace art

@@ -27,7 +27,7 @@ void BuildBanner(platform::SceneObject& parent, platform::AdvertisingLayer& laye
   layer.bannerPicture = &Picture(strip.Owner(), "AdvertBannerPicture", {-460, 0}, {100, 100}, {});
   layer.bannerText = &Text(strip.Owner(), "AdvertBannerText", {20, 8}, {820, 70}, "", 38, kBannerText);
   layer.bannerText->bold = true;
-  layer.bannerNetwork = &Text(strip.Owner(), "AdvertBannerNetwork", {20, -36}, {820, 30}, "", 24, {0.35f, 0.35f, 0.45f, 1});
+  layer.bannerNetwork = &Text(strip.Owner(), "AdvertBannerNetwork", {20, -36}, {820, 30}, "", 24, {0.28f, 0.28f, 0.38f, 1});
   strip.Owner().SetActive(false);
 }
 
@@ -39,7 +39,7 @@ void BuildScreen(platform::SceneObject& root, platform::AdvertisingLayer& layer)
   layer.headline = &Text(screen, "AdvertHeadline", {0, -330}, {980, 150}, "", 62);
   layer.headline->bold = true;
   layer.line = &Text(screen, "AdvertLine", {0, -470}, {980, 100}, "", 46, palette::kCoins);
-  layer.progress = &Bar(screen, "AdvertProgress", {0, -600}, {900, 28}, palette::kAccept);
+  layer.progress = &Bar(screen, "AdvertProgress", {0, -600}, {900, 28}, palette::kAcceptFace);
   layer.network = &Text(screen, "AdvertNetwork", {0, -860}, {900, 50}, "", 30, palette::kTextDim);
 
   platform::Image& pill = Panel(screen, "AdvertCountdown", {-60, 860}, {640, 110}, palette::kPanel, 55);

@@ -62,7 +62,8 @@ void CountsUp(RevealMotion& motion, platform::Label& amount) {
 
 platform::Label& Caption(platform::SceneObject& parent, std::string name, platform::Vec2 at, std::string text,
                          float size, Color color = palette::kText) {
-  platform::Label& label = Text(parent, std::move(name), at, {980, size * 1.6f}, std::move(text), size, color);
+  // Captions lie on the reveal's rays, whose colour is the rarity's or the box's.
+  platform::Label& label = Outlined(Text(parent, std::move(name), at, {980, size * 1.6f}, std::move(text), size, color));
   label.bold = true;
   return label;
 }
@@ -185,7 +186,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.GetedScrapperName = &Caption(band.Owner(), "GetedScrapperName", {0, 0}, "", 80);
   os.RarityScrapText = &Caption(fresh, "RarityScrapText", {0, -330}, "", 50);
   os.ClassScrapText = &Caption(fresh, "ClassScrapText", {0, -420}, "", 44);
-  os.GetedScrapperDescription = &Paragraph(Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40));
+  os.GetedScrapperDescription =
+      &Outlined(Paragraph(Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40)));
   freshShow.card = &os.FullScrapperImageCL->Owner();
   platform::Button& freshTap = TapButton(fresh, "NewScrapperTap", freshShow);
   Flash(freshShow, fresh);
@@ -203,9 +205,10 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   Rays(starShow, star, {0, 280});
   Panel(star, "StarPowerGlow", {0, 280}, {620, 620}, {1.0f, 0.85f, 0.3f, 0.25f}, 310).pressTarget = false;
   os.StarPowerScrapperImage = &Picture(star, "StarPowerScrapperImage", {0, 280}, {420, 420}, {});
-  os.StarPowerScrapperName = &Text(star, "StarPowerScrapperName", {0, -170}, {980, 330}, "", 56, palette::kCoins);
+  os.StarPowerScrapperName = &Outlined(Text(star, "StarPowerScrapperName", {0, -170}, {980, 330}, "", 56, palette::kCoins));
   os.StarPowerScrapperName->bold = true;
-  os.StarPowerScrapperDesc = &Paragraph(Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42));
+  os.StarPowerScrapperDesc =
+      &Outlined(Paragraph(Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42)));
   starShow.card = &os.StarPowerScrapperImage->Owner();
   platform::Button& starTap = TapButton(star, "StarPowerTap", starShow);
   Flash(starShow, star);

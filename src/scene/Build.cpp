@@ -182,6 +182,13 @@ platform::FadeOut& FadesAway(platform::SceneObject& object, float stay, float fa
   return fadeOut;
 }
 
+platform::Label& Outlined(platform::Label& label) {
+  auto& outline = label.Owner().AddComponent<platform::TextOutline>();
+  outline.color = palette::kOutline;
+  outline.width = 3;
+  return label;
+}
+
 platform::Label& Paragraph(platform::Label& label) {
   // It rests until an Arabic text is given it.
   label.Owner().AddComponent<TextFixer>().SetEnabled(false);

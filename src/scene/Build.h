@@ -93,5 +93,7 @@ platform::FadeOut& FadesAway(platform::SceneObject& object, float stay, float fa
 // A label for a long text, shown through ShowParagraph: in Arabic its wrapped lines are put in
 // reading order.
 platform::Label& Paragraph(platform::Label& label);
+// A dark rim around the label's letters, so that they read on whatever lies behind them.
+platform::Label& Outlined(platform::Label& label);
 
 }  // namespace scrappers::build

@@ -49,7 +49,7 @@ void BuildPortrait(platform::SceneObject& screen, ScrapperInfo& info, OpenScript
   platform::Image& band = Picture(screen, "Line", {0, 630}, {kWidth, 150}, info.NemeBackground);
   band.preserveAspect = false;
   info.Line = &band;
-  info.ScrapperName = &Bold(Text(band.Owner(), "ScrapperName", {0, 0}, {940, 110}, "", 64));
+  info.ScrapperName = &Outlined(Bold(Text(band.Owner(), "ScrapperName", {0, 0}, {940, 110}, "", 64)));
   info.RarityText = &Bold(Text(screen, "RarityText", {-260, 510}, {480, 70}, "", 46));
   info.ClassInfoText = &Bold(Text(screen, "ClassInfoText", {260, 510}, {480, 70}, "", 46));
   info.Line2 = &Panel(screen, "Line2", {260, 466}, {300, 10}, palette::kText, 5);
@@ -79,11 +79,11 @@ void BuildProgress(platform::SceneObject& screen, ScrapperInfo& info) {
   info.Rank = &Picture(trophies, "Rank", {-410, 0}, {96, 96}, {});
   info.TrphLevelSlider = &Bar(trophies, "TrphLevelSlider", {50, 0}, {800, 46}, palette::kCoins);
   Picture(info.TrphLevelSlider->Owner(), "TrophyIcon", {-370, 0}, {50, 50}, {"ui/trophy"});
-  info.TrphLevelSlText = &Bold(Text(info.TrphLevelSlider->Owner(), "TrphLevelSlText", {0, 0}, {600, 46}, "", 32));
+  info.TrphLevelSlText = &Outlined(Bold(Text(info.TrphLevelSlider->Owner(), "TrphLevelSlText", {0, 0}, {600, 46}, "", 32)));
 
   info.LevelSlider = &Bar(screen, "LevelSlider", {0, -280}, {940, 56}, platform::Color::Magenta());
   info.FillPart = info.LevelSlider->fill;
-  info.SliderText = &Bold(Text(info.LevelSlider->Owner(), "SliderText", {0, 0}, {900, 52}, "", 36));
+  info.SliderText = &Outlined(Bold(Text(info.LevelSlider->Owner(), "SliderText", {0, 0}, {900, 52}, "", 36)));
 
   ScrapperInfo::ImageRef* slots[promotion::kAbilitySlots] = {&info.Gadget1, &info.Gadget2, &info.StarPower1,
                                                              &info.StarPower2};
@@ -145,7 +145,7 @@ void BuildNewSkinPanel(platform::SceneObject& screen, ScrapperInfo& info, OpenSc
   Panel(panel, "NewSkinInfoShade", {0, -500}, {1000, 480}, palette::kShade, 40).pressTarget = false;
   info.RaritySkinText = &Bold(Text(panel, "RaritySkinText", {0, -330}, {940, 80}, "", 50));
   info.ClassText = &Bold(Text(panel, "ClassText", {0, -420}, {980, 70}, "", 44));
-  info.GetedScrapperDescription = &Paragraph(Text(panel, "SkinDescription", {0, -610}, {940, 240}, "", 40));
+  info.GetedScrapperDescription = &Outlined(Paragraph(Text(panel, "SkinDescription", {0, -610}, {940, 240}, "", 40)));
 
   // Its button covers the panel; a tap after the guard closes it, the scrapper saying so.
   platform::Button& tap = Button(panel, "NewSkinTap", {0, 0}, {kWidth, kHeight}, {0, 0, 0, 0});

@@ -118,8 +118,8 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
   platform::SceneObject& group = Row(card, "BonusGroup", {0, -300}, {900, 330});
   platform::Button& gems = GroupButton(group, "BonusGems", -300, CurrencyPile(Currency::Gems), watchCaption, timer);
   // What the video pays, as the other free rewards show theirs.
-  Text(gems.Owner(), "BonusGemsPayout", {0, -24}, {240, 40}, "+" + std::to_string(AdManager::kVideoGems), 38,
-       palette::kGems)
+  Outlined(Text(gems.Owner(), "BonusGemsPayout", {0, -24}, {240, 40}, "+" + std::to_string(AdManager::kVideoGems), 38,
+                palette::kGems))
       .bold = true;
   platform::Button& more = GroupButton(group, "BonusMoreGames", 0, {"ui/nav/0"}, moreCaption, timer);
   platform::Button& box = GroupButton(group, "BonusStarBox", 300, {"box/advert"}, boxCaption, timer);

@@ -28,8 +28,8 @@ void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
   platform::Image& levelBadge = Panel(bar, "LevelBadge", {-335, -38}, {70, 70}, palette::kButton, 35);
   gm.LevelText = &Text(levelBadge.Owner(), "LevelText", {0, 0}, {64, 60}, "1", 40);
   gm.LevelText->bold = true;
-  gm.LevelSlider = &Bar(bar, "LevelSlider", {-150, -38}, {280, 40}, palette::kAccept);
-  gm.LevelSliderText = &Text(gm.LevelSlider->Owner(), "LevelSliderText", {0, 0}, {270, 40}, "", 30);
+  gm.LevelSlider = &Bar(bar, "LevelSlider", {-150, -38}, {280, 40}, palette::kAcceptFace);
+  gm.LevelSliderText = &Outlined(Text(gm.LevelSlider->Owner(), "LevelSliderText", {0, 0}, {270, 40}, "", 30));
 
   gm.LeagueIcon = &Picture(bar, "LeagueIcon", {60, 20}, {120, 120}, {});
   Picture(bar, "TrophyIcon", {150, 20}, {56, 56}, {"ui/trophy"});
@@ -55,7 +55,7 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
   gm.TrphIconSLiderObject = &trophies;
   gm.RankIcon = &Picture(trophies, "RankIcon", {-260, 0}, {110, 110}, {});
   gm.TrphIconSLider = &Bar(trophies, "TrphIconSLider", {60, 0}, {480, 46}, palette::kCoins);
-  gm.TrphIconSLiderText = &Text(gm.TrphIconSLider->Owner(), "TrphIconSLiderText", {0, 0}, {470, 46}, "", 32);
+  gm.TrphIconSLiderText = &Outlined(Text(gm.TrphIconSLider->Owner(), "TrphIconSLiderText", {0, 0}, {470, 46}, "", 32));
 
   platform::Ref<platform::Image>* slots[] = {&gm.a, &gm.b, &gm.c, &gm.d};
   const char* names[] = {"a", "b", "c", "d"};
@@ -88,7 +88,7 @@ void OfferLabel(platform::Button& button, const BoxesSO& box, OpenScript& os, La
 
 // On the star-point box's button while an advert opens it: the sign of a video.
 void AdBoxBadge(platform::Button& button, AdBoxOffer& adBox) {
-  platform::Image& badge = Panel(button.Owner(), "AdBoxBadge", {62, 106}, {76, 76}, palette::kAccept, 38);
+  platform::Image& badge = Panel(button.Owner(), "AdBoxBadge", {62, 106}, {76, 76}, palette::kAcceptFace, 38);
   Picture(badge.Owner(), "AdBoxBadgeIcon", {0, 0}, {52, 52}, {"ui/video"});
   badge.pressTarget = false;
   badge.Owner().SetActive(false);

@@ -52,6 +52,7 @@ void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float
     entry.PointsCount = &Text(card, "PointsCount", {100, -35}, {110, 50}, offer.points, 40, palette::kGems,
                               HorizontalAlign::Left);
     entry.PointsCount->bold = true;
+    Outlined(*entry.PointsCount);
 
     platform::Image& pricePill = Panel(card, "PricePill", {0, -92}, {cardSize.x - 40, 60}, {0, 0, 0, 0.45f}, 30);
     pricePill.pressTarget = false;

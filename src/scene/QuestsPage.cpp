@@ -35,8 +35,8 @@ QuestController& BuildEntry(platform::SceneObject& list, GameManager& gm, const 
   controller.Condition =
       &Text(entry, "Condition", {-125, 72}, {710, 84}, "", 40, palette::kText, HorizontalAlign::Left);
   controller.Condition->bold = true;
-  controller.Progress = &Bar(entry, "Progress", {-125, 0}, {710, 46}, palette::kAccept);
-  controller.ProgressText = &Text(controller.Progress->Owner(), "ProgressText", {0, 0}, {690, 46}, "", 32);
+  controller.Progress = &Bar(entry, "Progress", {-125, 0}, {710, 46}, palette::kAcceptFace);
+  controller.ProgressText = &Outlined(Text(controller.Progress->Owner(), "ProgressText", {0, 0}, {690, 46}, "", 32));
 
   const Reward rewards[] = {{"Coin", Currency::Coins, &QuestController::CoinText},
                             {"Gem", Currency::Gems, &QuestController::GemText},

@@ -30,12 +30,12 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.Name.push_back(&Text(entry, "Name", {0, -60}, {310, 52}, "", 38));
   roster.Name.back()->bold = true;
   platform::Image& badge = Panel(entry, "LevelBadge", {-100, 200}, {120, 52}, {0.55f, 0.20f, 0.85f, 1}, 26);
-  roster.Level.push_back(&Text(badge.Owner(), "Level", {0, 0}, {114, 48}, "", 30));
+  roster.Level.push_back(&Outlined(Text(badge.Owner(), "Level", {0, 0}, {114, 48}, "", 30)));
 
   platform::Slider& points = Bar(entry, "LevelProgress", {-10, -110}, {270, 34}, platform::Color::Magenta());
   roster.LevelProgress.push_back(&points);
   roster.Progress.push_back(points.fill);
-  roster.SliderText.push_back(&Text(points.Owner(), "SliderText", {0, 0}, {260, 36}, "", 26));
+  roster.SliderText.push_back(&Outlined(Text(points.Owner(), "SliderText", {0, 0}, {260, 36}, "", 26)));
   roster.UpGrade.push_back(&Picture(entry, "UpGrade", {145, -110}, {42, 42}, {"ui/arrow"}).Owner());
 
   platform::SceneObject& trophies = Row(entry, "TrophySLider", {0, -153}, {310, 44});
@@ -43,8 +43,8 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.Rank.push_back(&Picture(trophies, "Rank", {-130, 0}, {52, 52}, {}));
   platform::Slider& trophyBar = Bar(trophies, "LevelTrophy", {30, 0}, {230, 30}, palette::kCoins);
   roster.LevelTrophy.push_back(&trophyBar);
-  roster.TrophyText.push_back(&Text(trophyBar.Owner(), "TrophyText", {0, 0}, {220, 30}, "", 24, palette::kText,
-                                    HorizontalAlign::Left));
+  roster.TrophyText.push_back(&Outlined(Text(trophyBar.Owner(), "TrophyText", {0, 0}, {220, 30}, "", 24,
+                                             palette::kText, HorizontalAlign::Left)));
 
   ScrapperScript::Refs<platform::Image>* slots[] = {&roster.A, &roster.B, &roster.C, &roster.D};
   const char* names[] = {"A", "B", "C", "D"};

@@ -62,7 +62,7 @@ void BuildCard(platform::SceneObject& row, ShopManager& shop, const ShopSO& cont
 
   const ShopOffer offer{offers.operation, index};
   if (offer == content.Popular) Badge(card, "Popular", palette::kWarn, language.POPULAR);
-  if (offer == content.BestValue) Badge(card, "BestValue", palette::kAccept, language.BEST_VALUE);
+  if (offer == content.BestValue) Badge(card, "BestValue", palette::kAcceptFace, language.BEST_VALUE);
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
-// The game's screens drawn for real, offscreen, in five scripts and at the smallest and largest
-// text size: each is written to build/screenshots/ to be looked at, and every text shown must fit
-// its box and have glyphs in the fonts it is drawn with.
+// The game's screens drawn for real, offscreen, in the seven languages and at the smallest and
+// largest text size: each is written to build/screenshots/ to be looked at, and every text shown
+// must fit its box, have glyphs in the fonts it is drawn with and stand out from what is drawn
+// behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
+#include "frontend/Pixels.h"
 #include "economy/WaitTimer.h"
 #include "minigame/CatchScrapper.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -63,6 +68,29 @@ void InDrawingOrder(const platform::SceneObject& object, std::vector<const platf
   for (const auto& child : object.Children()) InDrawingOrder(*child, out);
 }
 
+// Relative luminance and the contrast ratio of two colours, as the accessibility guidelines
+// measure them: 1 for the same colour, 21 for black on white.
+double Luminance(platform::Color c) {
+  const auto linear = [](float v) {
+    return v <= 0.04045f ? v / 12.92 : std::pow((static_cast<double>(v) + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double Contrast(platform::Color a, platform::Color b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// Large print, read at 3:1 (smaller text needs 4.5:1): 24 pixels, or 18.7 in bold, in the window
+// of half the design size.
+constexpr float kLargeText = 48;
+constexpr float kLargeBoldText = 37;
+
 struct Looks {
   const char* language;
   int textPercent;
@@ -75,11 +103,9 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
   // Draws a frame, writes it and checks every shown label.
   void Shoot(const std::string& screen) {
     driver.RunFrames(1);
-    const auto folder = std::filesystem::path(SCRAPPERS_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::string size = GetParam().textPercent == 100 ? "" : std::to_string(GetParam().textPercent) + "-";
-    driver.Screenshot(folder / (std::string(GetParam().language) + "-" + size + screen + ".png"));
+    driver.Screenshot(Shots() / (Prefix() + screen + ".png"));
     ExpectTheNoticeCoversNothing(screen);
+    ExpectReadable(screen);
     for (const platform::Label* label : scene.FindAll<platform::Label>()) {
       if (!label->Owner().ActiveInHierarchy() || label->Text().empty()) continue;
       const std::string where = screen + ": " + label->Owner().Name() + " \"" + label->Text() + "\"";
@@ -113,12 +139,128 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
       EXPECT_FALSE(AreaOf(*object).Overlaps(covered)) << screen << ": the notice covers " << object->Name();
     }
   }
+  // Every label's letters against the pixels drawn behind them: the frame is drawn again without
+  // the label, and where the two differ are its letters (so whatever covers a label leaves that
+  // part out), in the colours drawn: tags, tints and fades included. A label with a solid
+  // outline is read against its outline instead. Each label's ratio goes to
+  // build/screenshots/<language>-contrast.txt.
+  void ExpectReadable(const std::string& screen) {
+    const frontend::SurfacePtr shown = front.ReadPixels();
+    const platform::Camera& camera = scene.MainCamera();
+    std::vector<const platform::SceneObject*> order;
+    for (const auto& root : scene.Roots()) InDrawingOrder(*root, order);
+    // Each label's box on the screen, a little wider for letters that run over it.
+    struct Box {
+      int x0, y0, x1, y1;
+      bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    const auto boxOf = [&](const platform::Label& label) {
+      const Area area = AreaOf(label.Owner());
+      const platform::Vec2 a = camera.WorldToScreen(area.min), b = camera.WorldToScreen(area.max);
+      return Box{std::max(0, static_cast<int>(std::min(a.x, b.x)) - 8), std::max(0, static_cast<int>(std::min(a.y, b.y)) - 8),
+                 std::min(shown->w, static_cast<int>(std::max(a.x, b.x)) + 8),
+                 std::min(shown->h, static_cast<int>(std::max(a.y, b.y)) + 8)};
+    };
+    std::vector<platform::Label*> drawn;
+    for (platform::Label* label : scene.FindAll<platform::Label>())
+      if (label->ActiveAndEnabled() && !label->Text().empty()) drawn.push_back(label);
+    // One drawing without any text serves every label whose box meets no other's; the others
+    // are drawn again without just themselves.
+    for (platform::Label* label : drawn) label->SetEnabled(false);
+    front.Draw(scene);
+    const frontend::SurfacePtr textless = front.ReadPixels();
+    for (platform::Label* label : drawn) label->SetEnabled(true);
+    for (platform::Label* label : drawn) {
+      if (UnderAPanel(*label, order) || OutOfUse(*label)) continue;
+      const Box box = boxOf(*label);
+      const bool alone = std::none_of(drawn.begin(), drawn.end(), [&](const platform::Label* other) {
+        return other != label && box.Meets(boxOf(*other));
+      });
+      frontend::SurfacePtr own;
+      if (!alone) {
+        label->SetEnabled(false);
+        front.Draw(scene);
+        own = front.ReadPixels();
+        label->SetEnabled(true);
+      }
+      const SDL_Surface& bare = alone ? *textless : *own;
+      const int x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
+      struct Letter {
+        platform::Color ink, behind;
+        float difference;
+      };
+      std::vector<Letter> letters;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const platform::Color ink = frontend::PixelAt(*shown, x, y), behind = frontend::PixelAt(bare, x, y);
+          const float difference = std::abs(ink.r - behind.r) + std::abs(ink.g - behind.g) + std::abs(ink.b - behind.b);
+          if (difference >= 0.1f) letters.push_back({ink, behind, difference});
+        }
+      if (letters.empty()) continue;  // nothing of it drawn here: covered, or outside the screen
+      const auto* outline = label->Owner().GetComponent<platform::TextOutline>();
+      if (outline && outline->Enabled() && outline->width >= 2 && outline->color.a >= 0.9f) {
+        // Its letters are read against their rim, wherever they lie.
+        const double ratio = Contrast(label->GetColor(), outline->color);
+        contrast_ << screen << "\t" << label->Owner().Name() << "\t" << ratio << "\toutlined\t" << OneLine(label->Text()) << "\n";
+        EXPECT_GE(ratio, 4.5) << screen << ": " << label->Owner().Name() << " \"" << label->Text() << "\"";
+        continue;
+      }
+      // The half of the letters' pixels that differ most, past their soft edges, each against
+      // what lies behind it; the lowest tenth of those decides, so that a few pixels of a busy
+      // picture do not, and a word in another colour does.
+      std::sort(letters.begin(), letters.end(), [](const Letter& l, const Letter& r) { return l.difference > r.difference; });
+      letters.resize(std::max<std::size_t>(1, letters.size() / 2));
+      std::vector<double> ratios;
+      for (const Letter& letter : letters) ratios.push_back(Contrast(letter.ink, letter.behind));
+      std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 10, ratios.end());
+      const double ratio = ratios[ratios.size() / 10];
+      const float size = label->DrawnSize();
+      const double needed = size >= kLargeText || (label->bold && size >= kLargeBoldText) ? 3.0 : 4.5;
+      contrast_ << screen << "\t" << label->Owner().Name() << "\t" << ratio << "\t" << needed << "\t" << OneLine(label->Text()) << "\n";
+      EXPECT_GE(ratio, needed) << screen << ": " << label->Owner().Name() << " \"" << label->Text() << "\"";
+    }
+  }
+  // A control out of use is drawn greyed on purpose, its label with it.
+  static bool OutOfUse(const platform::Label& label) {
+    for (const platform::SceneObject* up = &label.Owner(); up; up = up->Parent()) {
+      const auto* button = up->GetComponent<platform::Button>();
+      const auto* toggle = up->GetComponent<platform::Toggle>();
+      if ((button && button->LooksOutOfUse()) || (toggle && !toggle->interactable)) return true;
+    }
+    return false;
+  }
+  // Whether a picture drawn later covers the whole label: a panel or its shade over a page.
+  static bool UnderAPanel(const platform::Label& label, const std::vector<const platform::SceneObject*>& order) {
+    const Area text = AreaOf(label.Owner());
+    auto later = std::find(order.begin(), order.end(), &label.Owner());
+    if (later == order.end()) return false;
+    for (++later; later != order.end(); ++later) {
+      const platform::Image* image = (*later)->GetComponent<platform::Image>();
+      if (!image || !image->Enabled() || image->color.a < 0.3f) continue;
+      const Area over = AreaOf(**later);
+      if (over.min.x <= text.min.x && over.min.y <= text.min.y && over.max.x >= text.max.x && over.max.y >= text.max.y)
+        return true;
+    }
+    return false;
+  }
   // Presses a navigation button and lets the pages settle.
   void GoToPage(const char* button) {
     Tap(button);
     driver.RunFrames(90);
   }
   void Close(const char* panel) { scene.Find(panel, true)->SetActive(false); }
+
+  static std::filesystem::path Shots() {
+    const auto folder = std::filesystem::path(SCRAPPERS_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+  // "EN-" at the usual text size, "EN-150-" at another.
+  static std::string Prefix() {
+    const Looks& looks = GetParam();
+    return std::string(looks.language) + "-" + (looks.textPercent == 100 ? "" : std::to_string(looks.textPercent) + "-");
+  }
+  std::ofstream contrast_{Shots() / (Prefix() + "contrast.txt")};
 };
 
 TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
