@@ -48,8 +48,8 @@ platform::SceneObject& Row(platform::SceneObject& parent, std::string name, plat
   return MirrorsInRightToLeft(Node(parent, std::move(name), at, size));
 }
 
-platform::SceneObject& MirrorsInRightToLeft(platform::SceneObject& row) {
-  row.AddComponent<platform::MirroredRow>();
+platform::SceneObject& MirrorsInRightToLeft(platform::SceneObject& row, platform::Label* lead) {
+  row.AddComponent<platform::MirroredRow>().lead = lead;
   return row;
 }
 

@@ -36,7 +36,7 @@ platform::SceneObject& Node(platform::SceneObject& parent, std::string name, pla
 // A row that pairs a label with its control. Where the text reads right to left the row is laid
 // out mirrored, label on the right; build every such row with it, or mark one made otherwise.
 platform::SceneObject& Row(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size);
-platform::SceneObject& MirrorsInRightToLeft(platform::SceneObject& row);
+platform::SceneObject& MirrorsInRightToLeft(platform::SceneObject& row, platform::Label* lead = nullptr);
 
 // A filled, rounded rectangle.
 platform::Image& Panel(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,

@@ -99,6 +99,7 @@ platform::AudioSource& BuildCatchGame(platform::SceneObject& canvas, platform::B
   game.TimerText = &timerText;
   platform::Label& total = Text(header, "CatchTotalText", {235, 30}, {520, 100}, "", 52, palette::kStars);
   total.bold = true;
+  MirrorsInRightToLeft(header, &total);
   game.TotalText = &total;
   platform::Slider& timer = Bar(header, "CatchTimer", {65, -70}, {850, 34}, palette::kText);
   timer.SetMax(CatchScrapper::kGameSeconds);

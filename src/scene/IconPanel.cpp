@@ -31,7 +31,8 @@ void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageCont
   platform::SceneObject& viewport = Node(card, "IconView", {0, 90}, {960, 1200});
   viewport.AddComponent<platform::ClipRect>();
   const float height = static_cast<float>(rows) * kCell;
-  platform::SceneObject& grid = Node(viewport, "IconGrid", {0, 0}, {960, height});
+  // In Arabic the icons run from the right, as the title reads.
+  platform::SceneObject& grid = MirrorsInRightToLeft(Node(viewport, "IconGrid", {0, 0}, {960, height}), language.SELECTICON_TITLE);
   auto& scroll = viewport.AddComponent<platform::ScrollView>();
   scroll.content = &grid;
   for (std::size_t i = 0; i < count; ++i) {

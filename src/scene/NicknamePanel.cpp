@@ -16,7 +16,8 @@ using platform::HorizontalAlign;
 
 void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language) {
   platform::SceneObject& panel = Overlay(canvas, "NicknamePanel", {940, 1000});
-  platform::SceneObject& card = *panel.FindDescendant("NicknamePanelCard");
+  // In Arabic the terms' checkbox stands right of their text, and the two pages' buttons swap.
+  platform::SceneObject& card = MirrorsInRightToLeft(*panel.FindDescendant("NicknamePanelCard"));
   gm.NicknamePanel = &panel;
 
   language.NICKNAME_TITLE = &Text(card, "NICKNAME_TITLE", {0, 380}, {820, 110}, "Choose your nickname", 60);

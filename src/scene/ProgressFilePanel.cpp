@@ -36,6 +36,8 @@ void BuildProgressFileRow(platform::SceneObject& canvas, platform::SceneObject& 
   language.IMPORT_WARNING =
       &Paragraph(Text(confirmCard, "IMPORT_WARNING", {0, 170}, {800, 300},
                       "Replace your progress with the one in this file? Your current progress is kept aside.", 42));
+  // In Arabic the answer that goes ahead leads from the right, as the question reads.
+  MirrorsInRightToLeft(confirmCard, language.IMPORT_WARNING);
   actions.ConfirmFile = &Text(confirmCard, "ImportFile", {0, -40}, {820, 110}, "", 32, palette::kTextDim);
   platform::Button& yes =
       Button(confirmCard, "ImportYes", {-200, -260}, {320, 120}, palette::kWarn, "Import progress", 38);

@@ -133,7 +133,8 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& reset = Button(card, "RESET0", {-195, -250}, {370, 120}, palette::kWarn, "Reset", 44);
   language.RESET.push_back(&CaptionOf(reset));
   platform::SceneObject& confirm = Overlay(canvas, "ResetConfirm", {860, 620});
-  platform::SceneObject& confirmCard = *confirm.FindDescendant("ResetConfirmCard");
+  // In Arabic the answer that goes ahead leads from the right, as the question reads.
+  platform::SceneObject& confirmCard = MirrorsInRightToLeft(*confirm.FindDescendant("ResetConfirmCard"));
   language.RESET_WARNING = &Paragraph(Text(confirmCard, "RESET_WARNING", {0, 120}, {760, 300},
                                            "All your scrappers, currencies and quests will be lost. Reset?", 44));
   platform::Button& yes = Button(confirmCard, "RESET1", {-200, -200}, {320, 120}, palette::kWarn, "Reset", 44);

@@ -182,5 +182,26 @@ TEST(LanguageFilesTest, TheChineseFileIsWrittenInTraditionalCharactersThroughout
   EXPECT_TRUE(found.empty()) << platform::utf8::Encode(found);
 }
 
+// Where a panel's controls stand, in English and in Arabic: each one on the other side.
+TEST(LanguageFilesTest, ArabicMirrorsTheRowsOfItsPanels) {
+  const std::pair<const char*, const char*> controls[] = {
+      {"NicknamePanel", "TermsToggle"}, {"ResetConfirm", "RESET1"},     {"ImportConfirm", "ImportYes"},
+      {"CatchGamePanel", "CatchBack"},  {"SelectIconPanel", "Icon0"}};
+  std::map<std::string, std::map<std::string, float>> at;
+  for (const char* code : {"EN", "AR"}) {
+    testing::Game game;
+    game.services.store.SetString("Language", code);
+    game.Start();
+    game.services.http.ServeAllFiles();
+    for (const auto& [panel, control] : controls) game.Object(panel).SetActive(true);
+    game.runner().RunFrames(3);
+    for (const auto& [panel, control] : controls) at[code][control] = game.Object(panel).FindDescendant(control)->LocalPosition().x;
+  }
+  for (const auto& [panel, control] : controls) {
+    EXPECT_NE(at["EN"][control], 0) << control;
+    EXPECT_FLOAT_EQ(at["AR"][control], -at["EN"][control]) << panel << ": " << control;
+  }
+}
+
 }  // namespace
 }  // namespace scrappers

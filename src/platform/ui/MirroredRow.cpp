@@ -19,9 +19,9 @@ const Label* FirstText(const SceneObject& object) {
 }  // namespace
 
 void MirroredRow::OnFrame() {
-  const Label* lead = FirstText(Owner());
-  if (!lead) return;
-  const bool rightToLeft = IsRightToLeft(lead->Text());
+  const Label* leading = lead ? lead.get() : FirstText(Owner());
+  if (!leading || leading->Text().empty()) return;
+  const bool rightToLeft = IsRightToLeft(leading->Text());
   if (rightToLeft == mirrored_) return;
   mirrored_ = rightToLeft;
   for (const auto& child : Owner().Children()) {

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
+
+class Label;
 
 // Lays a row of a label and its control out in the direction its text reads: while the first
 // label in the row that shows text reads right to left, every child of the row stands at the
 // mirror image of its place (across the row's vertical centre line), so the label leads from the
-// right and its control follows on the left. Text changing language turns the row back.
+// right and its control follows on the left. Text changing language turns the row back. A row
+// with no text of its own, or whose first text is a figure, follows the label set as `lead`.
 class MirroredRow final : public ComponentOf<MirroredRow> {
  public:
+  Ref<Label> lead;
+
   bool Mirrored() const { return mirrored_; }
   void OnFrame() override;
 
