@@ -47,6 +47,11 @@ void swipe::OnFrame() {
   if (n >= 2)
     for (std::size_t i = 0; i < n; ++i) pos[i] = distance * static_cast<float>(i);
 
+  // A hand on the pages takes over from a button's transition: what it drags follows it.
+  if (runIt && Engine().pointer->held) {
+    time = 0;
+    runIt = false;
+  }
   if (runIt) {
     if (takeTheBtn) GecisiDuzenle(distance, pos, *takeTheBtn);
     time += DeltaTime();

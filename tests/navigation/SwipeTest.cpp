@@ -153,5 +153,24 @@ TEST(SwipeTest, APressMarksItsButtonForAFrameAndOnlyThePressedButtonCounts) {
   EXPECT_EQ(pager.Coloured(), 0);
 }
 
+TEST(SwipeTest, ADragRightAfterAPageChangeFollowsTheHandWhateverTheMotion) {
+  for (const bool reduced : {true, false}) {
+    SCOPED_TRACE(reduced ? "motion reduced" : "full motion");
+    Pager pager(4, 4);
+    pager.scene.Motion().SetReduced(reduced);
+    pager.pager->WhichBtnClicked(*pager.pager->imageContent->Child(2).GetComponent<platform::Button>());
+    pager.runner.RunFrames(reduced ? 1 : 30);
+    pager.services.pointer.held = true;
+    for (const float value : {0.5f, 0.3f, 0.1f}) {
+      pager.bar->SetValue(value);
+      pager.runner.RunFrames(1);
+      EXPECT_FLOAT_EQ(pager.bar->Value(), value);
+    }
+    pager.services.pointer.held = false;
+    pager.runner.RunFrames(240);
+    EXPECT_NEAR(pager.bar->Value(), 0, 1e-4f) << "let go, it settles on the page under the hand";
+  }
+}
+
 }  // namespace
 }  // namespace scrappers
