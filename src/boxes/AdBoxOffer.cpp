@@ -2,6 +2,7 @@
 
 #include "boxes/BoxPrice.h"
 #include "boxes/OpenScript.h"
+#include "economy/FreeReward.h"
 #include "economy/RewardedLine.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
@@ -30,7 +31,7 @@ void AdBoxOffer::WatchForBox() {
   ads->ShowRewardedVideo(
       [this, &log](bool completed, const std::string& network) {
         log.Info(RewardedLine(network, completed));
-        if (!completed) return;
+        if (!completed) return TellClosedEarly();
         OS->isAdChest = true;
         Open();
       },

@@ -12,6 +12,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Listeners.h"
 #include "state/BoxesSO.h"
 #include "state/ScrapperSO.h"
 
@@ -110,6 +111,8 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   history::BoxHistoryEntry opening;
   // The scrapper the last points item went to.
   const ScrapperSO* givenScrapper = nullptr;
+  // Runs when a box opened tap by tap closes its last panel: a natural pause in play.
+  platform::Listeners<> onClosed;
   // Set while boxes are opened many at once: no tap guard, no item written on its panel, and the
   // currency lines and the save once at the end.
   bool openingMany = false;

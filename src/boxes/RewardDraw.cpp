@@ -6,6 +6,7 @@
 
 #include "boxes/Chance.h"
 #include "boxes/OpenScript.h"
+#include "platform/scene/Scene.h"
 #include "history/BoxHistoryKeeper.h"
 #include "localisation/Coloured.h"
 #include "localisation/Lang.h"
@@ -246,6 +247,7 @@ void OpenScript::CloseBox() {
   if (!openingMany) {
     gm.MoneyLine();
     gm.SaveProgress();
+    onClosed.Invoke([&](auto&& handler) { GetScene().GuardHook(*this, "box closed", handler); });
   }
   Engine().log->Info("A box of kind " + std::to_string(currentBox) + " was opened to the end");
 }

@@ -16,7 +16,8 @@ void AdManager::ShowRewardedvideoAd() {
   ads->ShowRewardedVideo(
       [&log](bool completed, const std::string& network) {
         log.Info(RewardedLine(network, completed));
-        if (completed) PayFreeReward(Currency::Gems, kVideoGems);
+        if (completed) return PayFreeReward(Currency::Gems, kVideoGems);
+        TellClosedEarly();
       },
       FreeRewardOffer(*Engine().store, Currency::Gems, kVideoGems));
 }

@@ -3,6 +3,7 @@
 #include "state/CurrencyName.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
+#include "platform/Services.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 
@@ -16,6 +17,10 @@ void PayFreeReward(Currency currency, std::int32_t amount) {
   // The advert has just closed: the player sees what it paid at once.
   gm->MoneyLine();
   gm->SaveProgress();
+}
+
+void TellClosedEarly() {
+  if (GameManager* gm = GameManager::Instance) gm->Alert(ShapeForDisplay(*gm->Engine().store, Lang().VIDEO_CLOSED_EARLY));
 }
 
 std::string FreeRewardOffer(platform::KeyValueStore& store, Currency currency, std::int32_t amount) {

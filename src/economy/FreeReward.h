@@ -15,6 +15,9 @@ namespace scrappers {
 // saves it. A balance stops at the largest amount rather than wrap around.
 void PayFreeReward(Currency currency, std::int32_t amount);
 
+// Tells the player that a rewarded video closed before its end paid nothing.
+void TellClosedEarly();
+
 // What a rewarded video pays, as its advert says it: "+30 Coins", in the current language and
 // ready for display.
 std::string FreeRewardOffer(platform::KeyValueStore& store, Currency currency, std::int32_t amount);

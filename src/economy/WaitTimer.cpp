@@ -63,7 +63,8 @@ void WaitTimer::Claim(const Reward& reward) {
   ads->ShowRewardedVideo(
       [&log, currency, payout](bool completed, const std::string& network) {
         log.Info(RewardedLine(network, completed));
-        if (completed) PayFreeReward(currency, payout);
+        if (completed) return PayFreeReward(currency, payout);
+        TellClosedEarly();
       },
       FreeRewardOffer(*Engine().store, currency, payout));
   GM->MoneyLine();

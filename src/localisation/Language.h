@@ -122,7 +122,9 @@ namespace scrappers {
   X(CONTROL_SETTINGS)                   \
   X(CONTROL_DEFAULT)                    \
   X(CONTROL_WAITING)                    \
-  X(KEY_IN_USE)
+  X(KEY_IN_USE)                         \
+  X(VIDEO_CLOSED_EARLY)                 \
+  X(NICKNAME_FULL)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

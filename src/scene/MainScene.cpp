@@ -3,6 +3,7 @@
 #include "boxes/AdBoxOffer.h"
 #include "boxes/OpenMany.h"
 #include "boxes/OpenScript.h"
+#include "economy/AdMAnagerRemote.h"
 #include "economy/BannerOnPage.h"
 #include "economy/ShopManager.h"
 #include "history/BoxHistoryKeeper.h"
@@ -139,6 +140,8 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   banner.pageValue = 0;  // the Shop page
   platform::SceneObject& boxes = scene.CreateObject("BoxController");
   OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, language, content);
+  // The counted interstitial comes, when the advert configuration asks for it, as a box closes.
+  os.onClosed.Add(*adverts.remote, &AdMAnagerRemote::showInterstitialCounter);
   out.os = &os;
   out.history = os.History = &boxes.AddComponent<BoxHistoryKeeper>();
   gm.JoinSave(out.history->ForSave());

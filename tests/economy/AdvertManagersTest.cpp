@@ -6,6 +6,7 @@
 #include "economy/AdManager.h"
 #include "platform/scene/Scene.h"
 #include "support/Adverts.h"
+#include "support/OpenBoxes.h"
 
 namespace scrappers {
 namespace {
@@ -50,6 +51,22 @@ TEST(AdvertManagers, TheCountedInterstitialComesOnEveryCountNumberthCall) {
               static_cast<long>(c.shownOn.size()));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "interstitialclosed..."), static_cast<long>(c.shownOn.size()));
   }
+}
+
+TEST(AdvertManagers, TheCountedInterstitialComesAsABoxOpenedTapByTapCloses) {
+  Game game;
+  StartWithConfig(game, R"({"CountNumber": 2})");
+  game.gm().Coins = 1000;
+  std::vector<bool> shown;
+  for (int box = 1; box <= 4; ++box) {
+    testing::OpenToTheEnd(*game.main().os, 1);
+    shown.push_back(Layer(game).Showing());
+    if (shown.back()) {
+      EXPECT_TRUE(WatchAndClose(game, 5.1));
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(Remote(game).Counter, 4);
 }
 
 TEST(AdvertManagers, TheKeysGoIntoTheirFieldsAndTheNetworksTakeTheirsWhenTheLayerInitialises) {

@@ -34,6 +34,11 @@ class FreeRewardsTest : public ::testing::Test {
   std::string ShopCoinsLabel() {
     return game.Object("ShopPage").FindDescendant("CoinsText")->GetComponent<platform::Label>()->Text();
   }
+  std::string LastAlert() {
+    platform::SceneObject& alerts = *game.gm().CanvasTransform;
+    if (alerts.ChildCount() == 0) return "";
+    return alerts.Child(alerts.ChildCount() - 1).GetComponentInChildren<platform::Label>()->Text();
+  }
   // The bonus menu, whose first opening shows an interstitial: it is closed again.
   void OpenMenu() {
     ASSERT_TRUE(game.runner().Press("DailyBonus"));
@@ -78,6 +83,9 @@ TEST_F(FreeRewardsTest, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNotAndTheB
       EXPECT_EQ(game.Object(wait).GetComponent<platform::Label>()->Text(),
                 std::to_string(left / 60) + ":" + (left % 60 < 10 ? "0" : "") + std::to_string(left % 60));
       EXPECT_EQ(balance, before + (watched ? c.payout : 0));
+      // Closed early, the player is told why nothing came.
+      EXPECT_EQ(LastAlert() == Lang().VIDEO_CLOSED_EARLY, !watched) << LastAlert();
+      game.runner().RunSeconds(5);  // the alert fades away
       EXPECT_TRUE(game.services.log.Has(std::string("Closed rewarded from: House -> Completed ") +
                                         (watched ? "True" : "False")));
       // Locked for the whole cool-down from the press, whatever became of the video.
