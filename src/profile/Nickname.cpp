@@ -1,5 +1,6 @@
 // The nickname entry of a first start.
 #include "localisation/Lang.h"
+#include "localisation/NumberText.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/log/Log.h"
@@ -11,6 +12,10 @@
 #include "state/GameManager.h"
 
 namespace scrappers {
+
+void GameManager::NicknameFull() {
+  Alert(ShapeForDisplay(*Engine().store, WithFigure(Lang().NICKNAME_FULL, std::to_string(PlayerData::kNameLimit))));
+}
 
 void GameManager::SetName(platform::InputField& NameField) {
   const std::string text = NameField.Text();

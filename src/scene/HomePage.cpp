@@ -24,6 +24,9 @@ void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
 
   gm.NickNameText = &Text(bar, "NickNameText", {-190, 52}, {340, 64}, "", 46, palette::kText, HorizontalAlign::Left);
   gm.NickNameText->bold = true;
+  // A long name stays on its one line, smaller, rather than break inside a word.
+  gm.NickNameText->wrap = false;
+  gm.NickNameText->SetMinFontSize(18);
 
   platform::Image& levelBadge = Panel(bar, "LevelBadge", {-335, -38}, {70, 70}, palette::kButton, 35);
   gm.LevelText = &Text(levelBadge.Owner(), "LevelText", {0, 0}, {64, 60}, "1", 40);

@@ -26,6 +26,7 @@ void BuildNicknamePanel(platform::SceneObject& canvas, GameManager& gm, Language
   platform::SceneObject& field = Panel(card, "NameField", {0, 190}, {780, 130}, {0, 0, 0, 0.45f}, 30).Owner();
   auto& input = field.AddComponent<platform::InputField>();
   input.characterLimit = PlayerData::kNameLimit;
+  input.onFull.Add(gm, &GameManager::NicknameFull);
   input.textLabel = &Text(field, "NameFieldText", {0, 0}, {740, 110}, "", 52);
   input.placeholder = &Text(field, "NameFieldPlaceholder", {0, 0}, {740, 110}, "\u270E", 56, palette::kTextDim).Owner();
 

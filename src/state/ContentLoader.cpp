@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Utf8.h"
+#include "platform/ui/Letters.h"
 #include "state/ContentEntry.h"
 #include "state/PlayerData.h"
 
@@ -379,8 +379,8 @@ StartingState ReadStart(const ContentSource& source) {
   start.OwnedScrappers = e.Ints("OwnedScrappers");
 
   // The starting name is saved like a chosen one, so it keeps the rule a stored record is read by.
-  const auto nameLength = static_cast<std::int64_t>(platform::utf8::CodePoints(start.PlayerName));
-  RequireRange(e, "PlayerName's length in characters", nameLength, 0, PlayerData::kNameLimit);
+  const auto nameLength = static_cast<std::int64_t>(platform::LetterCount(start.PlayerName));
+  RequireRange(e, "PlayerName's length in letters", nameLength, 0, PlayerData::kNameLimit);
   RequireNotNegative(e, "Coins", start.Coins);
   RequireNotNegative(e, "Gems", start.Gems);
   RequireNotNegative(e, "Stars", start.Stars);

@@ -229,6 +229,8 @@ class GameManager final : public platform::ComponentOf<GameManager> {
   // The icon grid opens on the profile scrapper; a tap only marks an icon, and the confirm
   // button takes the marked one when it is owned.
   void OpenIconChoice();
+  // Says that a nickname holds no more letters than it has.
+  void NicknameFull();
   void IconSelect();
   void ChangeIcon(std::int32_t index);
   // Makes an owned scrapper the profile one and stores it; one not owned is refused with the

@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Letters.h"
 #include "platform/ui/Utf8.h"
 #include "state/Content.h"
 #include "localisation/Lang.h"
@@ -49,10 +50,10 @@ PlayerData ParseRecord(std::string_view text) {
     throw std::length_error("the record holds " + std::to_string(text.size()) + " bytes, more than the " +
                             std::to_string(PlayerData::kLargestText) + " a record can");
   PlayerData record = platform::json::Parse<PlayerData>(text);
-  const std::size_t nameLength = platform::utf8::CodePoints(record.PlayerName);
+  const std::size_t nameLength = platform::LetterCount(record.PlayerName);
   if (nameLength > PlayerData::kNameLimit)
-    throw std::length_error("the field \"PlayerName\" holds " + std::to_string(nameLength) +
-                            " characters, more than " + std::to_string(PlayerData::kNameLimit));
+    throw std::length_error("the field \"PlayerName\" holds " + std::to_string(nameLength) + " letters, more than " +
+                            std::to_string(PlayerData::kNameLimit));
   RequirePrintable(record.PlayerName);
   return record;
 }

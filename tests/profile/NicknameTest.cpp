@@ -15,9 +15,13 @@ class NicknameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game.Start();
-    Language table;
-    table.WRITE_NICK = "At least four characters";
-    ReplaceLang(table);
+    table().WRITE_NICK = "At least four characters";
+    ReplaceLang(table());
+  }
+  Language& table() { return table_; }
+  std::string LastAlert() {
+    platform::SceneObject& alerts = *game.gm().CanvasTransform;
+    return alerts.Child(alerts.ChildCount() - 1).GetComponentInChildren<platform::Label>()->Text();
   }
   platform::InputField& field() { return *game.Object("NameField").GetComponent<platform::InputField>(); }
   platform::Toggle& terms() { return *game.Object("TermsToggle").GetComponent<platform::Toggle>(); }
@@ -25,6 +29,7 @@ class NicknameTest : public ::testing::Test {
   bool HintShown() { return game.Object("TERMS_HINT").ActiveSelf(); }
   std::size_t Alerts() { return game.gm().CanvasTransform->ChildCount(); }
   testing::Game game;
+  Language table_;
 };
 
 TEST_F(NicknameTest, TheConfirmButtonCanBePressedOnlyWhileTheTermsAreAcceptedAndAHintSaysSo) {
@@ -101,6 +106,24 @@ TEST(NicknameAtRestart, ThePanelComesBackUntilANicknameIsConfirmed) {
     game.Restart();
     EXPECT_EQ(game.Object("NicknamePanel").ActiveSelf(), c.shown) << "and at every start after";
   }
+}
+
+TEST_F(NicknameTest, ALongHindiNameKeepsWholeLettersSaysWhenItIsFullAndFitsTheHeader) {
+  table().NICKNAME_FULL = "At most {0} letters";
+  ReplaceLang(table());
+  // Twenty letters of two code points each: क with the vowel sign ी.
+  std::string typed;
+  for (int i = 0; i < 20; ++i) typed += "\u0915\u0940";
+  field().Insert(typed);
+  EXPECT_EQ(field().Text(), typed.substr(0, 16 * std::string("\u0915\u0940").size()));
+  ASSERT_GE(Alerts(), 1u);
+  EXPECT_EQ(LastAlert(), "At most 16 letters");
+  const std::string name = field().Text();
+  game.gm().SetName(field());
+  EXPECT_TRUE(game.gm().NickNameText->Fits()) << "one word, made smaller rather than broken";
+  game.runner().Pause();
+  game.Restart();
+  EXPECT_EQ(game.gm().PlayerName, name) << "a name of 16 letters is read back";
 }
 
 }  // namespace

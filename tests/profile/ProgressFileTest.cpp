@@ -200,7 +200,7 @@ TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
       {"a flag that is a number", Edited([](Json& f) { f["record"]["Ad"][0] = 1; }),
        "the save record cannot be loaded: the field \"Ad\": entry 0: type must be boolean"},
       {"a name of 17", Edited([](Json& f) { f["record"]["PlayerName"] = std::string(17, 'x'); }),
-       "the field \"PlayerName\" holds 17 characters"},
+       "the field \"PlayerName\" holds 17 letters"},
       {"a setting the game lacks", Edited([](Json& f) { f["settings"]["Volume"] = 3; }),
        "a setting \"Volume\", which the game does not have"},
       {"a language the game lacks", Edited([](Json& f) { f["settings"]["Language"] = "XX"; }),

@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"shop.json: ", "holds 4194305 bytes, more than a content file can (4194304)"}},
         BrokenCase{"StartingNameOfSeventeen", "start.json",
                    Edit([](Json& j) { j["PlayerName"] = std::string(17, 'n'); }),
-                   {"start.json: PlayerName's length in characters is 17; it must lie in 0 to 16"}},
+                   {"start.json: PlayerName's length in letters is 17; it must lie in 0 to 16"}},
         BrokenCase{"NestedFiftyThousandDeep", "quests.json",
                    [](const std::filesystem::path& path) {
                      WriteText(path, R"({"Quests":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}");

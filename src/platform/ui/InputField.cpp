@@ -1,6 +1,8 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Letters.h"
 #include "platform/shaper/ArabicShaper.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Utf8.h"
@@ -13,15 +15,25 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::Insert(std::string_view typed) {
-  std::size_t count = utf8::CodePoints(text_);
+  std::size_t count = LetterCount(text_);
+  const std::u32string before = utf8::Decode(text_);
+  char32_t previous = before.empty() ? 0 : before.back();
+  bool cut = false;
   for (std::size_t pos = 0; pos < typed.size();) {
     const char32_t cp = utf8::Next(typed, pos);
     if (cp == '\n' || cp == '\r') continue;
-    if (characterLimit && count >= characterLimit) break;
+    // A mark joins the letter before it even at the limit, so no syllable is cut in two.
+    const bool starts = text_.empty() || !JoinsPrevious(previous, cp);
+    if (characterLimit && starts && count >= characterLimit) {
+      cut = true;
+      break;
+    }
     utf8::Append(text_, cp);
-    ++count;
+    if (starts) ++count;
+    previous = cp;
   }
   Show();
+  if (cut) onFull.Invoke([&](auto&& handler) { GetScene().GuardHook(*this, "full", handler); });
 }
 
 void InputField::DeleteBackward() {

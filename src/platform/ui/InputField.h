@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Listeners.h"
 
 namespace platform {
 
@@ -17,12 +18,14 @@ class InputField final : public ComponentOf<InputField> {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
-  // Appends typed text, cut to the character limit (in code points; 0 for none).
+  // Appends typed text, cut to the character limit (in letters as a reader counts them, a
+  // vowel sign with its consonant; 0 for none). A cut tells `onFull`.
   void Insert(std::string_view typed);
   // Removes the last character.
   void DeleteBackward();
 
   std::size_t characterLimit = 0;
+  Listeners<> onFull;
   bool focused = false;
   Ref<Label> textLabel;
   Ref<SceneObject> placeholder;

@@ -7,6 +7,7 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Letters.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
@@ -92,6 +93,34 @@ TEST_F(WidgetTest, InputFieldShowsItsTextAndKeepsToItsLimit) {
   EXPECT_FALSE(placeholder.ActiveSelf());
   field.DeleteBackward();
   EXPECT_EQ(field.Text(), "Жёлт");
+}
+
+TEST(LettersTest, LettersAreCountedAsAReaderSeesThem) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"", 0},
+      {"Rivet", 5},
+      {"e\u0301te\u0301", 3},                     // été, its accents typed after their letters
+      {"\u0930\u093E\u092E", 2},                  // राम: a vowel sign with its consonant
+      {"\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F", 3},  // क्षत्रिय: two conjuncts and a letter
+      {"\u0631\u064E\u0627\u0645\u0650\u064A", 4},      // رَامِي with its vowel marks
+      {"\U0001F44D\U0001F3FD", 1},                 // a thumb with its skin tone
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // a family joined by joiners
+  };
+  for (const auto& [text, letters] : cases) EXPECT_EQ(LetterCount(text), letters) << text;
+}
+
+TEST_F(WidgetTest, InputFieldCutsAtItsLimitBetweenLettersAndSaysSo) {
+  auto& field = scene.CreateObject("name").AddComponent<InputField>();
+  auto& heard = scene.CreateObject("heard").AddComponent<Label>();
+  int full = 0;
+  field.onFull.Add(heard, [&full](Label&) { ++full; });
+  field.characterLimit = 3;
+  field.Insert("\u0928\u092E\u0938\u094D\u0924\u0947");  // नमस्ते: three letters, six code points
+  EXPECT_EQ(field.Text(), "\u0928\u092E\u0938\u094D\u0924\u0947");
+  EXPECT_EQ(full, 0);
+  field.Insert("\u091C\u0940");  // जी is a fourth
+  EXPECT_EQ(field.Text(), "\u0928\u092E\u0938\u094D\u0924\u0947");
+  EXPECT_EQ(full, 1);
 }
 
 TEST_F(WidgetTest, InputFieldKeepsArabicInReadingOrderAndShowsItJoinedInDisplayOrder) {
