@@ -51,7 +51,11 @@ void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageCont
   language.Select = &CaptionOf(select);
   for (std::size_t i = 0; i < gm.Colors.size(); ++i) {
     const float x = -270 + 180 * static_cast<float>(i);
-    platform::Button& swatch = Button(card, "Colour" + std::to_string(i), {x, -760}, {140, 100}, gm.Colors[i]);
+    // Each button shows the look it gives: the navy of the background under its tint.
+    const platform::Color tint = gm.Colors[i];
+    const platform::Color look{palette::kPanelLight.r * tint.r, palette::kPanelLight.g * tint.g,
+                               palette::kPanelLight.b * tint.b, 1};
+    platform::Button& swatch = Button(card, "Colour" + std::to_string(i), {x, -760}, {140, 100}, look);
     const auto index = static_cast<std::int32_t>(i);
     swatch.onPress.Add(gm, [index](GameManager& g) { g.Change(index); });
   }

@@ -120,7 +120,9 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   gm.Gadget = {"ability/locked-gadget"};
   gm.PowerStar = {"ability/locked-star-power"};
   gm.SfxSound = {{"sound/refuse"}};
-  gm.Colors = {palette::kNavy, {0.20f, 0.08f, 0.22f, 1}, {0.05f, 0.18f, 0.16f, 1}, {0.22f, 0.12f, 0.05f, 1}};
+  // Tints of the background picture: the first leaves it as drawn, the others shift its navy
+  // towards plum, teal and amber without darkening it.
+  gm.Colors = {platform::Color::White(), {1, 0.70f, 1, 1}, {0.60f, 1, 0.90f, 1}, {1, 0.85f, 0.55f, 1}};
 
   platform::Image& blue = Panel(canvas, "Blue", {0, 0}, {kWidth, kHeight}, palette::kNavy, 0);
   blue.Owner().SetActive(false);

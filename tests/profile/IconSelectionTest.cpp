@@ -67,6 +67,23 @@ TEST_F(IconSelectionTest, TheGridMarksTheProfileScrapperAndTheTappedOne) {
   EXPECT_EQ(face(7), gm.IconCellFace);
 }
 
+// The tint of the background picture, whose navy is dark to begin with: none may darken it much,
+// and the first gives back the look the game starts with.
+TEST_F(IconSelectionTest, EveryBackgroundKeepsTheNavyLightAndTheFirstIsTheStartingLook) {
+  const auto luminance = [](platform::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+  const platform::Color start = game.gm().Background->color;
+  ASSERT_FALSE(game.gm().Colors.empty());
+  for (std::size_t i = game.gm().Colors.size(); i-- > 0;) {
+    SCOPED_TRACE(i);
+    game.runner().RunFrames(35);
+    ASSERT_TRUE(game.runner().Press("Colour" + std::to_string(i)));
+    const platform::Color tint = game.gm().Background->color;
+    EXPECT_EQ(tint, game.gm().Colors[i]);
+    EXPECT_GE(luminance(tint), 0.6) << "a tint that dims the navy hides the panels on it";
+  }
+  EXPECT_EQ(game.gm().Background->color, start);
+}
+
 TEST_F(IconSelectionTest, AColourButtonTintsTheBackgroundForThisRunOnly) {
   game.gm().Change(2);
   EXPECT_EQ(game.gm().Background->color, game.gm().Colors[2]);
