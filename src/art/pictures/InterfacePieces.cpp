@@ -146,14 +146,19 @@ void Check(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void Close(cairo_t* cr) {
+// A round badge with its shadow and gleam, for a sign drawn on it.
+void RoundBadge(cairo_t* cr, Rgb top, Rgb bottom) {
   Circle(cr, 50, 52, 42);
   SetColor(cr, kInk, 0.35);
   cairo_fill(cr);
   Circle(cr, 50, 49, 42);
-  FillVertical(cr, Hex(0xff7a72), Hex(0xc8283a));
+  FillVertical(cr, top, bottom);
   Ink(cr, 4);
   Gleam(cr, 50, 26, 24, 10, 0.4);
+}
+
+void Close(cairo_t* cr) {
+  RoundBadge(cr, Hex(0xff7a72), Hex(0xc8283a));
   cairo_move_to(cr, 35, 34);
   cairo_line_to(cr, 65, 64);
   cairo_move_to(cr, 65, 34);
@@ -174,13 +179,7 @@ void Video(cairo_t* cr) {
 // Upgrade points: a bolt on a violet badge, the colour of the points bars, so that it is never
 // taken for the star points' star.
 void Points(cairo_t* cr) {
-  Circle(cr, 50, 53, 42);
-  SetColor(cr, kInk, 0.35);
-  cairo_fill(cr);
-  Circle(cr, 50, 50, 42);
-  FillVertical(cr, Hex(0xd86bff), Hex(0x7a23c9));
-  Ink(cr, 4);
-  Gleam(cr, 50, 26, 24, 10, 0.4);
+  RoundBadge(cr, Hex(0xd86bff), Hex(0x7a23c9));
   Polygon(cr, {{56, 14}, {28, 56}, {46, 56}, {40, 86}, {72, 42}, {53, 42}});
   FillVertical(cr, palette::kWhite, Hex(0xffe9a8));
   Ink(cr, 4);
