@@ -52,7 +52,7 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   void SkipRevealsButton();
   // Takes the next text size (100%, 125%, 150%, then 100% again), stored at once.
   void TextSizeButton();
-  // Asks the window to fill the screen or to be a window again; the front end keeps it.
+  // Asks the window to fill the screen or to turn back into a window; the front end keeps it.
   void FullscreenButton();
   void Reset();
   // Reads the stored reduced-motion switch: before anything moves, and after an import.

@@ -23,7 +23,7 @@ struct PlayerData {
   static constexpr std::size_t kQuests = 15;
   // The longest nickname in code points: the nickname field takes no more.
   static constexpr std::size_t kNameLimit = 16;
-  // The longest stored text a record may be: a real one, with the longest name, is near 2 KB.
+  // The longest stored text a record may take: a real one, with the longest name, is near 2 KB.
   static constexpr std::size_t kLargestText = 1u << 20;
 
   std::string PlayerName;
@@ -49,7 +49,7 @@ struct PlayerData {
   std::vector<bool> qRewardGiven = std::vector<bool>(kQuests);
 };
 
-// Every key must be there: a record without "Coins" read as 0 coins would quietly cost the
+// Every key must appear: a record without "Coins" read as 0 coins would quietly cost the
 // player what they had. Keys the record does not declare are ignored.
 SCRAPPERS_JSON_RECORD(PlayerData, PlayerName, Ad, ScrapperHave, ScrapperStarPower, ScrapperLevel, ScrapperLevelRank,
                       ScrapperPoints, ScrapperTrophys, Coins, Gems, Stars, Level, CurrentXp, IconIndex, ScrapIndex,

@@ -206,12 +206,12 @@ std::string GameManager::StoredRecordText(platform::KeyValueStore& store) {
 }
 
 // The reset that follows overwrites the progress at the next save; the value it came from is
-// kept under a key of its own, so that it can still be recovered by hand. One larger than any
+// kept under a key of its own, so that someone can still recover it by hand. One larger than any
 // real record is not kept: every start would read it again.
 void GameManager::KeepUnreadableRecord(const std::string& reason) {
   platform::KeyValueStore& store = *Engine().store;
   platform::Log& log = *Engine().log;
-  const std::string lead = "the save record could not be read (" + reason + "); ";
+  const std::string lead = "the save record is unreadable (" + reason + "); ";
   if (!store.HasKey(kSaveDataKey)) {
     log.Error("the save record is missing (" + reason + "); progress starts from the reset state");
     return;
@@ -224,7 +224,7 @@ void GameManager::KeepUnreadableRecord(const std::string& reason) {
   }
   if (text.size() > PlayerData::kLargestText) {
     log.Error(lead + "at " + std::to_string(text.size()) +
-              " bytes it is too large to be a record and is not kept; progress starts from the reset state");
+              " bytes it is larger than any record and is not kept; progress starts from the reset state");
     return;
   }
   const auto same = [&](const std::string& key) {
