@@ -5,14 +5,16 @@
 namespace scrappers {
 
 void WaitingDots::OnFrame() {
-  std::vector<bool> pageWaits(tabDots.size(), false);
   for (Spot& spot : spots) {
     const bool waits = spot.waiting();
     if (spot.dot->ActiveSelf() != waits) spot.dot->SetActive(waits);
-    if (waits && spot.page < pageWaits.size()) pageWaits[spot.page] = true;
   }
-  for (std::size_t page = 0; page < tabDots.size(); ++page)
-    if (tabDots[page]->ActiveSelf() != pageWaits[page]) tabDots[page]->SetActive(pageWaits[page]);
+  // A tab's dot follows its page's dots, read back from them: nothing to allocate in a frame.
+  for (std::size_t page = 0; page < tabDots.size(); ++page) {
+    bool waits = false;
+    for (const Spot& spot : spots) waits = waits || (spot.page == page && spot.dot->ActiveSelf());
+    if (tabDots[page]->ActiveSelf() != waits) tabDots[page]->SetActive(waits);
+  }
 }
 
 }  // namespace scrappers
