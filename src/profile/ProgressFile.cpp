@@ -1,5 +1,6 @@
 #include "profile/ProgressFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include "history/StoredBoxHistory.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ShapeForDisplay.h"
+#include "platform/scene/TextSizeSetting.h"
 #include "platform/store/KeyValueStore.h"
+#include "profile/ControlsController.h"
 #include "platform/system/DocumentsFolder.h"
 #include "profile/SettingsController.h"
 #include "state/GameManager.h"
@@ -21,6 +24,8 @@ const std::vector<StoredSetting> kStoredSettings = {
     {kLanguageKey, SettingKind::Language},
     {kSkipRevealsKey, SettingKind::Switch},
     {kReducedMotionKey, SettingKind::Switch},
+    {kTextSizeKey, SettingKind::TextSize},
+    {kControlsKey, SettingKind::Keys},
 };
 
 namespace {
@@ -39,6 +44,17 @@ void CheckSetting(const StoredSetting& setting, const Json& value) {
   if (setting.kind == SettingKind::Language) {
     if (!value.is_string() || LanguageController::LanguageFile(value.get<std::string>()).empty())
       throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not a language of the game");
+    return;
+  }
+  if (setting.kind == SettingKind::TextSize) {
+    const auto& steps = platform::TextSizeSetting::kPercents;
+    if (!value.is_number_integer() || std::find(steps.begin(), steps.end(), value.get<std::int64_t>()) == steps.end())
+      throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not 100, 125 or 150");
+    return;
+  }
+  if (setting.kind == SettingKind::Keys) {
+    if (!value.is_array() || !KeysFromText(value.dump()))
+      throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not one free key for each command");
     return;
   }
   if (!value.is_number_integer() || (value.get<std::int64_t>() != 0 && value.get<std::int64_t>() != 1))
@@ -63,8 +79,15 @@ std::string Write(platform::KeyValueStore& store, std::string_view record) {
   Json settings = Json::object();
   for (const StoredSetting& setting : kStoredSettings) {
     if (!store.HasKey(setting.key)) continue;
-    if (setting.kind == SettingKind::Language) settings[setting.key] = store.GetString(setting.key);
-    else settings[setting.key] = store.GetInt(setting.key);
+    if (setting.kind == SettingKind::Language) {
+      settings[setting.key] = store.GetString(setting.key);
+    } else if (setting.kind == SettingKind::Keys) {
+      // Keys the store holds in a form the game would not read hold nothing worth carrying.
+      const std::string keys = store.GetString(setting.key);
+      if (KeysFromText(keys)) settings[setting.key] = platform::json::ParseDocument(keys);
+    } else {
+      settings[setting.key] = store.GetInt(setting.key);
+    }
   }
   file["settings"] = std::move(settings);
   // One that cannot be read would make the file unreadable too.
@@ -173,6 +196,7 @@ void Apply(platform::KeyValueStore& store, const Progress& progress, std::string
   batch.SetString(kSaveDataKey, progress.record);
   for (const auto& [key, value] : progress.settings) {
     if (value.is_string()) batch.SetString(key, value.get<std::string>());
+    else if (value.is_array()) batch.SetString(key, value.dump());
     else batch.SetInt(key, value.get<std::int32_t>());
   }
   history::ReplaceBoxHistory(batch, store, history::EntryTexts(progress.history.value_or(history::Entries{})));

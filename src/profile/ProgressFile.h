@@ -32,9 +32,10 @@ inline constexpr const char* kHistoryBeforeImportKey = "BoxHistory_BEFORE_IMPORT
 // Far more than a file of 500 boxes, and little enough to read at once.
 inline constexpr std::uintmax_t kLargestFile = 8u << 20;
 
-// The settings kept beside the save record, which the file carries: a language code, or a
-// switch stored as 0 or 1. A new setting of that kind belongs in this list.
-enum class SettingKind { Language, Switch };
+// The settings kept beside the save record, which the file carries: a language code, a switch
+// stored as 0 or 1, the text size's percentage, or the player's keys (the file holds them as
+// the array the store keeps). A new setting of one of these kinds belongs in this list.
+enum class SettingKind { Language, Switch, TextSize, Keys };
 struct StoredSetting {
   const char* key;
   SettingKind kind;

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Label.h"
+#include "profile/ControlsController.h"
 #include "profile/ProgressFile.h"
 #include "profile/SettingsController.h"
 #include "roster/ScrapperScript.h"
@@ -72,6 +73,8 @@ void ProgressFileActions::Import() {
   Roster->Build();
   History->Reload();
   Settings->ReadStoredMotion();
+  Settings->ReadStoredTextSize();
+  Controls->ReadStored();
   if (store.GetString(kLanguageKey) != before) Language->StartRoutine("Translate", Language->Translate());
   Engine().log->Info("the progress was imported from " + Target().string());
   Show(done);

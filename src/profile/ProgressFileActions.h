@@ -14,6 +14,7 @@ class SceneObject;
 namespace scrappers {
 
 class BoxHistoryKeeper;
+class ControlsController;
 class GameManager;
 class LanguageController;
 class ScrapperScript;
@@ -29,6 +30,7 @@ class ProgressFileActions final : public platform::ComponentOf<ProgressFileActio
   platform::Ref<ScrapperScript> Roster;
   platform::Ref<LanguageController> Language;
   platform::Ref<SettingsController> Settings;
+  platform::Ref<ControlsController> Controls;
   platform::Ref<BoxHistoryKeeper> History;
   // The result: a panel with one text, and the confirmation that names the file.
   platform::Ref<platform::SceneObject> ResultPanel;

@@ -57,7 +57,7 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   void Reset();
   // Reads the stored reduced-motion switch: before anything moves, and after an import.
   void ReadStoredMotion();
-  // Reads the stored text size, before the first text is laid out.
+  // Reads the stored text size: before the first text is laid out, and after an import.
   void ReadStoredTextSize();
   void OnCreate() override;
   void OnFrame() override;

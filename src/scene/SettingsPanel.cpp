@@ -4,7 +4,9 @@
 #include "localisation/LanguageButtonText.h"
 #include "localisation/LanguageController.h"
 #include "platform/ui/KeyShortcut.h"
+#include "profile/ControlsController.h"
 #include "profile/Delete.h"
+#include "profile/ProgressFileActions.h"
 #include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
 #include "roster/ScrapperScript.h"
@@ -158,6 +160,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   platform::Button& controls = Button(card, "ControlsButton", {-195, -620}, {370, 110}, palette::kButton, "Controls", 40);
   language.CONTROLS.push_back(&CaptionOf(controls));
   BuildControlsPanel(canvas, controller, controls, gm, language);
+  controller.GetComponent<ProgressFileActions>()->Controls = controller.GetComponent<ControlsController>();
   platform::Button& rate = Button(card, "RATE", {195, -620}, {370, 110}, palette::kAcceptFace, "Rate us", 44);
   rate.onPress.Add(gm, &GameManager::Rate);
   language.RATE = &CaptionOf(rate);

@@ -11,10 +11,13 @@
 #include "history/BoxHistoryKeeper.h"
 #include "history/BoxHistory.h"
 #include "history/StoredBoxHistory.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Label.h"
+#include "profile/ControlsController.h"
 #include "profile/ProgressFile.h"
 #include "profile/ProgressFileActions.h"
+#include "profile/SettingsController.h"
 #include "support/GameFixture.h"
 #include "support/OpenBoxes.h"
 #include "support/TempFolder.h"
@@ -46,12 +49,16 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
   const std::filesystem::path file = folder / "Documents" / progress_file::kFileName;
   std::string record;
   history::Entries history;
+  platform::KeyBindings::Table keys = platform::KeyBindings::Defaults();
+  keys[static_cast<std::size_t>(platform::Key::Back)] = "Backspace";
   {
     platform::SqliteStore store(folder / "exporter.db");
     Game exporter;
     exporter.store = &store;
     ReadyToUseTheFile(exporter, file);
     SetSkipReveals(store, true);
+    store.SetInt(kTextSizeKey, 150);
+    store.SetString(kControlsKey, KeysToText(keys));
     PressAfterTheGuard(exporter, "Box0");
     PressAfterTheGuard(exporter, "BoxTap");  // opened whole: the history holds it
     PressAfterTheGuard(exporter, "RecapClose");
@@ -98,6 +105,8 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
   EXPECT_EQ(importer.main().os->History->Entries(), history);
   EXPECT_EQ(history::ReadBoxHistory(store.GetString(progress_file::kHistoryBeforeImportKey)).entries, replaced);
   EXPECT_TRUE(SkipReveals(store));
+  EXPECT_EQ(importer.scene().TextSize().Percent(), 150);
+  EXPECT_EQ(importer.scene().Keys().All(), keys);
   EXPECT_EQ(platform::json::Parse<PlayerData>(store.GetString(progress_file::kRecordBeforeImportKey)).Coins, 1234);
   importer.runner().Pause();
   importer.Restart();
@@ -180,6 +189,12 @@ std::function<std::string(Json)> Text(std::string text) {
   return [text](Json) { return text; };
 }
 
+platform::KeyBindings::Table TwiceEscape() {
+  platform::KeyBindings::Table keys = platform::KeyBindings::Defaults();
+  keys[0] = keys[1] = "Escape";
+  return keys;
+}
+
 TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
   const BadFile cases[] = {
       {"not JSON", Text(R"({"format":)"), "the file is not JSON"},
@@ -206,6 +221,11 @@ TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
       {"a language the game lacks", Edited([](Json& f) { f["settings"]["Language"] = "XX"; }),
        "not a language of the game"},
       {"a switch of 2", Edited([](Json& f) { f["settings"]["SkipReveals"] = 2; }), "not 0 or 1"},
+      {"a text size of 130", Edited([](Json& f) { f["settings"]["TextSize"] = 130; }), "not 100, 125 or 150"},
+      {"a key given twice", Edited([](Json& f) { f["settings"]["Controls"] = Json::parse(KeysToText(TwiceEscape())); }),
+       "\"Controls\" is [\"Escape\",\"Escape\",\"Space\""},
+      {"keys as one text", Edited([](Json& f) { f["settings"]["Controls"] = KeysToText(platform::KeyBindings::Defaults()); }),
+       "not one free key for each command"},
       {"a history that is not one", Edited([](Json& f) { f["history"] = Json::array({1, 2}); }),
        "the box history cannot be read"},
       {"an entry no file has", Edited([](Json& f) { f["cheats"] = true; }), "\"cheats\", which a progress file does not"},
