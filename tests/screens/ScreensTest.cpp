@@ -110,6 +110,7 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
       if (!label->Owner().ActiveInHierarchy() || label->Text().empty()) continue;
       const std::string where = screen + ": " + label->Owner().Name() + " \"" + label->Text() + "\"";
       EXPECT_TRUE(label->Fits()) << where;
+      Measure(screen, *label);
       frontend::FontSet& fonts = front.Fonts();
       const frontend::FaceId face = fonts.Primary(label->GetFont(), label->bold);
       for (const char32_t cp : platform::utf8::Decode(platform::VisibleText(label->Text()))) {
@@ -118,6 +119,32 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
                                                                << static_cast<unsigned>(cp);
       }
     }
+  }
+  // How far a label grew from its size at 100% text: the largest growth seen for each label
+  // (its name and text), summed up per step in build/screenshots/<language>-<size>-text-sizes.txt.
+  void Measure(const std::string& screen, const platform::Label& label) {
+    if (GetParam().textPercent == 100) return;
+    const platform::TextLines usual = services.textLayout->Lay(
+        {label.Text(), label.GetFont(), label.FontSize(), label.Owner().Size(), label.wrap, label.MinFontSize()});
+    const float growth = label.DrawnSize() / usual.size;
+    float& kept = growth_[label.Owner().Name() + " \"" + OneLine(label.Text()) + "\""];
+    if (growth > kept) kept = growth;
+    sizes_ << screen << "\t" << label.Owner().Name() << "\t" << usual.size << "\t" << label.DrawnSize() << "\t"
+           << OneLine(label.Text()) << "\n";
+  }
+  void TearDown() override {
+    if (GetParam().textPercent == 100) return;
+    const float asked = static_cast<float>(GetParam().textPercent) / 100;
+    int full = 0, most = 0, some = 0, none = 0;
+    for (const auto& [label, growth] : growth_) {
+      if (growth >= asked - 0.01f) ++full;
+      else if (growth >= 1.24f) ++most;
+      else if (growth > 1.01f) ++some;
+      else ++none;
+    }
+    std::ofstream(Shots() / (Prefix() + "text-growth.txt"))
+        << growth_.size() << " labels: " << full << " reach the size, " << most << " reach 125% or more, " << some
+        << " grow less, " << none << " do not grow\n";
   }
   // While it shows, the no-connection notice lies over no text and no button drawn beneath it.
   void ExpectTheNoticeCoversNothing(const std::string& screen) {
@@ -261,6 +288,8 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
     return std::string(looks.language) + "-" + (looks.textPercent == 100 ? "" : std::to_string(looks.textPercent) + "-");
   }
   std::ofstream contrast_{Shots() / (Prefix() + "contrast.txt")};
+  std::ofstream sizes_{Shots() / (Prefix() + "text-sizes.txt")};
+  std::map<std::string, float> growth_;
 };
 
 TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
