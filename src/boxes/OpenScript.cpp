@@ -1,12 +1,16 @@
 // Buying a box, the overlay's tap guard and its background themes.
 #include "boxes/OpenScript.h"
 
+#include <algorithm>
+
 #include "boxes/BoxOdds.h"
 #include "boxes/BoxPrice.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
+#include "platform/input/Haptics.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/DateTime.h"
 #include "platform/ui/Button.h"
@@ -141,6 +145,21 @@ void OpenScript::GetStarPowerClip() { PlayOnce(StarPowerClip); }
 void OpenScript::GetNewScrapClip() {
   if (!CurrentScrapper || CurrentScrapper->Rarity < 0 || CurrentScrapper->Rarity > 6) return;
   PlayOnce(NewScrapClip.at(Index(CurrentScrapper->Rarity)));
+}
+
+// The rarer the find, the stronger and longer; a common one is not felt at all.
+void OpenScript::RumbleNewScrap() {
+  if (!CurrentScrapper || CurrentScrapper->Rarity <= 0) return;
+  const auto rarity = static_cast<float>(std::min(CurrentScrapper->Rarity, 6));
+  Rumble(0.4f + 0.1f * rarity, 0.2 + 0.05 * rarity);
+}
+
+void OpenScript::RumbleStarPower() { Rumble(1, 0.6); }
+
+// Motion turned down stills the pad as well as the screen.
+void OpenScript::Rumble(float strength, double seconds) {
+  if (GetScene().Motion().Reduced() || !Engine().haptics) return;
+  Engine().haptics->Rumble(strength, seconds);
 }
 
 }  // namespace scrappers

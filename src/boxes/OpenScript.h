@@ -145,6 +145,9 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   void GetNewScrapClip();
   void GetPointsClip();
   void GetStarPowerClip();
+  // A rare or better new scrapper, and every star power, is felt on a game controller as well.
+  void RumbleNewScrap();
+  void RumbleStarPower();
   // The voice lines of the scrapper that the detail screen shows: one at random, line 0, and
   // line 1 as the screen opens over the roster.
   void RandomScrapSound(ScrapperInfo& scrapperInfo);
@@ -183,6 +186,7 @@ class OpenScript final : public platform::ComponentOf<OpenScript> {
   // at the end.
   void RefreshProgress();
   void PlayOnce(const platform::Sound& clip);
+  void Rumble(float strength, double seconds);
   const std::vector<platform::Sound>& VoiceOf(const ScrapperInfo& scrapperInfo) const;
 };
 

@@ -74,6 +74,7 @@ Frontend::~Frontend() = default;
 void Frontend::Provide(platform::Services& services) {
   services.textLayout = &layout_;
   services.pointer = &pointer_;
+  services.haptics = &pads_;
   if (audio_) services.audio = audio_.get();
   store_ = services.store;
   log_ = services.log;

@@ -1,5 +1,6 @@
 #include "frontend/Gamepads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,17 +44,20 @@ std::optional<Direction> Leaning(platform::Vec2 stick) {
 
 }  // namespace
 
-Gamepads::Gamepads(platform::Log* log) {
+Gamepads::Gamepads(platform::Log* log) : log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    const std::string line = std::string("playing without game controllers: ") + SDL_GetError();
-    if (log) {
-      log->Error(line);
-    } else {
-      platform::StreamLog().Error(line);
-    }
+    Report(std::string("playing without game controllers: ") + SDL_GetError());
     return;
   }
   started_ = true;
+}
+
+void Gamepads::Report(const std::string& line) const {
+  if (log_) {
+    log_->Error(line);
+  } else {
+    platform::StreamLog().Error(line);
+  }
 }
 
 Gamepads::~Gamepads() {
@@ -104,6 +108,15 @@ void Gamepads::Button(platform::Scene& scene, InputRouter& input, Uint8 button) 
     // caught where the cursor stands
   } else if (const std::optional<platform::Key> command = CommandOf(button)) {
     input.Command(scene, *command);
+  }
+}
+
+void Gamepads::Rumble(float strength, double seconds) {
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+  const auto millis = static_cast<Uint32>(std::clamp(seconds, 0.0, 10.0) * 1000);
+  for (const auto& [id, pad] : pads_) {
+    if (!SDL_GameControllerHasRumble(pad) || SDL_GameControllerRumble(pad, level, level, millis) == 0) continue;
+    Report(std::string("a game controller did not rumble: ") + SDL_GetError());
   }
 }
 

@@ -7,6 +7,7 @@ namespace platform {
 class AudioBackend;
 class Browser;
 class DateTimeSource;
+class Haptics;
 class HttpClient;
 class KeyValueStore;
 class Log;
@@ -28,6 +29,8 @@ struct Services {
   SystemLanguageSource* systemLanguage = nullptr;
   DateTimeSource* dateTime = nullptr;
   PointerInput* pointer = nullptr;
+  // A game controller's rumble; absent where nothing can rumble.
+  Haptics* haptics = nullptr;
   // The packaged read-only data folder.
   std::filesystem::path dataFolder;
 };

@@ -197,6 +197,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   });
   // The new scrapper arrives with its rarity's jingle.
   fresh.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetNewScrapClip);
+  fresh.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::RumbleNewScrap);
 
   platform::SceneObject& star = Node(overlay, "StarPowerPanel", {0, 0}, {kWidth, kHeight});
   star.SetActive(false);
@@ -214,6 +215,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   Flash(starShow, star);
   starShow.flashColor = palette::kCoins;
   star.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetStarPowerClip);
+  star.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::RumbleStarPower);
 
   platform::SceneObject& points = Node(overlay, "ScrapperPointsPanel", {0, 0}, {kWidth, kHeight});
   points.SetActive(false);

@@ -279,5 +279,55 @@ TEST_F(BoxOpeningTest, EachRevealPanelIsHeardAsItAppears) {
   }
 }
 
+// Only a rare or better find is felt, a rarer one more strongly, and nothing with motion turned down.
+TEST_F(BoxOpeningTest, ARareOrBetterRevealRumblesAControllerUnlessMotionIsDown) {
+  game.Object("NicknamePanel").SetActive(false);
+  const auto missingOnly = [&](std::int32_t rarity) {
+    return [this, rarity] {
+      testing::OwnAll(gm(), 1);
+      for (const ScrapperSO& s : gm().BSO)
+        if (s.Rarity == rarity) {
+          gm().ScrapperHave[static_cast<std::size_t>(s.Id)] = false;
+          break;
+        }
+      gm().SortScrappers();
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> collection;
+    bool reduced;
+    std::size_t felt;
+  };
+  const Case cases[] = {
+      {"a common new scrapper", missingOnly(0), false, 0},
+      {"a rare new scrapper", missingOnly(1), false, 1},
+      {"a legendary new scrapper", missingOnly(5), false, 1},
+      {"a rare one with motion down", missingOnly(1), true, 0},
+      {"a star power", [&] { testing::OwnAll(gm(), 11); }, false, 1},
+      {"a star power with motion down", [&] { testing::OwnAll(gm(), 11); }, true, 0},
+  };
+  std::vector<float> strengths;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.services.haptics.felt.clear();
+    game.scene().Motion().SetReduced(c.reduced);
+    c.collection();
+    for (auto& box : os().Boxes) box.NewScrapperChance.assign(box.NewScrapperChance.size(), 100);
+    ASSERT_TRUE(game.runner().Press("Box0"));
+    game.runner().RunFrames(31);
+    ASSERT_TRUE(game.runner().Press("BoxTap"));
+    game.runner().RunFrames(31);
+    ASSERT_TRUE(game.runner().Press("MoneyTap"));
+    game.runner().RunFrames(1);
+    EXPECT_EQ(game.services.haptics.felt.size(), c.felt);
+    for (const auto& felt : game.services.haptics.felt) strengths.push_back(felt.strength);
+    os().FinishOpenBox();
+    game.runner().RunFrames(31);
+  }
+  ASSERT_EQ(strengths.size(), 3u);
+  EXPECT_LT(strengths[0], strengths[1]) << "a legendary find is felt more than a rare one";
+}
+
 }  // namespace
 }  // namespace scrappers

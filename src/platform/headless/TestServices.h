@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/headless/ManualHttp.h"
+#include "platform/input/Haptics.h"
 #include "platform/input/Pointer.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
@@ -16,8 +17,8 @@
 namespace platform {
 
 // A full set of test services with nothing outside the process: memory store, recording log,
-// audio and browser, stepped clock and date, fixed text metric, scripted random numbers (with a
-// seeded fallback once the script runs out) and requests that the test answers.
+// audio, browser and rumble, stepped clock and date, fixed text metric, scripted random numbers
+// (with a seeded fallback once the script runs out) and requests that the test answers.
 struct TestServices {
   explicit TestServices(std::filesystem::path dataFolder = {})
       : http(dataFolder), dateTime(clock, {2026, 1, 1, 12, 0, 0}), folder(std::move(dataFolder)) {}
@@ -34,6 +35,7 @@ struct TestServices {
     s.systemLanguage = &language;
     s.dateTime = &dateTime;
     s.pointer = &pointer;
+    s.haptics = &haptics;
     s.dataFolder = folder;
     return s;
   }
@@ -50,6 +52,7 @@ struct TestServices {
   SteppedClock clock;
   SteppedDateTime dateTime;
   PointerInput pointer;
+  RecordingHaptics haptics;
   std::filesystem::path folder;
 };
 
