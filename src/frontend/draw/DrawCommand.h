@@ -17,7 +17,7 @@ struct DrawCommand {
   bool opaque = false;              // the texture covers what lies beneath it fully
   int opaqueFrom = 0;               // the texture's rows from this one to opaqueTo cover fully
   int opaqueTo = 0;
-  const std::vector<SDL_Rect>* islands = nullptr;  // the texture's parts that show, to turn apart
+  const std::vector<SDL_Rect>* islands = nullptr;  // the texture's parts that show, to rotate apart
   const PicturePixels* pixels = nullptr;           // the texture's pixels, where they are kept
   bool hasSource = false;
   SDL_Rect source{};

@@ -84,21 +84,52 @@ SDL_Rect PixelsWithin(float x, float y, float w, float h) {
   return right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
+// Covers what lies beneath it fully.
+bool Opaque(const DrawCommand& c) { return c.color.a == 255 && (c.texture == nullptr || c.opaque); }
+
+// A texture drawn at its own size on whole pixels, unturned and unflipped: the part of it drawn.
+bool AtOwnSize(const DrawCommand& c, SDL_Rect& source) {
+  if (c.texture == nullptr || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
+  source = c.source;
+  if (!c.hasSource) {
+    source = {};
+    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h) != 0) return false;
+  }
+  const SDL_FRect& d = c.destination;
+  return d.w == static_cast<float>(source.w) && d.h == static_cast<float>(source.h) && d.x == std::floor(d.x) &&
+         d.y == std::floor(d.y);
+}
+
+// The pixels a drawing covers fully, within its clip; empty when it covers none for sure. A
+// picture at its own size covers its opaque rows, as the middle of a card with rounded corners.
+SDL_Rect OpaqueCover(const DrawCommand& c) {
+  const SDL_FRect& d = c.destination;
+  SDL_Rect covered{};
+  SDL_Rect source{};
+  if (Opaque(c) && AtOwnSize(c, source)) {
+    covered = {static_cast<int>(d.x), static_cast<int>(d.y), source.w, source.h};  // copied, not filtered
+  } else if (Opaque(c) && c.angle == 0) {
+    covered = PixelsWithin(d.x, d.y, d.w, d.h);
+  } else if (c.color.a == 255 && AtOwnSize(c, source)) {
+    const int from = std::clamp(c.opaqueFrom, source.y, source.y + source.h);
+    const int to = std::clamp(c.opaqueTo, from, source.y + source.h);
+    covered = {static_cast<int>(d.x), static_cast<int>(d.y) + from - source.y, source.w, to - from};
+  }
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&covered, &c.clip, &inside) ? inside : SDL_Rect{};
+}
+
 }  // namespace
 
 DrawList::DrawList(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareOutput)
-    : renderer_(renderer), softwareOutput_(std::move(softwareOutput)), shades_(renderer), turned_(renderer) {
+    : renderer_(renderer), softwareOutput_(std::move(softwareOutput)) {
   SDL_RendererInfo info{};
-  outputKeeps_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void DrawList::Begin(const SDL_Rect& screen) {
   screen_ = screen;
   commands_.clear();
-}
-
-bool DrawList::Opaque(const DrawCommand& c) const {
-  return c.color.a == 255 && (c.texture == nullptr || c.opaque);
 }
 
 bool DrawList::CoversScreen(const DrawCommand& c) const {
@@ -134,34 +165,70 @@ void DrawList::Submit() {
   SDL_Point size{};
   if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0) size = {screen_.x + screen_.w, screen_.y + screen_.h};
   output_ = {0, 0, size.x, size.y};
-  direct_ = outputKeeps_ && softwareOutput_ ? softwareOutput_() : nullptr;
-  if (direct_ != nullptr && (direct_->w != size.x || direct_->h != size.y || !CanDrawDirectlyOn(*direct_)))
-    direct_ = nullptr;
-  directFrame_ = direct_ != nullptr && std::all_of(commands_.begin() + static_cast<std::ptrdiff_t>(first_),
-                                                   commands_.end(), DirectCompositor::CanDraw);
+  const bool sameOutput = drawnBefore_ && size.x == outputSize_.x && size.y == outputSize_.y;
+  outputSize_ = size;
   dirty_.clear();
-  const bool kept = CachedFrame(size);
+  redrawn_.clear();
   added_ = {0, 0};
-  if (kept && frameDrawn_)
-    FindDirtyRects();
-  else
-    dirty_.push_back(output_);
-  JoinAroundRotated();
-  changed_ = !dirty_.empty() || added_.first != added_.second;
-  DrawAdded();
-  for (const SDL_Rect& area : dirty_) Redraw(area);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (kept && frame_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+  if (SDL_Surface* direct = DirectOutput(size)) {
+    if (sameOutput && direct == cached_)
+      FindDirtyRects();
+    else
+      dirty_.push_back(output_);
+    redrawn_ = dirty_;
+    DrawAdded();
+    for (const SDL_Rect& area : dirty_) Redraw(area);
+    compositor_.Draw(*direct);
+    compositor_.EndFrame();
+    changed_ = !redrawn_.empty();
+    cached_ = direct;
+  } else {
+    DrawStraight();
+    changed_ = !sameOutput || !SameAsBefore();
+    if (changed_) redrawn_.push_back(output_);
+    cached_ = nullptr;
   }
-  frameDrawn_ = kept;
-  turned_.EndFrame();
-  compositor_.EndFrame();
+  drawnBefore_ = true;
   std::swap(drawn_, previous_);
   std::swap(parts_, previousParts_);
+}
+
+SDL_Surface* DrawList::DirectOutput(SDL_Point size) const {
+  SDL_Surface* output = software_ && softwareOutput_ ? softwareOutput_() : nullptr;
+  if (output == nullptr || output->w != size.x || output->h != size.y || !CanDrawDirectlyOn(*output)) return nullptr;
+  const auto shown = commands_.begin() + static_cast<std::ptrdiff_t>(first_);
+  return std::all_of(shown, commands_.end(), DirectCompositor::CanDraw) ? output : nullptr;
+}
+
+bool DrawList::SameAsBefore() const {
+  return std::equal(drawn_.begin(), drawn_.end(), previous_.begin(), previous_.end(),
+                    [](const Drawn& a, const Drawn& b) { return a.hash == b.hash; });
+}
+
+// Every drawing in its order, the whole frame each time, as a GPU renderer is meant to be used.
+void DrawList::DrawStraight() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (std::size_t i = first_; i < commands_.size(); ++i) {
+    if (SDL_RectEmpty(&drawn_[i - first_].bounds)) continue;  // clipped away or off the output
+    const DrawCommand& c = commands_[i];
+    const SDL_BlendMode blend = Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_RenderSetClipRect(renderer_, &c.clip);
+    if (c.texture == nullptr) {
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
+      SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRectF(renderer_, &c.destination);
+      continue;
+    }
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    SDL_SetTextureBlendMode(c.texture, blend);
+    SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // A software renderer's output is read and drawn on directly: what SDL queued goes on it now.
+  SDL_RenderFlush(renderer_);
 }
 
 // The drawings of both frames are compared from the start and from the end: what lies between
@@ -205,25 +272,6 @@ void DrawList::DirtyPairs(std::size_t from, std::size_t to) {
   }
 }
 
-// The software renderer turns a whole texture for every copy, however little of it shows: a
-// turned drawing that is not kept turned is drawn in one place, the places it meets joined.
-void DrawList::JoinAroundRotated() {
-  if (directFrame_) return;  // drawn directly, a turn costs where it shows only
-  for (std::size_t i = 0; i < drawn_.size(); ++i) {
-    const DrawCommand& c = commands_[first_ + i];
-    if (c.angle == 0 || drawn_[i].parts > 0 || (!Opaque(c) && turned_.Keeps(c))) continue;
-    const auto meets = [&](const SDL_Rect& place) { return SDL_HasIntersection(&place, &drawn_[i].bounds); };
-    if (std::count_if(dirty_.begin(), dirty_.end(), meets) < 2) continue;
-    SDL_Rect joined{};
-    std::erase_if(dirty_, [&](const SDL_Rect& place) {
-      if (!meets(place)) return false;
-      SDL_UnionRect(&joined, &place, &joined);
-      return true;
-    });
-    AddDirtyRect(joined);
-  }
-}
-
 // The added drawings go over the frame before, which is what the others draw outside the places
 // that changed; those places are drawn anew afterwards, added drawings and all.
 void DrawList::DrawAdded() {
@@ -232,13 +280,9 @@ void DrawList::DrawAdded() {
   for (std::size_t i = added_.first; i < added_.second; ++i) {
     SDL_Rect clip{};
     if (!SDL_IntersectRect(&drawn_[i].bounds, &output_, &clip)) continue;
-    if (directFrame_) {
-      compositor_.Add(commands_[first_ + i], clip);
-    } else {
-      DrawOne(commands_[first_ + i], clip);
-    }
+    compositor_.Add(commands_[first_ + i], clip);
+    redrawn_.push_back(clip);
   }
-  if (directFrame_) compositor_.Draw(*direct_);
 }
 
 // A drawing turned in parts changed where its parts were or are, not all over its turned square.
@@ -289,164 +333,22 @@ void DrawList::AddDirtyRect(SDL_Rect bounds) {
 
 void DrawList::Redraw(const SDL_Rect& area) {
   // Black where nothing is drawn, unless the first drawing covers the area anyway.
-  const bool clear = drawn_.empty() || !Contains(drawn_.front().covers, area);
-  if (directFrame_) {
-    if (clear) compositor_.Add(DrawCommand{.destination = ToFloat(area), .color = {0, 0, 0, 255}}, area);
-  } else {
-    SDL_RenderSetClipRect(renderer_, &area);
-    currentClip_ = area;
-    if (clear) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderFillRect(renderer_, &area);
-    }
-  }
+  if (drawn_.empty() || !Contains(drawn_.front().covers, area))
+    compositor_.Add(DrawCommand{.destination = ToFloat(area), .color = {0, 0, 0, 255}}, area);
   for (std::size_t i = first_; i < commands_.size(); ++i) {
     SDL_Rect touched{};
     if (!SDL_IntersectRect(&drawn_[i - first_].bounds, &area, &touched) || Hidden(i - first_, touched)) continue;
     // Within its own clip and the area: the bounds already lie within the clip.
     SDL_Rect clip{};
     SDL_IntersectRect(&commands_[i].clip, &area, &clip);
-    if (directFrame_) {
-      compositor_.Add(commands_[i], clip);
-    } else {
-      DrawOne(commands_[i], clip);
-    }
+    compositor_.Add(commands_[i], clip);
   }
-  if (directFrame_) compositor_.Draw(*direct_);
 }
 
 // Beneath an opaque card, as the screen under a panel is when the panel over it goes.
 bool DrawList::Hidden(std::size_t drawing, const SDL_Rect& touched) const {
   return std::any_of(occluders_.begin(), occluders_.end(),
                      [&](std::size_t j) { return j > drawing && Contains(drawn_[j].covers, touched); });
-}
-
-// The software renderer's output keeps what was drawn on it from frame to frame, so the frame
-// is kept there; other renderers' outputs are undefined after a present, and the frame is kept
-// in a texture.
-bool DrawList::CachedFrame(SDL_Point size) {
-  if (size.x != frameSize_.x || size.y != frameSize_.y) {
-    frame_.reset();
-    frameSize_ = size;
-    frameDrawn_ = false;
-  }
-  target_ = nullptr;
-  if (outputKeeps_) return true;
-  if (!SDL_RenderTargetSupported(renderer_)) return false;
-  if (!frame_) frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  if (!frame_ || SDL_SetRenderTarget(renderer_, frame_.get()) != 0) return false;
-  target_ = frame_.get();
-  return true;
-}
-
-// A see-through fill over the whole screen, as the shade under a panel is.
-bool DrawList::Shade(const DrawCommand& c) const {
-  return c.texture == nullptr && c.color.a != 255 && CoversScreen(c);
-}
-
-void DrawList::DrawOne(const DrawCommand& c, const SDL_Rect& clip) {
-  if (!SDL_RectEquals(&clip, &currentClip_)) {
-    currentClip_ = clip;
-    SDL_RenderSetClipRect(renderer_, &clip);
-  }
-  if (Shade(c)) {
-    if (SDL_Texture* shade = shades_.Of(c.color, {output_.w, output_.h})) {
-      SDL_SetTextureAlphaMod(shade, c.color.a);
-      SDL_SetTextureBlendMode(shade, SDL_BLENDMODE_BLEND);
-      SDL_RenderCopy(renderer_, shade, &clip, &clip);
-      return;
-    }
-  }
-  if (c.texture == nullptr) {
-    SDL_SetRenderDrawBlendMode(renderer_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-    SDL_RenderFillRectF(renderer_, &c.destination);
-    return;
-  }
-  SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-  SDL_SetTextureAlphaMod(c.texture, c.color.a);
-  if (CopyOpaqueRowsApart(c)) return;
-  if (!Opaque(c) && turned_.Draw(c, target_, clip)) return;
-  SDL_SetTextureBlendMode(c.texture, Opaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (RotateIslands(c)) return;
-  SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
-}
-
-// Each part that shows where the frame is being drawn is turned about the middle of the whole.
-bool DrawList::RotateIslands(const DrawCommand& c) {
-  int width = 0;
-  int height = 0;
-  if (!RotatesInParts(c, width, height)) return false;
-  for (const SDL_Rect& island : *c.islands) {
-    const Part part = PartOf(c, island, width, height);
-    const SDL_Rect bounds = BoundsOf(c, part);
-    if (!SDL_HasIntersection(&bounds, &currentClip_)) continue;
-    SDL_RenderCopyExF(renderer_, c.texture, &island, &part.at, c.angle, &part.middle, c.flip);
-  }
-  return true;
-}
-
-// A texture drawn at its own size on whole pixels, unturned and unflipped: the part of it drawn.
-bool DrawList::AtOwnSize(const DrawCommand& c, SDL_Rect& source) const {
-  if (c.texture == nullptr || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
-  source = c.source;
-  if (!c.hasSource) {
-    source = {};
-    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h) != 0) return false;
-  }
-  const SDL_FRect& d = c.destination;
-  return d.w == static_cast<float>(source.w) && d.h == static_cast<float>(source.h) && d.x == std::floor(d.x) &&
-         d.y == std::floor(d.y);
-}
-
-// A texture drawn at its own size, unfaded, whose middle rows cover fully (a card with rounded
-// corners): the part of the texture drawn, and those of its rows within it.
-bool DrawList::OpaqueRows(const DrawCommand& c, SDL_Rect& source, int& from, int& to) const {
-  constexpr int kRowsWorthIt = 16;
-  if (c.opaque || c.color.a != 255 || c.opaqueTo - c.opaqueFrom < kRowsWorthIt || !AtOwnSize(c, source)) return false;
-  from = std::clamp(c.opaqueFrom, source.y, source.y + source.h);
-  to = std::clamp(c.opaqueTo, from, source.y + source.h);
-  return to > from;
-}
-
-// The pixels a drawing covers fully, within its clip; empty when it covers none for sure.
-SDL_Rect DrawList::OpaqueCover(const DrawCommand& c) const {
-  const SDL_FRect& d = c.destination;
-  SDL_Rect covered{};
-  SDL_Rect source{};
-  int from = 0;
-  int to = 0;
-  if (Opaque(c) && AtOwnSize(c, source)) {
-    covered = {static_cast<int>(d.x), static_cast<int>(d.y), source.w, source.h};  // copied, not filtered
-  } else if (Opaque(c) && c.angle == 0) {
-    covered = PixelsWithin(d.x, d.y, d.w, d.h);
-  } else if (OpaqueRows(c, source, from, to)) {
-    covered = {static_cast<int>(d.x), static_cast<int>(d.y) + from - source.y, source.w, to - from};
-  }
-  SDL_Rect inside{};
-  return SDL_IntersectRect(&covered, &c.clip, &inside) ? inside : SDL_Rect{};
-}
-
-// Copying the opaque rows is several times faster than blending them: only the rows above and
-// below are blended.
-bool DrawList::CopyOpaqueRowsApart(const DrawCommand& c) {
-  SDL_Rect source{};
-  int from = 0;
-  int to = 0;
-  if (!OpaqueRows(c, source, from, to)) return false;
-  const SDL_FRect& d = c.destination;
-  const auto rows = [&](int top, int bottom, SDL_BlendMode blend) {
-    if (bottom <= top) return;
-    const SDL_Rect part{source.x, top, source.w, bottom - top};
-    const SDL_Rect at{static_cast<int>(d.x), static_cast<int>(d.y) + top - source.y, source.w, bottom - top};
-    SDL_SetTextureBlendMode(c.texture, blend);
-    SDL_RenderCopy(renderer_, c.texture, &part, &at);
-  };
-  rows(source.y, from, SDL_BLENDMODE_BLEND);
-  rows(from, to, SDL_BLENDMODE_NONE);
-  rows(to, source.y + source.h, SDL_BLENDMODE_BLEND);
-  return true;
 }
 
 }  // namespace frontend

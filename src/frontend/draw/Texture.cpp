@@ -102,10 +102,11 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
     }
   }
   t.opaque = t.opaqueFrom == 0 && t.opaqueTo == surface.h;
-  if (!t.opaque) t.islands = IslandsOf(surface);
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if (!t.opaque) t.islands = IslandsOf(surface);
     t.pixels = PremultipliedOf(surface);
+  }
   t.texture.reset(SDL_CreateTextureFromSurface(renderer, &surface));
   if (!t.texture) throw SdlFailure("cannot upload a picture");
   SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);

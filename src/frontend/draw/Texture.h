@@ -22,10 +22,10 @@ struct Texture {
   int opaqueFrom = 0;
   int opaqueTo = 0;
   std::uint64_t serial = 0;  // a number of its own, never given to another texture
-  // Of a large picture that is mostly transparent, the parts that show, apart from each other:
-  // the software renderer turns a whole texture at each copy, and the parts cost far less.
+  // For the software renderer only: of a large picture that is mostly transparent, the parts that
+  // show, apart from each other, which cost far less to rotate than the whole; and its pixels.
   std::vector<SDL_Rect> islands;
-  PicturePixels pixels;  // kept for the software renderer only
+  PicturePixels pixels;
 };
 
 // What a texture holds in memory: its pixels in the renderer, and those kept beside them.

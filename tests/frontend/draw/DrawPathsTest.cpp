@@ -25,8 +25,9 @@ namespace {
 
 // The ways a frame reaches its pixels: straight onto the software renderer's output, through
 // SDL's software renderer, and through SDL's OpenGL renderer (Mesa's software rasteriser on a
-// display of the test's own).
-enum class Path { Direct, SdlSoftware, OpenGl };
+// display of the test's own); and by turns straight onto the output and, where a picture's pixels
+// are not kept, through SDL.
+enum class Path { Direct, SdlSoftware, OpenGl, ByTurns };
 
 const char* NameOf(Path path) {
   switch (path) {
@@ -36,6 +37,8 @@ const char* NameOf(Path path) {
       return "SDL software";
     case Path::OpenGl:
       return "OpenGL";
+    case Path::ByTurns:
+      return "by turns direct and through SDL";
   }
   return "";
 }
@@ -150,7 +153,7 @@ std::unique_ptr<Output> Open(Path path, std::string& problem) {
 }
 
 DrawList ListFor(Path path, Output& out) {
-  if (path == Path::Direct) return DrawList(out.renderer, [&out] { return out.surface.get(); });
+  if (path == Path::Direct || path == Path::ByTurns) return DrawList(out.renderer, [&out] { return out.surface.get(); });
   return DrawList(out.renderer);
 }
 
@@ -201,11 +204,14 @@ DrawCommand PictureAt(const Texture& t, SDL_FRect at, double angle, SDL_Color co
   return c;
 }
 
-void DrawScene(DrawList& list, const Texture& label, const FrameLayout& s) {
+// Without `direct`, the label's pixels are not at hand, and the frame cannot be drawn directly.
+void DrawScene(DrawList& list, const Texture& label, const FrameLayout& s, bool direct = true) {
   list.Begin({0, 0, kSide, kSide});
   list.Add(Fill({0, 0, kSide, kSide}, {40, 60, 140, 255}));
   list.Add(Fill({20, 150, 200, 60}, {200, 120, 40, 255}));
-  list.Add(PictureAt(label, s.label, s.labelTurn, {255, 255, 255, 255}));
+  DrawCommand turned = PictureAt(label, s.label, s.labelTurn, {255, 255, 255, 255});
+  if (!direct) turned.pixels = nullptr;
+  list.Add(turned);
   list.Add(PictureAt(label, s.stretched, 0, {255, 200, 120, 180}));
   list.Add(Fill(s.shade, {0, 0, 0, 128}));
   list.Submit();
@@ -247,10 +253,11 @@ int Differing(const SDL_Surface& a, const SDL_Surface& b, int tolerance, int rea
   return differing;
 }
 
-// The frames of one path: drawn where they changed, frame after frame on one list, and each
-// drawn whole on a list of its own.
+// The frames of one path: drawn where they changed, frame after frame on one list, with what
+// each drew anew, and each drawn whole on a list of its own.
 struct Drawn {
   std::vector<SurfacePtr> inPlaces;
+  std::vector<std::vector<SDL_Rect>> redrawn;
   std::vector<SurfacePtr> whole;
 };
 
@@ -259,29 +266,45 @@ bool DrawAll(Path path, Drawn& drawn, std::string& problem) {
   if (!out) return false;
   const SurfacePtr picture = Label();
   const Texture label = Upload(out->renderer, *picture);
+  const auto direct = [path](std::size_t frame) { return path != Path::ByTurns || frame % 2 == 0; };
   {
     DrawList list = ListFor(path, *out);
-    for (const FrameLayout& s : kFrames) {
-      DrawScene(list, label, s);
+    for (std::size_t f = 0; f < std::size(kFrames); ++f) {
+      DrawScene(list, label, kFrames[f], direct(f));
       drawn.inPlaces.push_back(out->Read());
+      drawn.redrawn.push_back(list.Redrawn());
     }
   }
-  for (const FrameLayout& s : kFrames) {
+  for (std::size_t f = 0; f < std::size(kFrames); ++f) {
     DrawList list = ListFor(path, *out);
-    DrawScene(list, label, s);
+    DrawScene(list, label, kFrames[f], direct(f));
     drawn.whole.push_back(out->Read());
   }
   return true;
 }
 
+// The pixels that differ between two frames and lie outside every one of `places`.
+int DifferingOutside(const SDL_Surface& a, const SDL_Surface& b, const std::vector<SDL_Rect>& places) {
+  int outside = 0;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) {
+      const SDL_Point p{x, y};
+      if (PixelOf(a, x, y) != PixelOf(b, x, y) &&
+          std::none_of(places.begin(), places.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); }))
+        ++outside;
+    }
+  return outside;
+}
+
 // Every path draws the same frames: drawn where they changed they are the frames drawn whole,
-// and they look as SDL's software renderer draws them, within what filtering differs by.
+// and they look as SDL's software renderer draws them, within what filtering differs by. What
+// a frame says it drew anew holds every pixel it changed: only that is presented.
 TEST(DrawPathsTest, EveryPathDrawsTheSameFrames) {
   Drawn reference;
   std::string problem;
   ASSERT_TRUE(DrawAll(Path::SdlSoftware, reference, problem)) << problem;
   std::string skipped;
-  for (const Path path : {Path::Direct, Path::SdlSoftware, Path::OpenGl}) {
+  for (const Path path : {Path::Direct, Path::SdlSoftware, Path::OpenGl, Path::ByTurns}) {
     Drawn drawn;
     if (!DrawAll(path, drawn, problem)) {
       if (path != Path::OpenGl || PrivateDisplay::Get().Ready()) ADD_FAILURE() << NameOf(path) << ": " << problem;
@@ -295,6 +318,10 @@ TEST(DrawPathsTest, EveryPathDrawsTheSameFrames) {
           << NameOf(path) << ", frame " << f << " drawn where it changed against drawn whole";
       EXPECT_EQ(Differing(*drawn.whole[f], *reference.whole[f], tolerance, 1), 0)
           << NameOf(path) << ", frame " << f << " against SDL's software renderer";
+      if (f > 0) {
+        EXPECT_EQ(DifferingOutside(*drawn.inPlaces[f - 1], *drawn.inPlaces[f], drawn.redrawn[f]), 0)
+            << NameOf(path) << ", frame " << f << " changed pixels it does not present";
+      }
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << skipped;
