@@ -181,9 +181,13 @@ void Frontend::Draw(platform::Scene& scene) {
     }
   });
   // A frame in which nothing changed presents nothing: the window shows it already, unless the
-  // window system asked for it again.
+  // window system asked for it again. Otherwise only what was drawn anew is presented.
   presentedNow_ = changed || !presented_ || exposed_;
-  if (presentedNow_) display_->Present();
+  if (!presented_ || exposed_) {
+    display_->Present();
+  } else if (presentedNow_) {
+    display_->Present(drawer_.Redrawn());
+  }
   presented_ = true;
   exposed_ = false;
   if (audio_) scene.Guard("sound", [&] { UpdateAudio(); });

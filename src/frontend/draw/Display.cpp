@@ -108,6 +108,13 @@ SDL_Surface* Display::SoftwareOutput() const {
 
 void Display::Present() { SDL_RenderPresent(renderer_); }
 
+void Display::Present(const std::vector<SDL_Rect>& places) {
+  // Drawn straight on the window's surface, the frame has no commands of SDL's left to run.
+  if (!softwareWindow_ || places.empty() ||
+      SDL_UpdateWindowSurfaceRects(window_, places.data(), static_cast<int>(places.size())) != 0)
+    Present();
+}
+
 SurfacePtr Display::ReadPixels() const {
   const SDL_Point size = OutputSize();
   SurfacePtr surface = NewSurface(size.x, size.y);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frontend/SdlHandles.h"
 #include "platform/scene/Math.h"
@@ -42,6 +43,9 @@ class Display {
   // A position given in window points (mouse events), in output pixels.
   platform::Vec2 WindowToOutput(platform::Vec2 points) const;
   void Present();
+  // Presents only `places` of the output, where the frame before is shown elsewhere already: in
+  // a window that SDL's software renderer draws in, only they go to the window system.
+  void Present(const std::vector<SDL_Rect>& places);
   // The output as it was last drawn.
   SurfacePtr ReadPixels() const;
   // Throws when the file cannot be written.

@@ -49,6 +49,8 @@ class SceneDrawer {
   // Lays the scene out (platform::LayoutNow) and draws it; the caller presents. False when the
   // frame is the same as the one drawn before.
   bool Draw(platform::Scene& scene, const Viewport& viewport, const InputLook& input);
+  // The output pixels that the frame drawn last drew anew.
+  const std::vector<SDL_Rect>& Redrawn() const { return list_.Redrawn(); }
 
   // The focus ring's bands: the dark one next to the control, the bright one around it, in design
   // pixels.
