@@ -124,7 +124,20 @@ namespace scrappers {
   X(CONTROL_WAITING)                    \
   X(KEY_IN_USE)                         \
   X(VIDEO_CLOSED_EARLY)                 \
-  X(NICKNAME_FULL)
+  X(NICKNAME_FULL)                      \
+  X(ROSTER_SORT)                        \
+  X(ROSTER_FILTER)                      \
+  X(SORT_RARITY)                        \
+  X(SORT_POWER)                         \
+  X(SORT_POINTS)                        \
+  X(SORT_NAME)                          \
+  X(FILTER_ALL)                         \
+  X(FILTER_OWNED)                       \
+  X(FILTER_MISSING)                     \
+  X(FILTER_UPGRADABLE)                  \
+  X(EMPTY_OWNED)                        \
+  X(EMPTY_MISSING)                      \
+  X(EMPTY_UPGRADABLE)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

@@ -4,6 +4,7 @@
 
 #include "localisation/Lang.h"
 #include "platform/ui/Slider.h"
+#include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
 
 namespace scrappers {
@@ -16,6 +17,7 @@ void RosterRefresh::OnFrame() {
   texts_ = LangVersion();
   shownAgain_ = false;
   roster->Build();
+  shelf->Arrange();
 }
 
 }  // namespace scrappers

@@ -11,14 +11,17 @@ class ScrollBar;
 
 namespace scrappers {
 
+class RosterShelf;
 class ScrapperScript;
 
 // The control that rebuilds the roster screen: when the player comes to its page, when the page
 // is shown again (back from the detail screen, where a scrapper may have been upgraded), and when
-// the texts of a new language arrive. Between those the roster shows what it last built.
+// the texts of a new language arrive (names sort by them). Between those the roster shows what it
+// last built, in the order it last arranged.
 class RosterRefresh final : public platform::ComponentOf<RosterRefresh> {
  public:
   platform::Ref<ScrapperScript> roster;
+  platform::Ref<RosterShelf> shelf;
   // The scrolling pages' bar, and the value at which the roster's page is in view.
   platform::Ref<platform::ScrollBar> pages;
   float pageValue = 1;

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "progress/Promotion.h"
+#include "roster/RosterOrder.h"
 #include "state/GameManager.h"
 #include "state/Numbers.h"
 #include "state/RarityMark.h"
@@ -90,7 +91,7 @@ void ScrapperScript::FillEntry(std::size_t i) {
 
   const bool owned = gm.ScrapperHave.at(id);
   AblePanel.at(i)->SetActive(!belowStar || owned);
-  UnAblePanel.at(i)->SetActive(belowStar && !owned);
+  UnAblePanel.at(i)->SetActive(ShowsAsMissing(gm, i));
   PassiveEmpty.at(i)->SetActive(level == promotion::kHighestUpgradeLevel);
   PassiveIs.at(i)->SetActive(level == promotion::kStarPowerLevel);
   TrophySLider.at(i)->SetActive(!belowStar || owned);

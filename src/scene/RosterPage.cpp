@@ -1,7 +1,10 @@
-// The Scrappers page: the header line and one entry per scrapper in a scrolling grid.
+// The Scrappers page: the header line, the sort and filter, and one entry per scrapper in a
+// scrolling grid.
+#include "localisation/TranslatedText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "roster/RosterRefresh.h"
+#include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -61,12 +64,26 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.UnAblePanelText.push_back(&Text(missing, "UnAblePanelText", {0, -40}, {310, 150}, "", 34));
 }
 
+// A button that names what it chooses above the choice now: "Sort by" over "Power level".
+platform::Label& ChoiceButton(platform::SceneObject& row, const std::string& name, float x,
+                              const std::string Language::* caption, RosterShelf& shelf, void (RosterShelf::*next)()) {
+  platform::Button& button = Button(row, name, {x, 0}, {510, 124}, palette::kPanelLight);
+  TranslatedLabel(button.Owner(), name + "Caption", {0, 33}, {480, 44}, caption, 28, palette::kTextDim,
+                  HorizontalAlign::Center);
+  platform::Label& choice = Text(button.Owner(), name + "Text", {0, -17}, {480, 62}, "", 40);
+  choice.bold = true;
+  button.onPress.Add(shelf, next);
+  return choice;
+}
+
 }  // namespace
 
 void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, GameManager& gm, const Content& content) {
   auto& roster = page.AddComponent<ScrapperScript>();
+  auto& shelf = page.AddComponent<RosterShelf>();
   auto& refresh = page.AddComponent<RosterRefresh>();
   refresh.roster = &roster;
+  refresh.shelf = &shelf;
   refresh.pages = &pages;
   roster.GM = &gm;
   roster.Gadget = gm.Gadget;
@@ -75,26 +92,36 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
   roster.ScrappersCountText = &Text(header, "ScrappersCountText", {0, 0}, {980, 100}, "", 56);
   roster.ScrappersCountText->bold = true;
 
+  // The sort and the filter side by side, the sort leading in the direction the texts read.
+  platform::SceneObject& choices = Row(page, "RosterChoices", {0, 722}, {1040, 124});
+  shelf.GM = &gm;
+  shelf.SortText = &ChoiceButton(choices, "RosterSort", -265, &Language::ROSTER_SORT, shelf, &RosterShelf::SortButton);
+  shelf.FilterText =
+      &ChoiceButton(choices, "RosterFilter", 265, &Language::ROSTER_FILTER, shelf, &RosterShelf::FilterButton);
+
   const std::size_t count = content.Scrappers.size();
-  const std::size_t rows = (count + kColumns - 1) / kColumns;
-  const platform::Vec2 view{1080, 1520};
-  platform::SceneObject& viewport = Node(page, "RosterView", {0, 20}, view);
+  const platform::Vec2 view{1080, 1384};
+  platform::SceneObject& viewport = Node(page, "RosterView", {0, -48}, view);
   viewport.AddComponent<platform::ClipRect>();
-  // The points offers lead the grid and scroll away with it.
-  const float height = kOffersHeight + kGap + static_cast<float>(rows) * (kEntry.y + kGap) + kGap;
-  platform::SceneObject& grid = Node(viewport, "RosterGrid", {0, 0}, {view.x, height});
-  const float entriesTop = height / 2 - kGap - kOffersHeight - kGap;
+  // The points offers lead the grid and scroll away with it; the shelf sizes the grid to what it lists.
+  platform::SceneObject& grid = Node(viewport, "RosterGrid", {0, 0}, {view.x, view.y});
   auto& scroll = viewport.AddComponent<platform::ScrollView>();
   scroll.content = &grid;
   scroll.vertical = true;
   scroll.horizontal = false;
+  shelf.Grid = &grid;
+  shelf.View = &scroll;
+  shelf.Columns = kColumns;
+  shelf.EntrySize = kEntry;
+  shelf.Gap = kGap;
+  shelf.OffersHeight = kOffersHeight;
   for (std::size_t i = 0; i < count; ++i) {
-    const auto column = static_cast<float>(i % kColumns);
-    const auto row = static_cast<float>(i / kColumns);
-    const platform::Vec2 at{(column - 1) * (kEntry.x + kGap), entriesTop - kEntry.y / 2 - row * (kEntry.y + kGap)};
-    BuildEntry(grid, roster, i, at);
+    BuildEntry(grid, roster, i, {0, 0});
+    shelf.Entries.push_back(&roster.ScrapperButton.back()->Owner());
   }
-  platform::SceneObject& offers = Node(grid, "PointsOffers", {0, height / 2 - kGap - kOffersHeight / 2}, {view.x, kOffersHeight});
+  shelf.EmptyText = &Paragraph(Text(grid, "RosterEmpty", {0, 0}, {940, kEntry.y}, "", 44, palette::kTextDim));
+  platform::SceneObject& offers = Node(grid, "PointsOffers", {0, 0}, {view.x, kOffersHeight});
+  shelf.Offers = &offers;
   BuildPointOffers(offers, {kEntry.x, kOffersHeight}, kGap, gm, roster);
 }
 

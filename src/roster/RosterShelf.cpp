@@ -1,0 +1,148 @@
+#include "roster/RosterShelf.h"
+
+#include <algorithm>
+#include <string>
+
+#include "localisation/Lang.h"
+#include "localisation/ShapeForDisplay.h"
+#include "localisation/ShowParagraph.h"
+#include "platform/Services.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "state/GameManager.h"
+
+namespace scrappers {
+
+namespace {
+
+// A stored choice outside the known ones (a store from a later game, a hand edit) is the first.
+std::int32_t Choice(platform::KeyValueStore& store, const char* key, std::int32_t count) {
+  const std::int32_t value = store.GetInt(key, 0);
+  return value >= 0 && value < count ? value : 0;
+}
+
+const std::string& SortName(const Language& lang, RosterSort sort) {
+  switch (sort) {
+    case RosterSort::Power:
+      return lang.SORT_POWER;
+    case RosterSort::Points:
+      return lang.SORT_POINTS;
+    case RosterSort::Name:
+      return lang.SORT_NAME;
+    case RosterSort::Rarity:
+      break;
+  }
+  return lang.SORT_RARITY;
+}
+
+const std::string& FilterName(const Language& lang, RosterFilter filter) {
+  switch (filter) {
+    case RosterFilter::Owned:
+      return lang.FILTER_OWNED;
+    case RosterFilter::Missing:
+      return lang.FILTER_MISSING;
+    case RosterFilter::Upgradable:
+      return lang.FILTER_UPGRADABLE;
+    case RosterFilter::All:
+      break;
+  }
+  return lang.FILTER_ALL;
+}
+
+// Why the filter lets nothing through. Everything passes the whole collection's filter.
+const std::string& EmptyReason(const Language& lang, RosterFilter filter) {
+  switch (filter) {
+    case RosterFilter::Owned:
+      return lang.EMPTY_OWNED;
+    case RosterFilter::Missing:
+      return lang.EMPTY_MISSING;
+    default:
+      return lang.EMPTY_UPGRADABLE;
+  }
+}
+
+}  // namespace
+
+void RosterShelf::OnCreate() {
+  try {
+    platform::KeyValueStore& store = *Engine().store;
+    sort_ = static_cast<RosterSort>(Choice(store, kRosterSortKey, kRosterSorts));
+    filter_ = static_cast<RosterFilter>(Choice(store, kRosterFilterKey, kRosterFilters));
+  } catch (const platform::StoreError& e) {
+    Engine().log->Error(std::string("the roster's sort and filter could not be read, it lists every scrapper: ") +
+                        e.what());
+  }
+}
+
+void RosterShelf::SortButton() {
+  sort_ = static_cast<RosterSort>((static_cast<std::int32_t>(sort_) + 1) % kRosterSorts);
+  Keep(kRosterSortKey, static_cast<std::int32_t>(sort_));
+}
+
+void RosterShelf::FilterButton() {
+  filter_ = static_cast<RosterFilter>((static_cast<std::int32_t>(filter_) + 1) % kRosterFilters);
+  Keep(kRosterFilterKey, static_cast<std::int32_t>(filter_));
+}
+
+void RosterShelf::Keep(const char* key, std::int32_t value) {
+  Arrange();
+  // A new order starts at its top.
+  View->SetNormalizedPosition({0, 1});
+  View->Apply();
+  try {
+    Engine().store->SetInt(key, value);
+  } catch (const platform::StoreError& e) {
+    // It holds for this run; the player hears that it will not be kept.
+    Engine().log->Error(std::string("the roster's sort or filter could not be stored: ") + e.what());
+    GM->Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
+  }
+}
+
+void RosterShelf::Arrange() {
+  RosterDisplayOrder(*GM, Lang(), sort_, filter_, listed_);
+  const auto columns = static_cast<std::size_t>(Columns);
+  // An empty list keeps one row's room, where the note says why.
+  const std::size_t rows = std::max<std::size_t>(1, (listed_.size() + columns - 1) / columns);
+  const float width = Grid->Size().x;
+  const float height = OffersHeight + Gap + static_cast<float>(rows) * (EntrySize.y + Gap) + Gap;
+  Grid->SetSize({width, height});
+  Offers->SetLocalPosition({0, height / 2 - Gap - OffersHeight / 2, 0});
+  const float top = height / 2 - Gap - OffersHeight - Gap - EntrySize.y / 2;
+
+  // Each row fills from the side the texts start on.
+  const float direction = IsArabic(*Engine().store) ? -1.0f : 1.0f;
+  const float middle = static_cast<float>(columns - 1) / 2;
+  for (const auto& entry : Entries) entry->SetActive(false);
+  for (std::size_t place = 0; place < listed_.size(); ++place) {
+    const auto column = static_cast<float>(place % columns);
+    const auto row = static_cast<float>(place / columns);
+    platform::SceneObject& entry = *Entries.at(listed_[place]);
+    entry.SetLocalPosition({direction * (column - middle) * (EntrySize.x + Gap), top - row * (EntrySize.y + Gap), 0});
+    entry.SetActive(true);
+  }
+  EmptyText->Owner().SetLocalPosition({0, top, 0});
+  EmptyText->Owner().SetActive(listed_.empty());
+  View->Apply();
+  ShowChoice();
+}
+
+void RosterShelf::ShowChoice() {
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  SortText->SetText(ShapeForDisplay(store, SortName(lang, sort_)));
+  FilterText->SetText(ShapeForDisplay(store, FilterName(lang, filter_)));
+  ShowParagraph(store, *EmptyText, EmptyReason(lang, filter_));
+}
+
+std::optional<std::int32_t> RosterShelf::Beside(std::int32_t position, int step) const {
+  const auto at = std::find(listed_.begin(), listed_.end(), static_cast<std::size_t>(position));
+  if (at == listed_.end()) return std::nullopt;
+  const auto place = (at - listed_.begin()) + step;
+  if (place < 0 || place >= static_cast<std::ptrdiff_t>(listed_.size())) return std::nullopt;
+  return static_cast<std::int32_t>(listed_[static_cast<std::size_t>(place)]);
+}
+
+}  // namespace scrappers
