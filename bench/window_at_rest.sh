@@ -16,11 +16,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ticks=$(getconf CLK_TCK)
 
-# A returning player's store, with Reduce motion on or off.
+# A returning player's store, with Reduce motion on or off: the nickname chosen, so the home
+# screen shows with no panel over it.
 prepare() {  # app store reduced
   rm -f "$2"
   "$1" --store "$2" --seed 1 --headless --frames 40 > /dev/null 2>&1
-  sqlite3 "$2" "INSERT OR REPLACE INTO kv(key, int_value) VALUES('ReducedMotion', $3);"
+  sqlite3 "$2" "INSERT OR REPLACE INTO kv(key, int_value) VALUES('ReducedMotion', $3);
+                INSERT OR REPLACE INTO kv(key, int_value) VALUES('NicknameChosen', 1);"
 }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -75,6 +75,8 @@ constexpr std::size_t kMostDirtyRects = 128;
 // Opaque drawings smaller than this hide too little to be worth cutting out of the changes.
 constexpr int kLeastOccluderArea = 128 * 128;
 
+long AreaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
 // The whole pixels inside a rectangle, less one at each side, where filtering might not cover.
 SDL_Rect PixelsWithin(float x, float y, float w, float h) {
   const int left = static_cast<int>(std::ceil(x)) + 1;
@@ -314,21 +316,44 @@ void DrawList::MarkDirty(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t oc
 
 void DrawList::AddDirtyRect(SDL_Rect bounds) {
   if (SDL_RectEmpty(&bounds)) return;
-  // Places that overlap are drawn as one, so that no pixel is drawn twice.
+  // No pixel is drawn twice: places that overlap are drawn as one where the rectangle around them
+  // holds little else, as where a drawing was and is now do; otherwise, as where the parts of a
+  // rotating scatter meet at a corner, the new place is cut around those it overlaps.
   for (std::size_t i = 0; i < dirty_.size();) {
-    if (SDL_HasIntersection(&dirty_[i], &bounds)) {
-      SDL_UnionRect(&dirty_[i], &bounds, &bounds);
+    SDL_Rect joined{};
+    SDL_UnionRect(&dirty_[i], &bounds, &joined);
+    if (SDL_HasIntersection(&dirty_[i], &bounds) && AreaOf(joined) <= AreaOf(dirty_[i]) + AreaOf(bounds)) {
+      bounds = joined;
       dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
       i = 0;
     } else {
       ++i;
     }
   }
-  dirty_.push_back(bounds);
+  AddOutside(bounds, 0);
   if (dirty_.size() > kMostDirtyRects) {
     for (const SDL_Rect& place : dirty_) SDL_UnionRect(&place, &bounds, &bounds);
     dirty_.assign(1, bounds);
   }
+}
+
+// What of `bounds` lies outside the places from `from` on: above, below, left and right of the
+// first it overlaps, each cut around the others.
+void DrawList::AddOutside(const SDL_Rect& bounds, std::size_t from) {
+  if (SDL_RectEmpty(&bounds)) return;
+  for (; from < dirty_.size(); ++from) {
+    SDL_Rect overlap{};
+    if (!SDL_IntersectRect(&bounds, &dirty_[from], &overlap)) continue;
+    const int right = overlap.x + overlap.w;
+    const int bottom = overlap.y + overlap.h;
+    for (const SDL_Rect& piece : {SDL_Rect{bounds.x, bounds.y, bounds.w, overlap.y - bounds.y},
+                                  SDL_Rect{bounds.x, bottom, bounds.w, bounds.y + bounds.h - bottom},
+                                  SDL_Rect{bounds.x, overlap.y, overlap.x - bounds.x, overlap.h},
+                                  SDL_Rect{right, overlap.y, bounds.x + bounds.w - right, overlap.h}})
+      AddOutside(piece, from + 1);
+    return;
+  }
+  dirty_.push_back(bounds);
 }
 
 void DrawList::Redraw(const SDL_Rect& area) {

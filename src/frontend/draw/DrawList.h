@@ -59,8 +59,9 @@ class DrawList {
   void DirtyPairs(std::size_t from, std::size_t to);
   void MarkDirty(const Drawn& drawn, const std::vector<SDL_Rect>& parts, std::size_t hiddenFrom);
   void MarkDirty(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t occluder = 0);
-  // Adds a place to draw anew, joined with those it overlaps.
+  // Adds a place to draw anew, joined with those it overlaps or cut around them.
   void AddDirtyRect(SDL_Rect bounds);
+  void AddOutside(const SDL_Rect& bounds, std::size_t from);
   void DrawAdded();
   // Draws the frame within `area` only, over whatever was there.
   void Redraw(const SDL_Rect& area);
