@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/FlowLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "state/GameManager.h"
@@ -103,28 +104,17 @@ void RosterShelf::Keep(const char* key, std::int32_t value) {
 
 void RosterShelf::Arrange() {
   RosterDisplayOrder(*GM, Lang(), sort_, filter_, listed_);
-  const auto columns = static_cast<std::size_t>(Columns);
-  // An empty list keeps one row's room, where the note says why.
-  const std::size_t rows = std::max<std::size_t>(1, (listed_.size() + columns - 1) / columns);
-  const float width = Grid->Size().x;
-  const float height = OffersHeight + Gap + static_cast<float>(rows) * (EntrySize.y + Gap) + Gap;
-  Grid->SetSize({width, height});
-  Offers->SetLocalPosition({0, height / 2 - Gap - OffersHeight / 2, 0});
-  const float top = height / 2 - Gap - OffersHeight - Gap - EntrySize.y / 2;
-
-  // Each row fills from the side the texts start on.
-  const float direction = IsArabic(*Engine().store) ? -1.0f : 1.0f;
-  const float middle = static_cast<float>(columns - 1) / 2;
+  // The offers, then the listed entries row by row, or in their place the note that says why
+  // there are none; each row fills from the side the texts start on.
+  Flow->order = {Offers, &EmptyText->Owner()};
   for (const auto& entry : Entries) entry->SetActive(false);
-  for (std::size_t place = 0; place < listed_.size(); ++place) {
-    const auto column = static_cast<float>(place % columns);
-    const auto row = static_cast<float>(place / columns);
-    platform::SceneObject& entry = *Entries.at(listed_[place]);
-    entry.SetLocalPosition({direction * (column - middle) * (EntrySize.x + Gap), top - row * (EntrySize.y + Gap), 0});
-    entry.SetActive(true);
+  for (const std::size_t position : listed_) {
+    Entries.at(position)->SetActive(true);
+    Flow->order.push_back(Entries.at(position));
   }
-  EmptyText->Owner().SetLocalPosition({0, top, 0});
   EmptyText->Owner().SetActive(listed_.empty());
+  Flow->rightToLeft = IsArabic(*Engine().store);
+  Flow->Arrange();
   View->Apply();
   ShowChoice();
 }

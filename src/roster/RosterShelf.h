@@ -11,6 +11,7 @@
 #include "roster/RosterOrder.h"
 
 namespace platform {
+class FlowLayout;
 class Label;
 class SceneObject;
 class ScrollView;
@@ -33,16 +34,13 @@ class RosterShelf final : public platform::ComponentOf<RosterShelf> {
   platform::Ref<GameManager> GM;
   // Each scrapper's entry, by its position in the definitions.
   std::vector<platform::Ref<platform::SceneObject>> Entries;
-  platform::Ref<platform::SceneObject> Grid;
+  // The grid's flow, which places what is listed.
+  platform::Ref<platform::FlowLayout> Flow;
   platform::Ref<platform::ScrollView> View;
   platform::Ref<platform::SceneObject> Offers;
   platform::Ref<platform::Label> SortText;
   platform::Ref<platform::Label> FilterText;
   platform::Ref<platform::Label> EmptyText;
-  int Columns = 3;
-  platform::Vec2 EntrySize;
-  float Gap = 0;
-  float OffersHeight = 0;
 
   // The next sort or filter, kept at once for this run and the next ones.
   void SortButton();

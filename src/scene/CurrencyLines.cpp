@@ -1,6 +1,7 @@
 // The player's three balances in a row of pills; every page that spends or pays out shows them,
 // and each counts to its new amount when it changes.
 #include "platform/ui/CountUp.h"
+#include "platform/ui/LargeTextPlaces.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -35,6 +36,10 @@ void BuildCurrencyLines(platform::SceneObject& parent, GameManager& gm, platform
     amount.bold = true;
     amount.Owner().AddComponent<platform::CountUp>();
     (gm.*line.labels).push_back(&amount);
+    // The pill takes what room lies around it for larger text.
+    auto& large = pill.AddComponent<platform::LargeTextPlaces>();
+    large.Add(pill, {x, at.y - 4}, {320, 96});
+    large.Add(amount.Owner(), {36, 0}, {220, 94});
     x += 345;
   }
 }

@@ -4,6 +4,7 @@
 #include "boxes/AdBoxOffer.h"
 #include "boxes/BoxPrice.h"
 #include "localisation/LanguageController.h"
+#include "platform/ui/LargeTextPlaces.h"
 #include "platform/ui/TextMirror.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -42,6 +43,16 @@ void BuildTopBar(platform::SceneObject& page, GameManager& gm) {
 
   platform::Button& settings = Button(bar, "SettingsButton", {450, 18}, {120, 120}, palette::kPanelLight);
   Picture(settings.Owner(), "SettingsIcon", {0, 0}, {84, 84}, {"ui/gear"});
+
+  // Larger text fills the bar's height.
+  auto& large = bar.AddComponent<platform::LargeTextPlaces>();
+  large.Add(gm.NickNameText->Owner(), {-190, 50}, {340, 94});
+  large.Add(levelBadge.Owner(), {-326, -50}, {92, 92});
+  large.Add(gm.LevelText->Owner(), {0, 0}, {86, 88});
+  large.Add(gm.LevelSlider->Owner(), {-140, -50}, {270, 60});
+  large.Add(gm.LevelSlider->fill->Owner(), {0, 0}, {270, 60});
+  large.Add(gm.LevelSliderText->Owner(), {0, 0}, {262, 60});
+  large.Add(gm.CurrentTrophystext->Owner(), {260, 20}, {150, 94});
 }
 
 void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {

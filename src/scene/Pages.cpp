@@ -6,6 +6,7 @@
 #include "navigation/swipe.h"
 #include "platform/ui/EmptyNote.h"
 #include "platform/ui/KeyShortcut.h"
+#include "platform/ui/LargeTextPlaces.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -47,13 +48,16 @@ void BuildBar(platform::SceneObject& main, swipe& pages, int count, LanguageCont
                                      palette::kPanel, 0)
                                    .Owner();
   pages.imageContent = &bar;
+  // Larger text takes room from the icons above it.
+  auto& large = bar.AddComponent<platform::LargeTextPlaces>();
   const float width = kWidth / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * width;
     platform::Button& button = Button(bar, "Nav" + n, {x, 0}, {width - 16, kBarHeight - 16}, {0, 0, 0, 0});
-    Picture(button.Owner(), "NavIcon" + n, {0, 22}, {76, 76}, {"ui/nav/" + n});
+    large.Add(Picture(button.Owner(), "NavIcon" + n, {0, 22}, {76, 76}, {"ui/nav/" + n}).Owner(), {0, 36}, {58, 58});
     platform::Label& label = Text(button.Owner(), "NavText" + n, {0, -44}, {width - 28, 48}, "", 34);
+    large.Add(label.Owner(), {0, -30}, {width - 28, 72});
     label.bold = true;
     language.NavigationText.push_back(&label);
     button.Owner().AddComponent<platform::KeyShortcut>();

@@ -1,5 +1,6 @@
 // The points offers at the top of the roster: a pack of upgrade points for one scrapper each,
 // at a coin price, bought with a tap.
+#include "platform/ui/GrowsWithText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMirror.h"
 #include "roster/ScrapperPrefabData.h"
@@ -27,12 +28,11 @@ constexpr Offer kOffers[] = {{0, "10", "40", 0.2f}, {1, "25", "90", 0.5f}, {2, "
 
 }  // namespace
 
-void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float gap, GameManager& gm,
-                      ScrapperScript& roster) {
-  float x = -(cardSize.x + gap);
+void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, GameManager& gm, ScrapperScript& roster) {
   for (const Offer& offer : kOffers) {
     const std::string n = std::to_string(offer.scrapper);
-    platform::Button& button = Button(row, "PointsOffer" + n, {x, 0}, cardSize, {0.16f, 0.24f, 0.44f, 1});
+    platform::Button& button = Button(row, "PointsOffer" + n, {0, 0}, cardSize, {0.16f, 0.24f, 0.44f, 1});
+    button.Owner().AddComponent<platform::GrowsWithText>();
     platform::SceneObject& card = MirrorsInRightToLeft(button.Owner());
     auto& entry = card.AddComponent<ScrapperPrefabData>();
     entry.GM = &gm;
@@ -63,7 +63,6 @@ void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float
     entry.TextShadow = &entry.Price->Owner().AddComponent<platform::TextShadow>();
     entry.TextOutline = &entry.Price->Owner().AddComponent<platform::TextOutline>();
     button.onPress.Add(entry, &ScrapperPrefabData::BuyPoints);
-    x += cardSize.x + gap;
   }
 }
 

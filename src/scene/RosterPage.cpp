@@ -1,6 +1,8 @@
 // The Scrappers page: the header line, the sort and filter, and one entry per scrapper in a
 // scrolling grid.
 #include "localisation/TranslatedText.h"
+#include "platform/ui/FlowLayout.h"
+#include "platform/ui/GrowsWithText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "roster/RosterRefresh.h"
@@ -17,14 +19,15 @@ namespace {
 using namespace build;
 using platform::HorizontalAlign;
 
-constexpr int kColumns = 3;
+// Three a row at the usual text size; the cards grow with larger text, and fewer fit a row.
 constexpr platform::Vec2 kEntry{336, 470};
 constexpr float kGap = 14;
 constexpr float kOffersHeight = 250;
 
-void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t i, platform::Vec2 at) {
+void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t i) {
   const std::string n = std::to_string(i);
-  platform::Button& button = Button(grid, "Entry" + n, at, kEntry, palette::kPanelLight);
+  platform::Button& button = Button(grid, "Entry" + n, {0, 0}, kEntry, palette::kPanelLight);
+  button.Owner().AddComponent<platform::GrowsWithText>();
   platform::SceneObject& entry = MirrorsInRightToLeft(button.Owner());
   roster.ScrapperButton.push_back(&button);
 
@@ -99,30 +102,33 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
   shelf.FilterText =
       &ChoiceButton(choices, "RosterFilter", 265, &Language::ROSTER_FILTER, shelf, &RosterShelf::FilterButton);
 
-  const std::size_t count = content.Scrappers.size();
   const platform::Vec2 view{1080, 1384};
   platform::SceneObject& viewport = Node(page, "RosterView", {0, -48}, view);
   viewport.AddComponent<platform::ClipRect>();
-  // The points offers lead the grid and scroll away with it; the shelf sizes the grid to what it lists.
+  // The points offers lead the grid and scroll away with it; the flow sizes the grid to what the
+  // shelf lists.
   platform::SceneObject& grid = Node(viewport, "RosterGrid", {0, 0}, {view.x, view.y});
+  platform::FlowLayout& flow = grid.AddComponent<platform::FlowLayout>();
+  flow.gap = kGap;
+  flow.margin = kGap;
   auto& scroll = viewport.AddComponent<platform::ScrollView>();
   scroll.content = &grid;
   scroll.vertical = true;
   scroll.horizontal = false;
-  shelf.Grid = &grid;
+  shelf.Flow = &flow;
   shelf.View = &scroll;
-  shelf.Columns = kColumns;
-  shelf.EntrySize = kEntry;
-  shelf.Gap = kGap;
-  shelf.OffersHeight = kOffersHeight;
-  for (std::size_t i = 0; i < count; ++i) {
-    BuildEntry(grid, roster, i, {0, 0});
+  for (std::size_t i = 0; i < content.Scrappers.size(); ++i) {
+    BuildEntry(grid, roster, i);
     shelf.Entries.push_back(&roster.ScrapperButton.back()->Owner());
   }
   shelf.EmptyText = &Paragraph(Text(grid, "RosterEmpty", {0, 0}, {940, kEntry.y}, "", 44, palette::kTextDim));
   platform::SceneObject& offers = Node(grid, "PointsOffers", {0, 0}, {view.x, kOffersHeight});
+  platform::FlowLayout& offersFlow = offers.AddComponent<platform::FlowLayout>();
+  offersFlow.gap = kGap;
+  offersFlow.margin = 0;
+  offersFlow.centresShortRows = true;
   shelf.Offers = &offers;
-  BuildPointOffers(offers, {kEntry.x, kOffersHeight}, kGap, gm, roster);
+  BuildPointOffers(offers, {kEntry.x, kOffersHeight}, gm, roster);
 }
 
 }  // namespace scrappers::screens

@@ -118,10 +118,9 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
 // The history panel into the canvas, and the button that opens it onto `home`.
 void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& home, GameManager& gm,
                        BoxHistoryKeeper& history, const Content& content);
-// Three offers of upgrade points side by side in `row`, for scrappers whose roster entries are
-// already built: each shows its scrapper's name as the entry does.
-void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, float gap, GameManager& gm,
-                      ScrapperScript& roster);
+// Three offers of upgrade points in `row`, which places them, for scrappers whose roster entries
+// are already built: each shows its scrapper's name as the entry does, and grows with the text.
+void BuildPointOffers(platform::SceneObject& row, platform::Vec2 cardSize, GameManager& gm, ScrapperScript& roster);
 void BuildIconPanel(platform::SceneObject& canvas, GameManager& gm, LanguageController& language,
                     const Content& content);
 // The detail screen goes into the canvas over the pages; every entry of the roster on

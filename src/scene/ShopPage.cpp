@@ -4,6 +4,8 @@
 #include "localisation/LanguageController.h"
 #include "platform/ads/BannerRoom.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/FlowLayout.h"
+#include "platform/ui/GrowsWithText.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "scene/ShopCards.h"
@@ -17,9 +19,6 @@ using namespace build;
 using platform::HorizontalAlign;
 using shop_cards::kCard;
 using shop_cards::kGap;
-using shop_cards::kTitle;
-
-constexpr float kRowHeight = shop_cards::kRow + kGap;
 
 // The labels each row's title is written into, by the currency it sells.
 LanguageController::Refs<platform::Label>& PackTitles(LanguageController& language, Currency sells) {
@@ -85,21 +84,24 @@ ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& l
   const float top = list.Size().y / 2;
   BuildCurrencyLines(list, gm, {0, top - 55});
   const platform::Vec2 view{kWidth, list.Size().y - 120};
-  const float free = FreeRewardsHeight();
-  const float height = free + static_cast<float>(offers.Rows.size()) * kRowHeight + kGap;
-  platform::SceneObject& rows = ScrollingList(list, "ShopView", {0, -60}, view, height);
+  // The rows grow taller with larger text, and the list with them.
+  platform::SceneObject& rows = ScrollingList(list, "ShopView", {0, -60}, view, view.y);
+  platform::FlowLayout& flow = rows.AddComponent<platform::FlowLayout>();
+  flow.gap = kGap;
+  flow.margin = kGap;
   // While the banner shows, the list ends above it.
   auto& room = rows.Parent()->AddComponent<platform::BannerRoom>();
   room.layer = adverts.layer;
   room.room = (kBannerCentre + kBannerHeight / 2) - (list.LocalPosition().y - 60 - view.y / 2) + 10;
-  platform::SceneObject& freeRewards = Node(rows, "FreeRewards", {0, height / 2 - kGap - free / 2}, {view.x, free});
+  platform::SceneObject& freeRewards = Node(rows, "FreeRewards", {0, 0}, {view.x, FreeRewardsHeight()});
   BuildFreeRewards(freeRewards, canvas, gm, adverts, adBox, language);
+  freeRewards.AddComponent<platform::GrowsWithText>().widens = false;
   for (std::size_t r = 0; r < offers.Rows.size(); ++r) {
     const ShopRow& row = offers.Rows[r];
     const ExchangeCurrencies currencies = CurrenciesOf(row.operation);
-    const float y = height / 2 - kGap - free - kRowHeight / 2 + kGap / 2 - static_cast<float>(r) * kRowHeight;
     // Offers, like the title's icons and words, run from the right in a right-to-left language.
-    platform::SceneObject& line = Row(rows, "Row" + std::to_string(r), {0, y}, {view.x, kRowHeight - kGap});
+    platform::SceneObject& line = Row(rows, "Row" + std::to_string(r), {0, 0}, {view.x, shop_cards::kRow});
+    line.AddComponent<platform::GrowsWithText>().widens = false;
     platform::Label& pack = shop_cards::RowTitle(line, "", CurrencyIcon(currencies.receives));
     platform::SceneObject& title = *pack.Owner().Parent();
     PackTitles(language, currencies.receives).push_back(&pack);
@@ -107,6 +109,7 @@ ShopManager& BuildShopPage(platform::SceneObject& page, platform::SceneObject& l
     for (std::size_t position = 0; position < row.Offers.size(); ++position)
       BuildCard(line, shop, offers, row, position, language);
   }
+  flow.Arrange();
   return shop;
 }
 

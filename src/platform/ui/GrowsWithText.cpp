@@ -1,0 +1,36 @@
+#include "platform/ui/GrowsWithText.h"
+
+#include <algorithm>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+
+namespace platform {
+
+namespace {
+
+// Grows by `across` and `up`; a square (an icon, a dot) stays square, growing `up` both ways.
+void Scale(SceneObject& object, float across, float up) {
+  const Vec2 size = object.Size();
+  const float wide = size.x == size.y ? up : across;
+  object.SetSize({size.x * wide, size.y * up});
+  if (auto* image = object.GetComponent<Image>()) image->cornerRadius *= std::min(wide, up);
+  for (const auto& child : object.Children()) {
+    const Vec3 at = child->LocalPosition();
+    child->SetLocalPosition({at.x * across, at.y * up, at.z});
+    Scale(*child, across, up);
+  }
+}
+
+}  // namespace
+
+void GrowsWithText::Apply() {
+  const float factor = GetScene().TextSize().Factor();
+  if (factor == factor_) return;
+  const float by = factor / factor_;
+  Scale(Owner(), widens ? by : 1, by);
+  factor_ = factor;
+}
+
+}  // namespace platform
