@@ -5,8 +5,11 @@
 #include "platform/input/Keys.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextMirror.h"
+#include "roster/DetailFlip.h"
+#include "roster/RosterShelf.h"
 #include "roster/ScrapperInfo.h"
 #include "roster/ScrapperScript.h"
+#include "roster/VoiceShow.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -59,9 +62,15 @@ void BuildPortrait(platform::SceneObject& screen, ScrapperInfo& info, OpenScript
   info.Platforimage = &Picture(*info.Platform, "Platforimage", {0, 0}, {560, 150}, info.SilverPlatf);
   info.Platforimage->preserveAspect = false;
   info.ScrapperImage = &Picture(screen, "ScrapperImage", {0, 150}, {560, 560}, {});
-  // A tap on the scrapper makes it say something.
+  // A tap on the scrapper makes it say something, and shows that it does.
   platform::Button& voice = Button(screen, "ScrapperVoice", {0, 150}, {500, 560}, {0, 0, 0, 0});
   voice.onPress.Add(os, [&info](OpenScript& o) { o.RandomScrapSound(info); });
+  auto& show = screen.AddComponent<VoiceShow>();
+  show.info = &info;
+  show.body = &info.ScrapperImage->Owner();
+  show.mark = &Picture(screen, "SpeechMark", {235, 370}, {150, 150}, {"ui/speech"}).Owner();
+  show.mark->SetActive(false);
+  voice.onPress.Add(show, &VoiceShow::Play);
 
   platform::Image& power = Panel(screen, "PowerBadge", {-330, 390}, {360, 90}, {0.55f, 0.20f, 0.85f, 1}, 45);
   // Drawn three times larger than authored, so that the number's own size in its text reads
@@ -126,6 +135,28 @@ void BuildButtons(platform::SceneObject& screen, ScrapperInfo& info, LanguageCon
   select.onPress.Add(info, &ScrapperInfo::SelectIconInfo);
 }
 
+// The arrows to the scrappers before and after this one in the roster's order, either side of
+// the picture; they change sides where the texts read right to left.
+DetailFlip& BuildFlip(platform::SceneObject& screen, ScrapperInfo& info, platform::SceneObject& rosterPage) {
+  platform::SceneObject& row = MirrorsInRightToLeft(Node(screen, "DetailFlipRow", {0, 150}, {kWidth, 220}),
+                                                    info.RarityText.get());
+  auto& flip = screen.AddComponent<DetailFlip>();
+  flip.info = &info;
+  flip.shelf = rosterPage.GetComponent<RosterShelf>();
+  const auto arrow = [&](const char* name, float x, platform::Key key) -> platform::Button& {
+    platform::Button& button = Button(row, name, {x, 0}, {130, 220}, palette::kPanelLight);
+    button.Owner().GetComponent<platform::Image>()->cornerRadius = 40;
+    Picture(button.Owner(), std::string(name) + "Arrow", {0, 0}, {84, 84}, {"ui/arrow"});
+    Shortcut(button, {key});
+    return button;
+  };
+  flip.Previous = &arrow("DetailPrevious", -460, platform::Key::PreviousPage);
+  flip.Next = &arrow("DetailNext", 460, platform::Key::NextPage);
+  flip.Previous->onPress.Add(flip, &DetailFlip::ShowPrevious);
+  flip.Next->onPress.Add(flip, &DetailFlip::ShowNext);
+  return flip;
+}
+
 void BuildNewSkinPanel(platform::SceneObject& screen, ScrapperInfo& info, OpenScript& os, LanguageController& language) {
   platform::SceneObject& panel = Node(screen, "NewSkinPanel", {0, 0}, {kWidth, kHeight});
   panel.SetActive(false);
@@ -188,7 +219,9 @@ void BuildDetailScreen(platform::SceneObject& canvas, platform::SceneObject& ros
   BuildProgress(screen, info);
   BuildStats(screen, info);
   BuildButtons(screen, info, language);
+  DetailFlip& flip = BuildFlip(screen, info, rosterPage);
   BuildNewSkinPanel(screen, info, os, language);
+  flip.cover = info.NewSkinPanel;
 
   // Closing goes back to the roster and shows the main screen again, which refreshes what the
   // upgrade or the new profile scrapper changed.

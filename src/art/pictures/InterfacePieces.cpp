@@ -185,6 +185,24 @@ void Points(cairo_t* cr) {
   Ink(cr, 4);
 }
 
+// A speech bubble with three dots, its tail down to the left where the speaker stands.
+void Speech(cairo_t* cr) {
+  // Both parts wound the same way; the ink under the fill, so that only their outline shows.
+  cairo_new_path(cr);
+  RoundRect(cr, 10, 12, 80, 58, 24);
+  Polygon(cr, {{44, 62}, {14, 90}, {24, 62}});
+  SetColor(cr, kInk);
+  cairo_set_line_width(cr, 8);
+  cairo_stroke_preserve(cr);
+  FillVertical(cr, palette::kWhite, Hex(0xd9e1f2));
+  cairo_new_path(cr);
+  for (const double x : {30.0, 50.0, 70.0}) {
+    Circle(cr, x, 41, 7);
+    SetColor(cr, Hex(0x2b3a6b));
+    cairo_fill(cr);
+  }
+}
+
 void Arrow(cairo_t* cr) {
   Polygon(cr, {{12, 38}, {50, 38}, {50, 18}, {90, 50}, {50, 82}, {50, 62}, {12, 62}});
   FillVertical(cr, palette::kWhite, Hex(0xc6d0e6));
@@ -237,6 +255,8 @@ void PaintInterface(Canvas& canvas, UiPiece piece) {
       return Video(cr);
     case UiPiece::Points:
       return Points(cr);
+    case UiPiece::Speech:
+      return Speech(cr);
     case UiPiece::StarEmpty:
       return DrawSymbol(cr, Symbol::Star, 50, 50, 44, Hex(0x59618a), 4);
     case UiPiece::StarLocked:

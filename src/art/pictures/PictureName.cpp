@@ -10,10 +10,10 @@ namespace art {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kUiNames{
+constexpr std::array<std::string_view, 22> kUiNames{
     "panel", "button", "button-wide", "bar",        "bar-fill",    "check",     "toggle-on",
     "toggle-off", "lock", "gear", "trophy", "star", "close", "arrow", "button-blue", "star-empty",
-    "star-locked", "platform-silver", "platform-gold", "video", "points"};
+    "star-locked", "platform-silver", "platform-gold", "video", "points", "speech"};
 constexpr std::array<std::string_view, 3> kCurrencyNames{"coins", "gems", "stars"};
 
 std::optional<PictureRequest> Scrapper(const std::vector<std::string_view>& p) {

@@ -61,7 +61,8 @@ enum class UiPiece {
   PlatformSilver,
   PlatformGold,
   Video,
-  Points
+  Points,
+  Speech
 };
 
 inline constexpr int kAdvertBox = 5;
