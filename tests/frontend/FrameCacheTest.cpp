@@ -1,5 +1,5 @@
-// What the drawing caches keep: everything while it fits the budget, however long unseen; past
-// it, the longest unseen first, and never what the frame being drawn shows.
+// What the drawing caches keep: what the frame being drawn shows, and besides it what is unseen
+// while that fits the budget, however long unseen; past it, the longest unseen goes first.
 #include "frontend/draw/FrameCache.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +31,25 @@ bool Kept(FrameCache<Blob>& cache, const char* name) {
 
 TEST(FrameCacheTest, KeepsWhatFitsItsBudgetAndLetsTheLongestUnseenGoFirst) {
   FrameCache<Blob> cache;
-  cache.SetBudget(300);
+  cache.SetBudget(200);
   Show(cache, {"a"}, 1);
   Show(cache, {"b"}, 1);
-  Show(cache, {"c"}, 600);  // ten seconds with only c shown: all three still fit
+  Show(cache, {"c"}, 600);  // ten seconds with only c shown: a and b still fit
   EXPECT_EQ(cache.Bytes(), 300u);
+  // What the screen shows takes nothing from what is kept unseen.
   Show(cache, {"c", "d"}, FrameCache<Blob>::kCheckFrames);
+  EXPECT_EQ(cache.Bytes(), 400u);
+  Show(cache, {"d"}, FrameCache<Blob>::kCheckFrames);
   EXPECT_EQ(cache.Bytes(), 300u);
   EXPECT_TRUE(Kept(cache, "b"));
   EXPECT_FALSE(Kept(cache, "a")) << "a was unseen longest";
+}
+
+TEST(FrameCacheTest, APictureMadeAnewEveryFrameDoesNotPileUpUntilTheNextCheck) {
+  FrameCache<Blob> cache;
+  cache.SetBudget(100);
+  for (int i = 0; i < 20; ++i) Show(cache, {std::to_string(i).c_str()}, 1, 60);
+  EXPECT_LE(cache.Bytes(), 2 * 100u + 60u);
 }
 
 TEST(FrameCacheTest, WhatTheFrameShowsStaysEvenPastTheBudget) {

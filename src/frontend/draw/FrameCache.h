@@ -19,14 +19,15 @@ void AppendBytes(std::string& key, const T& value) {
 }
 
 // Things drawn once and shown for many frames (texts, pictures), found by a key made of all
-// they depend on. They stay while they fit a budget in bytes, so that a panel shown again a
-// while later finds what it shows; past the budget, what was shown longest ago goes first, so
-// that changing texts (a timer, a counter) do not pile up. What the frame being drawn shows is
-// never let go. `BytesOf(value)` tells what a value holds.
+// they depend on. What the frame being drawn shows always stays; besides it, what is unseen
+// stays while it fits a budget in bytes, so that a panel shown again a while later finds what it
+// shows, however much the screen shows meanwhile. Past the budget, what was shown longest ago
+// goes first, so that changing texts (a timer, a counter) do not pile up. `BytesOf(value)`
+// tells what a value holds.
 template <class Value>
 class FrameCache {
  public:
-  // The budget is looked at once a second of frames.
+  // The budget is looked at once a second of frames, and whenever a budget's worth was made since.
   static constexpr std::uint64_t kCheckFrames = 60;
 
   void SetBudget(std::size_t bytes) { budget_ = bytes; }
@@ -38,6 +39,9 @@ class FrameCache {
     if (it == entries_.end()) {
       it = entries_.emplace(key, Entry{make(), frame_}).first;
       ++made_;
+      const std::size_t bytes = BytesOf(it->second.value);
+      bytes_ += bytes;
+      madeSinceCheck_ += bytes;
     }
     it->second.lastShown = frame_;
     return it->second.value;
@@ -53,29 +57,32 @@ class FrameCache {
 
   void EndFrame() {
     const std::uint64_t shown = frame_++;
-    if (frame_ % kCheckFrames != 0) return;
-    std::size_t bytes = Bytes();
-    if (bytes <= budget_) return;
-    std::vector<typename Entries::iterator> oldest;
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (it->second.lastShown < shown) oldest.push_back(it);
-    std::sort(oldest.begin(), oldest.end(),
+    if (bytes_ <= budget_ || (frame_ % kCheckFrames != 0 && madeSinceCheck_ <= budget_)) return;
+    madeSinceCheck_ = 0;
+    std::size_t unseen = 0;
+    unseen_.clear();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->second.lastShown == shown) continue;
+      unseen += BytesOf(it->second.value);
+      unseen_.push_back(it);
+    }
+    if (unseen <= budget_) return;
+    std::sort(unseen_.begin(), unseen_.end(),
               [](const auto& a, const auto& b) { return a->second.lastShown < b->second.lastShown; });
-    for (const auto& it : oldest) {
-      if (bytes <= budget_) break;
-      bytes -= BytesOf(it->second.value);
+    for (const auto& it : unseen_) {
+      if (unseen <= budget_) break;
+      const std::size_t bytes = BytesOf(it->second.value);
+      unseen -= bytes;
+      bytes_ -= bytes;
       entries_.erase(it);
     }
+    unseen_.clear();
   }
 
   // How many values were made so far: each is one drawing that the cache did not save.
   std::uint64_t Made() const { return made_; }
   // What the values hold now, in bytes.
-  std::size_t Bytes() const {
-    std::size_t bytes = 0;
-    for (const auto& [key, entry] : entries_) bytes += BytesOf(entry.value);
-    return bytes;
-  }
+  std::size_t Bytes() const { return bytes_; }
 
  private:
   struct Entry {
@@ -84,7 +91,10 @@ class FrameCache {
   };
   using Entries = std::unordered_map<std::string, Entry>;
   Entries entries_;
+  std::vector<typename Entries::iterator> unseen_;  // kept, so that a check allocates nothing
   std::size_t budget_ = std::numeric_limits<std::size_t>::max();
+  std::size_t bytes_ = 0;
+  std::size_t madeSinceCheck_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t made_ = 0;
 };

@@ -44,8 +44,8 @@ class PictureCache {
   bool Asked() const;
   // Waits for every picture asked for, helping to make them, and takes them.
   void FinishAsked();
-  // Pictures are kept while they fit four screens' worth of pixels, rounded fills one: what a
-  // panel shows is still there when it is opened again a while later.
+  // Besides what the frame shows, pictures and rounded fills are each kept while they fit four
+  // screens' worth of pixels: what a panel shows is still there when it is opened again later.
   void EndFrame() {
     const std::size_t screen = ScreenBytes(renderer_);
     pictures_.SetBudget(kPictureScreens * screen);
@@ -57,7 +57,7 @@ class PictureCache {
  private:
   class Workers;
   static constexpr std::size_t kPictureScreens = 4;
-  static constexpr std::size_t kShapeScreens = 1;
+  static constexpr std::size_t kShapeScreens = 4;
 
   const art::PictureGenerator& art_;
   SDL_Renderer* renderer_;

@@ -328,7 +328,10 @@ void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State
   if (!Visible(rect, state)) return;
   const Color fade{1, 1, 1, state.alpha};
   if (!image.picture.Empty()) {
-    Quad(pictures_.Picture(image.picture.name, pixelsX, pixelsY, color), rect, state, fade, cut ? &source : nullptr);
+    // The tint's opacity is drawn as a fading, so that a picture fading in is made once.
+    const Color opaque{color.r, color.g, color.b, 1};
+    Quad(pictures_.Picture(image.picture.name, pixelsX, pixelsY, opaque), rect, state, {1, 1, 1, state.alpha * color.a},
+         cut ? &source : nullptr);
   } else if (image.cornerRadius > 0) {
     const int radius = static_cast<int>(std::lround(image.cornerRadius * unitY));
     Quad(pictures_.RoundedRect(pixelsX, pixelsY, radius, color), rect, state, fade, cut ? &source : nullptr);

@@ -21,7 +21,7 @@ struct TextPicture {
 inline std::size_t BytesOf(const TextPicture& text) { return BytesOf(text.texture); }
 
 // Painted texts by everything they depend on; a text is painted again only when it changed.
-// Kept while they fit two screens' worth of pixels.
+// Besides what the frame shows, kept while they fit two screens' worth of pixels.
 class TextCache {
  public:
   TextCache(TextPainter& painter, SDL_Renderer* renderer) : painter_(painter), renderer_(renderer) {}
