@@ -15,6 +15,9 @@ std::unique_ptr<Display> OpenDisplay(const FrontendOptions& o) {
   return o.headless ? Display::OpenOffscreen(o.width, o.height) : Display::OpenWindow(o.width, o.height, "Scrappers");
 }
 
+// Drawn straight onto a software output, pictures need their pixels only.
+Keep KeptFor(const Display& display) { return display.SoftwareOutput() != nullptr ? Keep::PixelsOnly : Keep::Texture; }
+
 // Without vsync a frame is given at least this long, so the loop does not spin.
 constexpr Uint64 kFrameMillis = 16;
 
@@ -25,8 +28,8 @@ Frontend::Frontend(FrontendOptions options)
       display_(OpenDisplay(options_)),
       art_(options_.content),
       sounds_(options_.content),
-      texts_(painter_, display_->Renderer()),
-      pictures_(art_, display_->Renderer(), !options_.headless),
+      texts_(painter_, display_->Renderer(), KeptFor(*display_)),
+      pictures_(art_, display_->Renderer(), !options_.headless, KeptFor(*display_)),
       drawer_(display_->Renderer(), [display = display_.get()] { return display->SoftwareOutput(); }, texts_, pictures_) {
   // Text events arrive only while an input field has the keyboard.
   SDL_StopTextInput();

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "frontend/draw/PicturePixels.h"
+#include "frontend/draw/Texture.h"
 
 namespace frontend {
 
 // One drawing of a frame: a texture copied onto a rectangle, or a plain fill when there is no
 // texture.
 struct DrawCommand {
-  SDL_Texture* texture = nullptr;
+  const Texture* texture = nullptr;
   std::uint64_t textureSerial = 0;  // tells a texture from a later one at the same address
   bool opaque = false;              // the texture covers what lies beneath it fully
   int opaqueFrom = 0;               // the texture's rows from this one to opaqueTo cover fully

@@ -92,11 +92,7 @@ bool Opaque(const DrawCommand& c) { return c.color.a == 255 && (c.texture == nul
 // A texture drawn at its own size on whole pixels, unturned and unflipped: the part of it drawn.
 bool AtOwnSize(const DrawCommand& c, SDL_Rect& source) {
   if (c.texture == nullptr || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
-  source = c.source;
-  if (!c.hasSource) {
-    source = {};
-    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h) != 0) return false;
-  }
+  source = c.hasSource ? c.source : SDL_Rect{0, 0, c.texture->width, c.texture->height};
   const SDL_FRect& d = c.destination;
   return d.w == static_cast<float>(source.w) && d.h == static_cast<float>(source.h) && d.x == std::floor(d.x) &&
          d.y == std::floor(d.y);
@@ -223,10 +219,11 @@ void DrawList::DrawStraight() {
       SDL_RenderFillRectF(renderer_, &c.destination);
       continue;
     }
-    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(c.texture, c.color.a);
-    SDL_SetTextureBlendMode(c.texture, blend);
-    SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
+    SDL_Texture* texture = c.texture->Of(renderer_);
+    SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(texture, c.color.a);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderCopyExF(renderer_, texture, c.hasSource ? &c.source : nullptr, &c.destination, c.angle, nullptr, c.flip);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   // A software renderer's output is read and drawn on directly: what SDL queued goes on it now.

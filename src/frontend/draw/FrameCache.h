@@ -37,11 +37,11 @@ class FrameCache {
   Value& Get(const std::string& key, Make&& make) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-      it = entries_.emplace(key, Entry{make(), frame_}).first;
+      it = entries_.emplace(key, Entry{make(), frame_, 0}).first;
       ++made_;
-      const std::size_t bytes = BytesOf(it->second.value);
-      bytes_ += bytes;
-      madeSinceCheck_ += bytes;
+      it->second.bytes = BytesOf(it->second.value);
+      bytes_ += it->second.bytes;
+      madeSinceCheck_ += it->second.bytes;
     }
     it->second.lastShown = frame_;
     return it->second.value;
@@ -63,7 +63,7 @@ class FrameCache {
     unseen_.clear();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (it->second.lastShown == shown) continue;
-      unseen += BytesOf(it->second.value);
+      unseen += it->second.bytes;
       unseen_.push_back(it);
     }
     if (unseen <= budget_) return;
@@ -71,9 +71,8 @@ class FrameCache {
               [](const auto& a, const auto& b) { return a->second.lastShown < b->second.lastShown; });
     for (const auto& it : unseen_) {
       if (unseen <= budget_) break;
-      const std::size_t bytes = BytesOf(it->second.value);
-      unseen -= bytes;
-      bytes_ -= bytes;
+      unseen -= it->second.bytes;
+      bytes_ -= it->second.bytes;
       entries_.erase(it);
     }
     unseen_.clear();
@@ -88,6 +87,7 @@ class FrameCache {
   struct Entry {
     Value value;
     std::uint64_t lastShown;
+    std::size_t bytes;  // as made: what the value holds later is not counted
   };
   using Entries = std::unordered_map<std::string, Entry>;
   Entries entries_;

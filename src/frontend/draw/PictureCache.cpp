@@ -62,12 +62,12 @@ Tinted Tint(art::Pixels&& pixels, platform::Color tint) {
 }
 
 // The pixels are uploaded where they are, without a copy into a surface of SDL's own.
-Texture UploadTinted(SDL_Renderer* renderer, Tinted& tinted) {
+Texture UploadTinted(SDL_Renderer* renderer, Tinted& tinted, Keep keep) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(tinted.pixels.data(), tinted.width, tinted.height, 32,
                                                         tinted.width * static_cast<int>(sizeof(Uint32)),
                                                         SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw SdlFailure("cannot create a surface");
-  return Upload(renderer, *surface);
+  return Upload(renderer, *surface, keep);
 }
 
 }  // namespace
@@ -163,8 +163,8 @@ class PictureCache::Workers {
   std::vector<std::thread> threads_;
 };
 
-PictureCache::PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer, bool inBackground)
-    : art_(art), renderer_(renderer) {
+PictureCache::PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer, bool inBackground, Keep keep)
+    : art_(art), renderer_(renderer), keep_(keep) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     maxSide_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -187,7 +187,7 @@ void PictureCache::FinishAsked() {
 void PictureCache::BeginFrame() {
   if (!workers_) return;
   for (auto& [key, picture] : workers_->TakeFinished())
-    pictures_.Get(key, [&, &tinted = picture] { return UploadTinted(renderer_, tinted); });
+    pictures_.Get(key, [&, &tinted = picture] { return UploadTinted(renderer_, tinted, keep_); });
 }
 
 const Texture& PictureCache::Picture(const std::string& name, int width, int height, platform::Color tint) {
@@ -203,7 +203,7 @@ const Texture& PictureCache::Picture(const std::string& name, int width, int hei
   }
   return pictures_.Get(key_, [&] {
     Tinted tinted = Tint(art_.Render(name, width, height), tint);
-    return UploadTinted(renderer_, tinted);
+    return UploadTinted(renderer_, tinted, keep_);
   });
 }
 
@@ -233,7 +233,7 @@ const Texture& PictureCache::RoundedRect(int width, int height, int radius, plat
         row[x] = (alpha << 24) | rgb;
       }
     }
-    return Upload(renderer_, *surface);
+    return Upload(renderer_, *surface, keep_);
   });
 }
 

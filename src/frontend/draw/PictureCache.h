@@ -26,7 +26,7 @@ namespace frontend {
 // frame that asks for it.
 class PictureCache {
  public:
-  PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer, bool inBackground);
+  PictureCache(const art::PictureGenerator& art, SDL_Renderer* renderer, bool inBackground, Keep keep = Keep::Texture);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -61,6 +61,7 @@ class PictureCache {
 
   const art::PictureGenerator& art_;
   SDL_Renderer* renderer_;
+  Keep keep_;
   int maxSide_ = 4096;
   Texture white_;
   FrameCache<Texture> pictures_;

@@ -19,8 +19,10 @@ struct Part {
 
 // The size of the texture of a drawing rotated in parts; false when it is not rotated so.
 inline bool RotatesInParts(const DrawCommand& c, int& width, int& height) {
-  return c.angle != 0 && c.islands != nullptr && !c.hasSource &&
-         SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height) == 0 && width > 0 && height > 0;
+  if (c.angle == 0 || c.islands == nullptr || c.hasSource) return false;
+  width = c.texture->width;
+  height = c.texture->height;
+  return width > 0 && height > 0;
 }
 
 // The part lies in the whole as the whole is flipped.

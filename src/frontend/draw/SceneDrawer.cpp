@@ -241,7 +241,7 @@ bool SceneDrawer::Visible(const LocalRect& r, const State& state) const {
 
 void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& state, Color mod,
                        const SDL_Rect* source) {
-  if (!texture.texture) return;  // a picture still being generated
+  if (!texture.Shows()) return;  // a picture still being generated
   const Affine& m = state.toOutput;
   const Vec2 ex = m.ApplyVector({1, 0});
   const Vec2 ey = m.ApplyVector({0, 1});
@@ -263,7 +263,7 @@ void SceneDrawer::Quad(const Texture& texture, const LocalRect& r, const State& 
                    static_cast<float>(sourceHeight)};
   }
   DrawCommand command;
-  command.texture = texture.texture.get();
+  command.texture = &texture;
   command.textureSerial = texture.serial;
   command.opaque = texture.opaque;
   if (!texture.islands.empty()) command.islands = &texture.islands;
@@ -392,7 +392,7 @@ void SceneDrawer::DrawLabel(const platform::Label& label, const platform::TextSh
   if (label.verticalAlign == platform::VerticalAlign::Top) top = box.y / 2;
   if (label.verticalAlign == platform::VerticalAlign::Bottom) top = -box.y / 2 + blockHeight;
 
-  if (picture.texture.texture) {
+  if (picture.texture.Shows()) {
     Quad(picture.texture,
          {left - static_cast<float>(layout.padLeft) * k, top + static_cast<float>(layout.padTop) * k,
           static_cast<float>(picture.texture.width) * k, static_cast<float>(picture.texture.height) * k},

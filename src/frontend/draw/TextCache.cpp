@@ -40,7 +40,7 @@ const TextPicture& TextCache::Get(const TextRequest& r) {
     TextPicture picture;
     picture.layout = painter_.Paint(r);
     if (picture.layout.surface) {
-      picture.texture = Upload(renderer_, *picture.layout.surface);
+      picture.texture = Upload(renderer_, *picture.layout.surface, keep_);
       picture.layout.surface.reset();
     }
     return picture;

@@ -24,7 +24,8 @@ inline std::size_t BytesOf(const TextPicture& text) { return BytesOf(text.textur
 // Besides what the frame shows, kept while they fit two screens' worth of pixels.
 class TextCache {
  public:
-  TextCache(TextPainter& painter, SDL_Renderer* renderer) : painter_(painter), renderer_(renderer) {}
+  TextCache(TextPainter& painter, SDL_Renderer* renderer, Keep keep = Keep::Texture)
+      : painter_(painter), renderer_(renderer), keep_(keep) {}
 
   const TextPicture& Get(const TextRequest& request);
   void EndFrame() {
@@ -39,6 +40,7 @@ class TextCache {
 
   TextPainter& painter_;
   SDL_Renderer* renderer_;
+  Keep keep_;
   FrameCache<TextPicture> cache_;
   std::string key_;
 };

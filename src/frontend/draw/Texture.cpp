@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/pictures/StraightAlpha.h"
+
 namespace frontend {
 
 std::size_t BytesOf(const Texture& texture) {
@@ -84,7 +86,18 @@ std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface) {
   return islands;
 }
 
-Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
+namespace {
+
+TexturePtr TextureOf(SDL_Renderer* renderer, SDL_Surface& surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, &surface));
+  if (!texture) throw SdlFailure("cannot upload a picture");
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace
+
+Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep) {
   // Uploads happen on the drawing thread only.
   static std::uint64_t uploaded = 0;
   Texture t;
@@ -106,11 +119,28 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface) {
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     if (!t.opaque) t.islands = IslandsOf(surface);
     t.pixels = PremultipliedOf(surface);
+    if (keep == Keep::PixelsOnly) return t;
   }
-  t.texture.reset(SDL_CreateTextureFromSurface(renderer, &surface));
-  if (!t.texture) throw SdlFailure("cannot upload a picture");
-  SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+  t.texture = TextureOf(renderer, surface);
   return t;
+}
+
+SDL_Texture* Texture::Of(SDL_Renderer* renderer) const {
+  if (texture || pixels.premultiplied.empty()) return texture.get();
+  SurfacePtr straight = NewSurface(pixels.width, pixels.height);
+  const Uint32* from = pixels.premultiplied.data();
+  for (int y = 0; y < pixels.height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(straight->pixels) + y * straight->pitch);
+    for (int x = 0; x < pixels.width; ++x, ++from) {
+      const Uint32 p = *from;
+      const Uint32 a = p >> 24;
+      row[x] = a == 0 ? 0
+                      : (a << 24) | (art::StraightChannel(p, 16) << 16) | (art::StraightChannel(p, 8) << 8) |
+                            art::StraightChannel(p, 0);
+    }
+  }
+  texture = TextureOf(renderer, *straight);
+  return texture.get();
 }
 
 }  // namespace frontend

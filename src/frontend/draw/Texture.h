@@ -11,9 +11,11 @@
 
 namespace frontend {
 
-// A texture as the drawing uses it.
+// A picture as the drawing uses it: the renderer's texture, and for SDL's software renderer the
+// pixels that the direct compositor draws from. Where only the pixels are kept, the texture is
+// made when a frame is drawn through SDL after all.
 struct Texture {
-  TexturePtr texture;  // none when there is nothing to show
+  mutable TexturePtr texture;
   int width = 0;
   int height = 0;
   bool opaque = false;  // every pixel covers what lies beneath it fully
@@ -26,9 +28,15 @@ struct Texture {
   // show, apart from each other, which cost far less to rotate than the whole; and its pixels.
   std::vector<SDL_Rect> islands;
   PicturePixels pixels;
+
+  // Whether there is a picture to show (none while it is being generated).
+  bool Shows() const { return texture || !pixels.premultiplied.empty(); }
+  // The renderer's texture, made from the pixels when there is none yet; throws when the renderer
+  // refuses it.
+  SDL_Texture* Of(SDL_Renderer* renderer) const;
 };
 
-// What a texture holds in memory: its pixels in the renderer, and those kept beside them.
+// What a texture holds in memory: its pixels in the renderer, and those kept for the software one.
 std::size_t BytesOf(const Texture& texture);
 // A screen's worth of pixels at the renderer's output size, in bytes: what the caches' budgets
 // are counted in.
@@ -37,8 +45,9 @@ std::size_t ScreenBytes(SDL_Renderer* renderer);
 // The parts of a picture that show, when they cover little of it; none otherwise.
 std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface);
 
-// Uploads a straight-alpha ARGB surface, and keeps its pixels for a software renderer; throws when
-// the renderer refuses it.
-Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface);
+// Uploads a straight-alpha ARGB surface, and keeps its pixels for a software renderer: only them
+// when that renderer's output is drawn on directly. Throws when the renderer refuses it.
+enum class Keep { Texture, PixelsOnly };
+Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep = Keep::Texture);
 
 }  // namespace frontend

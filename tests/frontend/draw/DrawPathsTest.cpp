@@ -190,7 +190,7 @@ DrawCommand Fill(SDL_FRect at, SDL_Color color) {
 
 DrawCommand PictureAt(const Texture& t, SDL_FRect at, double angle, SDL_Color color) {
   DrawCommand c;
-  c.texture = t.texture.get();
+  c.texture = &t;
   c.textureSerial = t.serial;
   c.opaque = t.opaque;
   c.opaqueFrom = t.opaqueFrom;

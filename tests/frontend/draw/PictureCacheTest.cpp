@@ -17,13 +17,13 @@ TEST(PictureCacheTest, InTheBackgroundAPictureIsMissingUntilTheAskedOnesAreFinis
     PictureCache pictures(art, renderer, true);
     EXPECT_FALSE(pictures.Asked());
     const platform::Color white{1, 1, 1, 1};
-    for (const char* name : {"currency/coins", "box/0"}) EXPECT_FALSE(pictures.Picture(name, 48, 48, white).texture);
+    for (const char* name : {"currency/coins", "box/0"}) EXPECT_FALSE(pictures.Picture(name, 48, 48, white).Shows());
     EXPECT_TRUE(pictures.Asked());
     pictures.FinishAsked();
     EXPECT_FALSE(pictures.Asked());
     for (const char* name : {"currency/coins", "box/0"}) {
       const Texture& made = pictures.Picture(name, 48, 48, white);
-      EXPECT_TRUE(made.texture) << name;
+      EXPECT_TRUE(made.Shows()) << name;
       EXPECT_EQ(made.width, 48) << name;
     }
   }

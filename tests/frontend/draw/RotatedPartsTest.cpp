@@ -92,7 +92,7 @@ SurfacePtr RotatedOnce(Rotator rotator, bool inParts, SDL_FRect at, double angle
     DrawList list = ListFor(renderer, rotator, out.get());
     list.Begin({0, 0, 600, 600});
     DrawCommand c;
-    c.texture = texture.texture.get();
+    c.texture = &texture;
     c.textureSerial = texture.serial;
     if (inParts) c.islands = &texture.islands;
     c.pixels = &texture.pixels;
@@ -121,7 +121,7 @@ TEST(RotatedPartsTest, APictureTurningInPartsLeavesNoTrace) {
     background.clip = {0, 0, 600, 600};
     list.Add(background);
     DrawCommand c;
-    c.texture = texture.texture.get();
+    c.texture = &texture;
     c.textureSerial = texture.serial;
     c.islands = &texture.islands;
     c.pixels = &texture.pixels;
