@@ -137,7 +137,10 @@ namespace scrappers {
   X(FILTER_UPGRADABLE)                  \
   X(EMPTY_OWNED)                        \
   X(EMPTY_MISSING)                      \
-  X(EMPTY_UPGRADABLE)
+  X(EMPTY_UPGRADABLE)                   \
+  X(CATCH_POINTS_FOR)                   \
+  X(CATCH_BEST)                         \
+  X(CATCH_NEW_BEST)
 
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).

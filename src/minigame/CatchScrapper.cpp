@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "localisation/Lang.h"
+#include "localisation/NumberText.h"
 #include "localisation/ShapeForDisplay.h"
+#include "minigame/CatchBest.h"
 #include "platform/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/random/Random.h"
@@ -63,7 +65,13 @@ void CatchScrapper::StartGame() {
   timeLeft = kGameSeconds;
   TotalPoints = 0;
   lastTick_ = kWarningSeconds;
+  raised_.assign(GM->ScrapperPoints.size(), 0);
+  ended_ = false;
   for (const auto& child : Parent->Children()) child->Destroy();
+  for (const auto& child : Floats->Children()) child->Destroy();
+  // The field stays hidden through the count, so that nothing on it can be caught early.
+  countdown = kCountdownSeconds;
+  Parent->SetActive(false);
   SpawnScrappers();
 }
 
@@ -103,8 +111,11 @@ void CatchScrapper::GetReward(platform::SceneObject& Self) {
   TotalPoints = SaturatingAdd(TotalPoints, GivenPoints);
   std::int32_t& points = gm.ScrapperPoints.at(Index(caught.Id));
   points = SaturatingAdd(points, GivenPoints);
+  std::int32_t& raised = raised_.at(Index(caught.Id));
+  raised = SaturatingAdd(raised, GivenPoints);
   gm.SaveProgress();
   if (Audio) Audio->PlayOneShot(CatchClip);
+  FloatPoints(Self);
   SpawnScrappers();
 
   // The caught target leaves with a short fade where it has one, and can no longer be pressed.
@@ -121,6 +132,10 @@ void CatchScrapper::OnFrame() {
   const int seconds = std::max(0, static_cast<int>(timeLeft));
   TimerText->SetText((seconds < 10 ? "0:0" : "0:") + std::to_string(seconds));
   Timer->SetValue(timeLeft);
+  // The count's frames are not the game's: the frame it ends on plays as the first frame after
+  // a start without a count would, so the game runs exactly as long as it always has.
+  if (Counting()) CountDown();
+  if (Counting()) return;
   MarkTimer();
   if (timeLeft > 0)
     timeLeft -= DeltaTime();
@@ -132,6 +147,53 @@ void CatchScrapper::End() {
   EndPanel->SetActive(true);
   // The same digits as the running total above the field.
   Count->SetText(NumberForDisplay(*Engine().store, TotalPoints));
+  if (ended_) return;
+  ended_ = true;
+  ShowResult();
+}
+
+std::optional<std::int32_t> CatchScrapper::MostRaised() const {
+  const auto most = std::max_element(raised_.begin(), raised_.end());
+  if (most == raised_.end() || *most <= 0) return std::nullopt;
+  return static_cast<std::int32_t>(most - raised_.begin());
+}
+
+void CatchScrapper::ShowResult() {
+  GameManager& gm = *GM;
+  platform::KeyValueStore& store = *Engine().store;
+  const Language& lang = Lang();
+  const std::optional<std::int32_t> raised = MostRaised();
+  RaisedRow->SetActive(raised.has_value());
+  if (raised) {
+    const std::size_t id = Index(*raised);
+    RaisedImage->picture = gm.BSO.at(id).MainSprite;
+    const std::string name = Entry(lang.ScrappersNames, id);
+    RaisedText->SetText(ShapeForDisplay(store, WithFigure(lang.CATCH_POINTS_FOR, name) + " +" + std::to_string(raised_.at(id))));
+  }
+  const CatchBestAfter best = KeepCatchBest(store, *Engine().log, TotalPoints);
+  if (!best.kept) gm.Alert(ShapeForDisplay(store, lang.CANNOT_SAVE));
+  BestText->SetText(ShapeForDisplay(store, WithFigure(lang.CATCH_BEST, std::to_string(best.best))));
+  NewBest->SetActive(best.beaten && TotalPoints > 0);
+}
+
+void CatchScrapper::CountDown() {
+  countdown -= DeltaTime();
+  platform::SceneObject& count = CountdownText->Owner();
+  if (!Counting()) {
+    count.SetActive(false);
+    return Parent->SetActive(true);
+  }
+  const std::string shown = NumberForDisplay(*Engine().store, static_cast<std::int64_t>(std::ceil(countdown)));
+  if (count.ActiveSelf() && CountdownText->Text() == shown) return;
+  CountdownText->SetText(shown);
+  // Each number pops in anew.
+  count.SetActive(false);
+  count.SetActive(true);
+}
+
+void CatchScrapper::FloatPoints(const platform::SceneObject& caught) {
+  FloatTemplate->SetText("+" + std::to_string(GivenPoints));
+  GetScene().Copy(FloatTemplate->Owner(), caught.Position(), 0, Floats);
 }
 
 void CatchScrapper::MeasureField() {
@@ -148,6 +210,13 @@ void CatchScrapper::MarkTimer() {
   // The whole seconds shown: 2, 1 and 0 are the last three.
   const bool warning = timeLeft > 0 && timeLeft < kWarningSeconds;
   TimerText->SetColor(warning ? WarningColor : TimerColor);
+  // Each of the last seconds beats: the time swells as the second begins and settles.
+  float beat = 1;
+  if (warning && !GetScene().Motion().Reduced()) {
+    const float into = timeLeft - std::floor(timeLeft);
+    beat = 1 + 0.3f * into * into;
+  }
+  TimerText->Owner().SetLocalScale({beat, beat, 1});
   if (Timer->fill) Timer->fill->color = warning ? WarningColor : TimerColor;
   const int second = static_cast<int>(timeLeft);
   if (warning && second < lastTick_) {

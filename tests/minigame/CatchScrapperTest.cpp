@@ -2,10 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "localisation/ShapeForDisplay.h"
+#include "minigame/CatchBest.h"
 #include "minigame/CatchScrapper.h"
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "support/GameFixture.h"
@@ -32,12 +41,19 @@ class CatchGameTest : public ::testing::Test {
   CatchScrapper& catcher() { return *game.Object("CatchGamePanel").GetComponent<CatchScrapper>(); }
   platform::ScriptedRandom& random() { return game.services.random; }
 
-  // From the home screen through the mini-games panel into a game.
+  // From the home screen through the mini-games panel into a game, past its count.
   void OpenGame() {
     ASSERT_TRUE(game.runner().Press("MiniGamesButton"));
     game.runner().RunFrames(1);
     ASSERT_TRUE(game.runner().Press("PlayGame0"));
     game.runner().RunFrames(1);
+    PastTheCount();
+  }
+  // The frames of the 3, 2, 1 before a game; the number of them.
+  int PastTheCount() {
+    int frames = 0;
+    for (; frames < 400 && catcher().Counting(); ++frames) game.runner().RunFrames(1);
+    return frames;
   }
   // The targets on the field that are not leaving it.
   std::vector<platform::SceneObject*> Targets() {
@@ -207,6 +223,122 @@ TEST_F(CatchGameTest, PlayAgainStartsAFreshGameAndBackLeadsHome) {
   ASSERT_TRUE(game.runner().Press("MiniGamesClose"));
   game.runner().RunFrames(1);
   EXPECT_TRUE(game.runner().Press("MiniGamesButton")) << "back on the home screen";
+}
+
+// The 3, 2, 1 hides the field: no tap, key or late call catches anything, the clock stands at
+// twenty, and the frame that ends the count plays as the first frame after a start without a
+// count always has (20 s of frames from the field showing to the end panel), so that the count
+// neither shortens nor lengthens play.
+TEST_F(CatchGameTest, TheCountBeforeAGameCatchesNothingAndLeavesItsTwentySecondsWhole) {
+  ASSERT_TRUE(game.runner().Press("MiniGamesButton"));
+  game.runner().RunFrames(1);
+  ASSERT_TRUE(game.runner().Press("PlayGame0"));
+  game.runner().RunFrames(1);
+  ASSERT_TRUE(catcher().Counting());
+  EXPECT_TRUE(catcher().CountdownText->Owner().ActiveInHierarchy());
+  EXPECT_EQ(catcher().CountdownText->Text(), "3");
+  const std::int32_t points = gm().ScrapperPoints[3] + gm().ScrapperPoints[20];
+  platform::SceneObject& waiting = *catcher().Parent->Children().back();
+  const std::uint64_t first = waiting.Id();
+  for (int frame = 0; frame < 150; frame += 30) {
+    SCOPED_TRACE(frame);
+    EXPECT_FALSE(TapAt(waiting));
+    for (int digit = 1; digit <= 9; ++digit) EXPECT_FALSE(platform::PressShortcut(game.scene(), platform::DigitKey(digit)));
+    catcher().GetReward(waiting);
+    game.runner().RunFrames(30);
+  }
+  EXPECT_EQ(catcher().CountdownText->Text(), "1");
+  EXPECT_EQ(catcher().TotalPoints, 0);
+  EXPECT_EQ(gm().ScrapperPoints[3] + gm().ScrapperPoints[20], points);
+  EXPECT_EQ(catcher().timeLeft, CatchScrapper::kGameSeconds);
+  EXPECT_EQ(catcher().TimerText->Text(), "0:20");
+
+  PastTheCount();
+  EXPECT_FALSE(catcher().CountdownText->Owner().ActiveInHierarchy());
+  EXPECT_EQ(Target().Id(), first) << "the target drawn at the start is the one that shows";
+  EXPECT_TRUE(Target().ActiveInHierarchy());
+  int frames = 1;  // the frame that ended the count
+  for (; frames < 2000 && !catcher().EndPanel->ActiveInHierarchy(); ++frames) game.runner().RunFrames(1);
+  EXPECT_EQ(frames, 1201) << "twenty seconds of frames at 1/60 s, and the frame that shows the end";
+}
+
+// The end panel names the scrapper the game paid most, with what it paid, and the best total so
+// far, which a lower total leaves alone and which outlives a restart.
+TEST_F(CatchGameTest, TheEndPanelNamesTheScrapperItPaidMostAndKeepsTheBestTotal) {
+  Language table = Lang();
+  table.ScrappersNames.at(3) = "Rivet";
+  table.ScrappersNames.at(20) = "Sprocket";
+  table.CATCH_POINTS_FOR = "Points for {0}";
+  table.CATCH_BEST = "Best: {0}";
+  ReplaceLang(table);
+  // Each catch draws the next target: (able scrapper, value). Sprocket (20) gets 7 + 2, Rivet (3)
+  // gets 5.
+  const auto play = [&](std::vector<std::pair<int, int>> next) {
+    for (const auto& [scrapper, value] : next) {
+      ScriptTarget(scrapper, value, 0, 0);
+      ASSERT_TRUE(TapAt(Target()));
+    }
+    game.runner().RunSeconds(CatchScrapper::kGameSeconds + 0.5);
+    ASSERT_TRUE(catcher().EndPanel->ActiveInHierarchy());
+  };
+  random().Then(1).Then(7).Then(0.0f).Then(0.0f);  // the first target, drawn as the game starts
+  OpenGame();
+  play({{1, 2}, {0, 5}, {0, 1}});
+  const std::int32_t total = catcher().TotalPoints;
+  EXPECT_EQ(total, 14);
+  EXPECT_EQ(catcher().RaisedText->Text(), "Points for Sprocket +9");
+  EXPECT_EQ(catcher().RaisedImage->picture, gm().BSO[20].MainSprite);
+  EXPECT_EQ(catcher().BestText->Text(), "Best: " + std::to_string(total));
+  EXPECT_TRUE(catcher().NewBest->ActiveInHierarchy());
+  EXPECT_EQ(game.services.store.GetString(kCatchBestKey), std::to_string(total)) << "kept at once";
+
+  // A lower total: the best stays, and nobody is named for a game that caught nothing.
+  ASSERT_TRUE(game.runner().Press("CatchAgain"));
+  game.runner().RunFrames(1);
+  PastTheCount();
+  game.runner().RunSeconds(CatchScrapper::kGameSeconds + 0.5);
+  EXPECT_EQ(catcher().TotalPoints, 0);
+  EXPECT_FALSE(catcher().RaisedRow->ActiveInHierarchy());
+  EXPECT_FALSE(catcher().NewBest->ActiveInHierarchy());
+  EXPECT_EQ(catcher().BestText->Text(), "Best: " + std::to_string(total));
+
+  game.Restart();
+  gm().NicknamePanel->SetActive(false);
+  ReplaceLang(table);
+  testing::OwnOnly(gm(), {3, 20});
+  OpenGame();
+  play({{0, 1}});
+  ASSERT_LT(catcher().TotalPoints, total);
+  EXPECT_EQ(catcher().BestText->Text(), "Best: " + std::to_string(total)) << "the best outlives a restart";
+  EXPECT_FALSE(catcher().NewBest->ActiveInHierarchy());
+}
+
+TEST_F(CatchGameTest, ABestThatCannotBeReadCountsAsNoBestYetAndSaysSo) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::KeyValueStore&)> stored;
+    bool error;  // a missing best is no fault, only news
+  };
+  const Case cases[] = {
+      {"missing", [](platform::KeyValueStore&) {}, false},
+      {"not a number", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "lots"); }, true},
+      {"half a number", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "12x"); }, true},
+      {"below zero", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "-4"); }, true},
+      {"too large", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "99999999999"); }, true},
+      {"of the other kind", [](platform::KeyValueStore& s) { s.SetInt(kCatchBestKey, 40); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::MemoryStore store;
+    platform::RecordingLog log;
+    c.stored(store);
+    EXPECT_EQ(StoredCatchBest(store, log), std::nullopt);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].error, c.error) << log.lines[0].text;
+    const CatchBestAfter after = KeepCatchBest(store, log, 0);
+    EXPECT_TRUE(after.beaten && after.kept);
+    EXPECT_EQ(StoredCatchBest(store, log), 0) << "a total of nothing is a best too, once there is none";
+  }
 }
 
 }  // namespace

@@ -326,7 +326,9 @@ TEST_F(PadPlayTest, InTheCatchGameTheStickMovesACursorAndACatches) {
   ASSERT_TRUE(PadTo("PlayGame0"));
   Button(SDL_CONTROLLER_BUTTON_A, 35);
   ASSERT_TRUE(Shown("CatchGamePanel"));
-  driver.RunFrames(60);
+  const CatchScrapper& game = *Object("CatchGamePanel").GetComponent<CatchScrapper>();
+  for (int i = 0; i < 400 && game.Counting(); ++i) driver.RunFrames(1);  // past the 3, 2, 1
+  driver.RunFrames(30);
 
   const platform::SceneObject* target = nullptr;
   for (const auto& child : Object("CatchField").Children())
@@ -347,9 +349,9 @@ TEST_F(PadPlayTest, InTheCatchGameTheStickMovesACursorAndACatches) {
   pad.Lean(SDL_CONTROLLER_AXIS_LEFTX, 0);
   pad.Lean(SDL_CONTROLLER_AXIS_LEFTY, 0);
   Pump();
-  const std::int32_t before = Object("CatchGamePanel").GetComponent<CatchScrapper>()->TotalPoints;
+  const std::int32_t before = game.TotalPoints;
   Button(SDL_CONTROLLER_BUTTON_A);
-  EXPECT_GT(Object("CatchGamePanel").GetComponent<CatchScrapper>()->TotalPoints, before);
+  EXPECT_GT(game.TotalPoints, before);
 }
 
 }  // namespace
