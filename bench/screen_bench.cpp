@@ -21,6 +21,7 @@
 #include "app/ArtContent.h"
 #include "frontend/Frontend.h"
 #include "frontend/HeadlessDriver.h"
+#include "minigame/CatchScrapper.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
@@ -72,6 +73,8 @@ const Screen kScreens[] = {
     {"currency", Then(kBox, {{Step::Tap, "BoxTap"}})},
     {"new-scrapper", Then(kBox, {{Step::Tap, "BoxTap"}, {Step::Tap, "MoneyTap"}})},
     {"points", Then(kBox, {{Step::Tap, "BoxTap"}, {Step::Tap, "MoneyTap"}, {Step::Tap, "NewScrapperTap"}})},
+    // Drawn through its 3, 2, 1 and into the game's first second.
+    {"catch", Then(kHome, {{Step::Tap, "MiniGamesButton"}, {Step::Tap, "PlayGame0"}})},
 };
 
 // The draws' own times, kept to print how they spread.
@@ -246,7 +249,33 @@ void DrawScreen(benchmark::State& state, const Screen& screen, int width, int he
   }
 }
 
+// The catch game's last four seconds, a target caught five times a second: each pops in, the
+// caught one leaves with its "+N" floating up, the time beats through its last three seconds,
+// and the end panel appears.
+void DrawCatchGame(benchmark::State& state) {
+  Game game(1080, 1920);
+  if (!game.Reach(kScreens[std::size(kScreens) - 1].steps)) return state.SkipWithError("cannot reach the catch game");
+  ShowSeasonalLayers(game, Layers::Skull);
+  auto& catcher = *game.scene.Find("CatchGamePanel", true)->GetComponent<scrappers::CatchScrapper>();
+  platform::HeadlessRunner frames(game.scene, game.test.clock);
+  while (catcher.Counting()) frames.RunFrames(1);
+  catcher.timeLeft = 4;
+  game.front.Draw(game.scene);
+  FrameTimes times(state);
+  int frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (++frame % 12 == 0 && catcher.Playing()) catcher.GetReward(*catcher.Parent->Children().back());
+    frames.RunFrames(1);
+    state.ResumeTiming();
+    times.Time([&] { game.front.Draw(game.scene); });
+  }
+}
+
 const int kRegistered = [] {
+  benchmark::RegisterBenchmark("BM_Draw1080x1920/catch-last-seconds", DrawCatchGame)
+      ->Iterations(kDraws + 60)
+      ->Unit(benchmark::kMillisecond);
   for (const auto& [layers, suffix] :
        {std::pair{Layers::Skull, "/skull"}, std::pair{Layers::SkullAndCandy, "/skull-and-candy"},
         std::pair{Layers::All, "/all-layers"}, std::pair{Layers::Off, "/layers-off"}}) {
