@@ -1,6 +1,5 @@
 #include "boxes/BoxOddsView.h"
 
-#include <algorithm>
 #include <string>
 
 #include "boxes/OpenScript.h"
@@ -63,15 +62,10 @@ void BoxOddsView::WriteFigures(const BoxOdds& odds) {
     number(*RarityValues[r], PercentText(odds.newByRarity[r], code));
 
   NoneLeft->Owner().SetActive(odds.scrappers.empty());
-  // The list is as long as its rows, so that it scrolls no further than the last one; its rows
-  // stand from its top down.
-  const float height = rowHeight * static_cast<float>(std::max<std::size_t>(odds.scrappers.size(), 1));
-  List->SetSize({List->Size().x, height});
   for (std::size_t i = 0; i < Rows.size(); ++i) {
     const bool shown = i < odds.scrappers.size();
     Rows[i]->SetActive(shown);
     if (!shown) continue;
-    Rows[i]->SetLocalPosition({0, height / 2 - rowHeight * (static_cast<float>(i) + 0.5f), 0});
     const ScrapperSO& s = *odds.scrappers[i].scrapper;
     RowNames[i]->SetText(ShapeForDisplay(store, Entry(lang.ScrappersNames, Index(s.Id))));
     RowNames[i]->SetColor(s.RarityTextColor);

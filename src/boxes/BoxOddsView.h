@@ -38,9 +38,9 @@ class BoxOddsView final : public platform::ComponentOf<BoxOddsView> {
   std::vector<platform::Ref<platform::Label>> RarityNames;
   std::vector<platform::Ref<platform::Label>> RarityValues;
   platform::Ref<platform::Label> NoneLeft;
-  // The list of single scrappers: its content, and one row per scrapper the box can bring.
+  // The list of single scrappers: its content, whose flow stacks the rows shown, and one row per
+  // scrapper the box can bring.
   platform::Ref<platform::SceneObject> List;
-  float rowHeight = 60;
   std::vector<platform::Ref<platform::SceneObject>> Rows;
   std::vector<platform::Ref<platform::Label>> RowNames;
   std::vector<platform::Ref<platform::Image>> RowMarks;

@@ -70,6 +70,13 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
   gm.RankIcon = &Picture(trophies, "RankIcon", {-260, 0}, {110, 110}, {});
   gm.TrphIconSLider = &Bar(trophies, "TrphIconSLider", {60, 0}, {480, 46}, palette::kCoins);
   gm.TrphIconSLiderText = &Outlined(Text(gm.TrphIconSLider->Owner(), "TrphIconSLiderText", {0, 0}, {470, 46}, "", 32));
+  // Larger text takes the room around the badge and the bar.
+  auto& large = block.AddComponent<platform::LargeTextPlaces>();
+  large.Add(power.Owner(), {-360, 390}, {200, 100});
+  large.Add(gm.PWLVL->Owner(), {46, 0}, {92, 96});
+  large.Add(gm.TrphIconSLider->Owner(), {60, 0}, {480, 66});
+  large.Add(gm.TrphIconSLider->fill->Owner(), {0, 0}, {480, 66});
+  large.Add(gm.TrphIconSLiderText->Owner(), {0, 0}, {470, 66});
 
   platform::Ref<platform::Image>* slots[] = {&gm.a, &gm.b, &gm.c, &gm.d};
   const char* names[] = {"a", "b", "c", "d"};
@@ -158,6 +165,9 @@ platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, Op
 
   platform::Image& notice = Panel(page, "Disconnection", {110, 575}, {680, 70}, palette::kWarn, 35);
   language.CONNEXION = &Text(notice.Owner(), "CONNEXION", {0, 0}, {640, 60}, "No connection", 38);
+  auto& large = notice.Owner().AddComponent<platform::LargeTextPlaces>();
+  large.Add(notice.Owner(), {110, 575}, {680, 88});
+  large.Add(language.CONNEXION->Owner(), {0, 0}, {640, 84});
   notice.Owner().SetActive(false);
   gm.Disconnection = &notice.Owner();
   return miniGames;

@@ -2,6 +2,9 @@
 // of that box for the player's collection now, and each scrapper it can bring in a list.
 #include "boxes/BoxOddsView.h"
 #include "boxes/OpenScript.h"
+#include "platform/ui/FlowLayout.h"
+#include "platform/ui/GrowsWithText.h"
+#include "platform/ui/LargeTextPlaces.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -15,6 +18,7 @@ using namespace build;
 using platform::HorizontalAlign;
 
 constexpr float kRowWidth = 880;
+constexpr float kScrapperRow = 60;
 
 // A figure stands in a box no wider than the longest figure needs, at the row's end: set flush
 // right, it keeps to the outer edge when the row is mirrored too.
@@ -88,11 +92,16 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
                   palette::kTextDim);
   Panel(card, "OddsListBack", {0, -565}, {kRowWidth + 40, 500}, {0, 0, 0, 0.25f}, 24);
   platform::SceneObject& list = ScrollingList(card, "OddsList", {0, -565}, {kRowWidth, 480},
-                                              view.rowHeight * static_cast<float>(content.Scrappers.size()));
+                                              kScrapperRow * static_cast<float>(content.Scrappers.size()));
+  // As long as the rows shown, from its top down, so that it scrolls no further than the last.
+  platform::FlowLayout& rows = list.AddComponent<platform::FlowLayout>();
+  rows.gap = 0;
+  rows.margin = 0;
   view.List = &list;
   for (std::size_t i = 0; i < content.Scrappers.size(); ++i) {
     const std::string name = "OddsScrapper" + std::to_string(i);
-    platform::SceneObject& row = Row(list, name, {0, 0}, {kRowWidth, view.rowHeight});
+    platform::SceneObject& row = Row(list, name, {0, 0}, {kRowWidth, kScrapperRow});
+    row.AddComponent<platform::GrowsWithText>().widens = false;
     view.Rows.push_back(&row);
     view.RowMarks.push_back(&Picture(row, name + "Mark", {-415, 0}, {44, 44}, {}));
     view.RowNames.push_back(
@@ -113,6 +122,9 @@ void BuildOddsPanel(platform::SceneObject& canvas, platform::SceneObject& home, 
     platform::Button& info =
         Button(*box, "Odds" + std::to_string(kind), {-78, 118}, {60, 60}, palette::kButton, "i", 40);
     info.onPress.Add(view, [kind](BoxOddsView& v) { v.Show(static_cast<std::int32_t>(kind)); });
+    auto& large = info.Owner().AddComponent<platform::LargeTextPlaces>();
+    large.Add(info.Owner(), {-70, 110}, {80, 80});
+    large.Add(CaptionOf(info).Owner(), {0, 0}, {72, 78});
   }
 }
 

@@ -18,6 +18,7 @@
 #include "minigame/CatchScrapper.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GrowsWithText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -111,6 +112,7 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
       const std::string where = screen + ": " + label->Owner().Name() + " \"" + label->Text() + "\"";
       EXPECT_TRUE(label->Fits()) << where;
       Measure(screen, *label);
+      ExpectGrownWithItsCard(where, *label);
       frontend::FontSet& fonts = front.Fonts();
       const frontend::FaceId face = fonts.Primary(label->GetFont(), label->bold);
       for (const char32_t cp : platform::utf8::Decode(platform::VisibleText(label->Text()))) {
@@ -131,6 +133,19 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
     if (growth > kept) kept = growth;
     sizes_ << screen << "\t" << label.Owner().Name() << "\t" << usual.size << "\t" << label.DrawnSize() << "\t"
            << OneLine(label.Text()) << "\n";
+  }
+  // A card that grows with the text gives its labels the room they had at 100%, so each is drawn
+  // as much larger as the text size asks (within one of the 5% steps a text shrinks by to fit).
+  void ExpectGrownWithItsCard(const std::string& where, const platform::Label& label) {
+    const float factor = static_cast<float>(GetParam().textPercent) / 100;
+    bool grows = false;
+    for (const platform::SceneObject* up = &label.Owner(); up && !grows; up = up->Parent())
+      if (const auto* card = up->GetComponent<platform::GrowsWithText>()) grows = card->widens;
+    if (!grows || factor == 1) return;
+    const platform::Vec2 box = label.Owner().Size();
+    const platform::TextLines usual = services.textLayout->Lay(
+        {label.Text(), label.GetFont(), label.FontSize(), {box.x / factor, box.y / factor}, label.wrap, label.MinFontSize()});
+    EXPECT_GE(label.DrawnSize(), usual.size * factor * 0.95f) << where << " is drawn at " << label.DrawnSize();
   }
   void TearDown() override {
     if (GetParam().textPercent == 100) return;
