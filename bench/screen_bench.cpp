@@ -25,6 +25,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/TestServices.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "scene/MainScene.h"
 #include "state/GameManager.h"
 
@@ -41,7 +42,8 @@ void CollectHidden(const std::vector<std::unique_ptr<platform::SceneObject>>& ob
 
 // One step on the way to a screen.
 struct Step {
-  enum Kind { Tap, Toggle, Close, Page } kind;
+  // A choice is a tap that lays the page out anew; nothing appears with it.
+  enum Kind { Tap, Toggle, Close, Page, Choice } kind;
   const char* name;
 };
 
@@ -58,13 +60,22 @@ std::vector<Step> Then(std::vector<Step> before, const std::vector<Step>& more) 
 }
 
 const std::vector<Step> kBox = Then(kHome, {{Step::Tap, "Box0"}});
+const std::vector<Step> kRoster = Then(kHome, {{Step::Page, "Nav3"}});
+// The missing scrappers by name: the roster's whole grid laid out anew.
+const std::vector<Step> kRosterSorted =
+    Then(kRoster, {{Step::Choice, "RosterSort"}, {Step::Choice, "RosterSort"}, {Step::Choice, "RosterSort"},
+                   {Step::Choice, "RosterFilter"}, {Step::Choice, "RosterFilter"}});
+const std::vector<Step> kDetail = Then(kRoster, {{Step::Tap, "Entry0"}});
 
 const Screen kScreens[] = {
     {"nickname", {{Step::Toggle, "TermsToggle"}}},
     {"home", kHome},
     {"shop", Then(kHome, {{Step::Page, "Nav0"}})},
     {"quests", Then(kHome, {{Step::Page, "Nav2"}})},
-    {"roster", Then(kHome, {{Step::Page, "Nav3"}})},
+    {"roster", kRoster},
+    {"roster-sorted", kRosterSorted},
+    {"detail", kDetail},
+    {"detail-voice", Then(kDetail, {{Step::Tap, "ScrapperVoice"}})},
     {"minigames", Then(kHome, {{Step::Tap, "MiniGamesButton"}})},
     {"settings", Then(kHome, {{Step::Tap, "SettingsButton"}})},
     {"reset", Then(kHome, {{Step::Tap, "SettingsButton"}, {Step::Tap, "RESET0"}})},
@@ -120,6 +131,7 @@ struct Game {
     for (const Step& step : steps) {
       switch (step.kind) {
         case Step::Tap:
+        case Step::Choice:
           if (!driver.Press(step.name)) return false;
           break;
         case Step::Toggle: driver.Press(step.name); break;  // a toggle takes the tap, not a button
@@ -229,6 +241,27 @@ void DrawPanelAgainAfterAWhile(benchmark::State& state, const Screen& screen) {
   }
 }
 
+// The detail screen while its scrapper hops again and again, tapped each time it lands.
+void DrawWhileHopping(benchmark::State& state) {
+  Game game(1080, 1920);
+  if (!game.Reach(kDetail)) return state.SkipWithError("cannot reach the detail screen");
+  ShowSeasonalLayers(game, Layers::Skull);
+  game.driver.RunFrames(1);
+  game.front.Draw(game.scene);
+  auto* voice = game.scene.Find("ScrapperVoice", true)->GetComponent<platform::Button>();
+  platform::HeadlessRunner frames(game.scene, game.test.clock);
+  constexpr int kHopFrames = 27;  // the hop's 0.45 s at 60 frames a second
+  FrameTimes times(state);
+  int frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (frame++ % kHopFrames == 0) voice->Press();
+    frames.RunFrames(1);
+    state.ResumeTiming();
+    times.Time([&] { game.front.Draw(game.scene); });
+  }
+}
+
 // Frames drawn for each screen: 4 s of play, which the layers stay in view for.
 constexpr int kDraws = 240;
 
@@ -291,6 +324,9 @@ const int kRegistered = [] {
         ->Iterations(kDraws)
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("BM_Draw1080x1920/detail-voice/hopping", DrawWhileHopping)
+      ->Iterations(kDraws)
+      ->Unit(benchmark::kMillisecond);
   for (const Screen& screen : kScreens) {
     if (screen.steps.back().kind != Step::Tap) continue;  // a page glides in; nothing appears at once
     for (const auto& [change, suffix] : {std::pair{Change::Appearing, "/appearing"}, std::pair{Change::Closing, "/closing"}})

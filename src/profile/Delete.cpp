@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/store/KeyValueStore.h"
 #include "profile/SettingsController.h"
+#include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
 #include "state/GameManager.h"
 
@@ -35,6 +36,8 @@ void Delete::DeleteAllData() {
   for (auto& panel : Panels) panel->SetActive(false);
   GM->MainPanelElements_ON();
   Roster->Build();
+  Shelf->ReadStored();
+  Shelf->Arrange();
   GM->BeginAsFirstStart();
 }
 

@@ -14,6 +14,7 @@ namespace scrappers {
 
 class BoxHistoryKeeper;
 class GameManager;
+class RosterShelf;
 class ScrapperScript;
 class SettingsController;
 
@@ -25,6 +26,7 @@ class Delete final : public platform::ComponentOf<Delete> {
   platform::Ref<GameManager> GM;
   platform::Ref<SettingsController> Settings;
   platform::Ref<ScrapperScript> Roster;
+  platform::Ref<RosterShelf> Shelf;
   platform::Ref<BoxHistoryKeeper> History;
   // Closed once the data is gone: the confirmation and the settings panel under it.
   std::vector<platform::Ref<platform::SceneObject>> Panels;

@@ -16,6 +16,7 @@
 #include "profile/ControlsController.h"
 #include "platform/system/DocumentsFolder.h"
 #include "profile/SettingsController.h"
+#include "roster/RosterShelf.h"
 #include "state/GameManager.h"
 
 namespace scrappers::progress_file {
@@ -26,6 +27,8 @@ const std::vector<StoredSetting> kStoredSettings = {
     {kReducedMotionKey, SettingKind::Switch},
     {kTextSizeKey, SettingKind::TextSize},
     {kControlsKey, SettingKind::Keys},
+    {kRosterSortKey, SettingKind::Choice, kRosterSorts},
+    {kRosterFilterKey, SettingKind::Choice, kRosterFilters},
 };
 
 namespace {
@@ -50,6 +53,12 @@ void CheckSetting(const StoredSetting& setting, const Json& value) {
     const auto& steps = platform::TextSizeSetting::kPercents;
     if (!value.is_number_integer() || std::find(steps.begin(), steps.end(), value.get<std::int64_t>()) == steps.end())
       throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not 100, 125 or 150");
+    return;
+  }
+  if (setting.kind == SettingKind::Choice) {
+    if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() >= setting.choices)
+      throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not a number from 0 to " +
+                  std::to_string(setting.choices - 1));
     return;
   }
   if (setting.kind == SettingKind::Keys) {
@@ -85,6 +94,10 @@ std::string Write(platform::KeyValueStore& store, std::string_view record) {
       // Keys the store holds in a form the game would not read hold nothing worth carrying.
       const std::string keys = store.GetString(setting.key);
       if (KeysFromText(keys)) settings[setting.key] = platform::json::ParseDocument(keys);
+    } else if (setting.kind == SettingKind::Choice) {
+      // A choice this game does not know is read as the first one; the file leaves it out.
+      const std::int32_t choice = store.GetInt(setting.key);
+      if (choice >= 0 && choice < setting.choices) settings[setting.key] = choice;
     } else {
       settings[setting.key] = store.GetInt(setting.key);
     }

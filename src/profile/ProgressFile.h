@@ -33,12 +33,14 @@ inline constexpr const char* kHistoryBeforeImportKey = "BoxHistory_BEFORE_IMPORT
 inline constexpr std::uintmax_t kLargestFile = 8u << 20;
 
 // The settings kept beside the save record, which the file carries: a language code, a switch
-// stored as 0 or 1, the text size's percentage, or the player's keys (the file holds them as
-// the array the store keeps). A new setting of one of these kinds belongs in this list.
-enum class SettingKind { Language, Switch, TextSize, Keys };
+// stored as 0 or 1, the text size's percentage, the player's keys (the file holds them as the
+// array the store keeps), or one of a few choices stored as its number from 0. A new setting of
+// one of these kinds belongs in this list.
+enum class SettingKind { Language, Switch, TextSize, Keys, Choice };
 struct StoredSetting {
   const char* key;
   SettingKind kind;
+  std::int32_t choices = 0;  // how many a choice has
 };
 extern const std::vector<StoredSetting> kStoredSettings;
 

@@ -12,6 +12,7 @@
 #include "profile/ControlsController.h"
 #include "profile/ProgressFile.h"
 #include "profile/SettingsController.h"
+#include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
 #include "state/GameManager.h"
 
@@ -71,6 +72,8 @@ void ProgressFileActions::Import() {
   // The game goes on with what was imported, as a start with it would.
   GM->TakeStoredProgress();
   Roster->Build();
+  Shelf->ReadStored();
+  Shelf->Arrange();
   History->Reload();
   Settings->ReadStoredMotion();
   Settings->ReadStoredTextSize();

@@ -17,6 +17,7 @@ class BoxHistoryKeeper;
 class ControlsController;
 class GameManager;
 class LanguageController;
+class RosterShelf;
 class ScrapperScript;
 class SettingsController;
 
@@ -28,6 +29,7 @@ class ProgressFileActions final : public platform::ComponentOf<ProgressFileActio
  public:
   platform::Ref<GameManager> GM;
   platform::Ref<ScrapperScript> Roster;
+  platform::Ref<RosterShelf> Shelf;
   platform::Ref<LanguageController> Language;
   platform::Ref<SettingsController> Settings;
   platform::Ref<ControlsController> Controls;

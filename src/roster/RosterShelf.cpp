@@ -67,7 +67,9 @@ const std::string& EmptyReason(const Language& lang, RosterFilter filter) {
 
 }  // namespace
 
-void RosterShelf::OnCreate() {
+void RosterShelf::ReadStored() {
+  sort_ = RosterSort::Rarity;
+  filter_ = RosterFilter::All;
   try {
     platform::KeyValueStore& store = *Engine().store;
     sort_ = static_cast<RosterSort>(Choice(store, kRosterSortKey, kRosterSorts));

@@ -56,7 +56,9 @@ class RosterShelf final : public platform::ComponentOf<RosterShelf> {
   // is not listed.
   std::optional<std::int32_t> Beside(std::int32_t position, int step) const;
 
-  void OnCreate() override;
+  // Takes the stored choice: before the first arrangement, and after an import or a wipe.
+  void ReadStored();
+  void OnCreate() override { ReadStored(); }
   void OnStart() override { Arrange(); }
 
  private:

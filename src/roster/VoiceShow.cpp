@@ -35,15 +35,14 @@ void VoiceShow::Stop() {
   Hop(hopSeconds);
 }
 
-// Up and back down once, a little larger at the top; at rest before and after.
+// Up and back down once; at rest before and after. It only moves: a picture drawn at a new size
+// would be painted anew in every frame of the hop.
 void VoiceShow::Hop(float seconds) {
   const float t = seconds / hopSeconds;
   const bool still = GetScene().Motion().Reduced() || t >= 1;
   const float lift = still ? 0 : std::sin(t * std::numbers::pi_v<float>);
   const platform::Vec3 at{rest_.x, rest_.y + hopHeight * lift, rest_.z};
-  const float size = 1 + hopGrowth * lift;
   if (body->LocalPosition() != at) body->SetLocalPosition(at);
-  if (body->LocalScale() != platform::Vec3{size, size, 1}) body->SetLocalScale({size, size, 1});
 }
 
 }  // namespace scrappers

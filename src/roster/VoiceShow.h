@@ -25,7 +25,6 @@ class VoiceShow final : public platform::ComponentOf<VoiceShow> {
   platform::Ref<platform::SceneObject> mark;
   float hopSeconds = 0.45f;
   float hopHeight = 40;
-  float hopGrowth = 0.08f;
   float markSeconds = 1.5f;
 
   void Play();

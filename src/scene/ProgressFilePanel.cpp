@@ -4,6 +4,7 @@
 #include "localisation/LanguageController.h"
 #include "profile/ProgressFileActions.h"
 #include "profile/SettingsController.h"
+#include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -18,6 +19,7 @@ void BuildProgressFileRow(platform::SceneObject& canvas, platform::SceneObject& 
   auto& actions = settings.Owner().AddComponent<ProgressFileActions>();
   actions.GM = &gm;
   actions.Roster = canvas.FindDescendant("ScrappersPage")->GetComponent<ScrapperScript>();
+  actions.Shelf = canvas.FindDescendant("ScrappersPage")->GetComponent<RosterShelf>();
   actions.Language = &language;
   actions.Settings = &settings;
   actions.History = gm.OS->History;

@@ -9,6 +9,7 @@
 #include "profile/ProgressFileActions.h"
 #include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
+#include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -56,6 +57,7 @@ void BuildDeleteAllData(platform::SceneObject& canvas, platform::SceneObject& ca
   wipe.GM = &gm;
   wipe.Settings = &settings;
   wipe.Roster = canvas.FindDescendant("ScrappersPage")->GetComponent<ScrapperScript>();
+  wipe.Shelf = canvas.FindDescendant("ScrappersPage")->GetComponent<RosterShelf>();
   wipe.History = gm.OS->History;
   wipe.Panels = {&confirm, &settingsPanel};
   wipe.Start = content.Start;

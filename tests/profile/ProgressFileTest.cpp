@@ -18,6 +18,7 @@
 #include "profile/ProgressFile.h"
 #include "profile/ProgressFileActions.h"
 #include "profile/SettingsController.h"
+#include "roster/RosterShelf.h"
 #include "support/GameFixture.h"
 #include "support/OpenBoxes.h"
 #include "support/TempFolder.h"
@@ -58,6 +59,8 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
     ReadyToUseTheFile(exporter, file);
     SetSkipReveals(store, true);
     store.SetInt(kTextSizeKey, 150);
+    store.SetInt(kRosterSortKey, static_cast<std::int32_t>(RosterSort::Name));
+    store.SetInt(kRosterFilterKey, static_cast<std::int32_t>(RosterFilter::Missing));
     store.SetString(kControlsKey, KeysToText(keys));
     PressAfterTheGuard(exporter, "Box0");
     PressAfterTheGuard(exporter, "BoxTap");  // opened whole: the history holds it
@@ -106,6 +109,9 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
   EXPECT_EQ(history::ReadBoxHistory(store.GetString(progress_file::kHistoryBeforeImportKey)).entries, replaced);
   EXPECT_TRUE(SkipReveals(store));
   EXPECT_EQ(importer.scene().TextSize().Percent(), 150);
+  const RosterShelf& shelf = *importer.scene().FindAll<RosterShelf>().front();
+  EXPECT_EQ(shelf.Sort(), RosterSort::Name);
+  EXPECT_EQ(shelf.Filter(), RosterFilter::Missing);
   EXPECT_EQ(importer.scene().Keys().All(), keys);
   EXPECT_EQ(platform::json::Parse<PlayerData>(store.GetString(progress_file::kRecordBeforeImportKey)).Coins, 1234);
   importer.runner().Pause();
@@ -195,6 +201,20 @@ platform::KeyBindings::Table TwiceEscape() {
   return keys;
 }
 
+// A roster choice the game does not know (a later game's, a hand edit) stays out of the file, so
+// that the file still reads.
+TEST(ProgressFileTest, AnUnknownStoredRosterChoiceIsLeftOutOfTheFile) {
+  Game game;
+  game.Start();
+  game.services.store.SetInt(kRosterSortKey, 9);
+  game.services.store.SetInt(kRosterFilterKey, 2);
+  const std::string text = progress_file::Write(game.services.store, game.gm().LiveRecordText());
+  const Json settings = Json::parse(text)["settings"];
+  EXPECT_FALSE(settings.contains(kRosterSortKey));
+  EXPECT_EQ(settings[kRosterFilterKey], 2);
+  EXPECT_NO_THROW(progress_file::Read(text, game.gm()));
+}
+
 TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
   const BadFile cases[] = {
       {"not JSON", Text(R"({"format":)"), "the file is not JSON"},
@@ -222,6 +242,7 @@ TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
        "not a language of the game"},
       {"a switch of 2", Edited([](Json& f) { f["settings"]["SkipReveals"] = 2; }), "not 0 or 1"},
       {"a text size of 130", Edited([](Json& f) { f["settings"]["TextSize"] = 130; }), "not 100, 125 or 150"},
+      {"a sort the game lacks", Edited([](Json& f) { f["settings"]["RosterSort"] = 4; }), "not a number from 0 to 3"},
       {"a key given twice", Edited([](Json& f) { f["settings"]["Controls"] = Json::parse(KeysToText(TwiceEscape())); }),
        "\"Controls\" is [\"Escape\",\"Escape\",\"Space\""},
       {"keys as one text", Edited([](Json& f) { f["settings"]["Controls"] = KeysToText(platform::KeyBindings::Defaults()); }),

@@ -117,10 +117,8 @@ TEST_F(DetailFlipTest, ATapOnTheScrapperHopsItOnceAndShowsTheSpeechMarkForAMomen
   game.runner().RunFrames(12);  // 0.2 s: near the top of the hop
   EXPECT_TRUE(mark.ActiveSelf());
   EXPECT_GT(body.LocalPosition().y, rest.y + 20);
-  EXPECT_GT(body.LocalScale().x, 1.0f);
   game.runner().RunFrames(30);  // 0.7 s: landed, still saying it
   EXPECT_EQ(body.LocalPosition(), rest);
-  EXPECT_EQ(body.LocalScale(), (platform::Vec3{1, 1, 1}));
   EXPECT_TRUE(mark.ActiveSelf());
   game.runner().RunFrames(60);  // 1.7 s: over
   EXPECT_FALSE(mark.ActiveSelf());
@@ -132,7 +130,6 @@ TEST_F(DetailFlipTest, ATapOnTheScrapperHopsItOnceAndShowsTheSpeechMarkForAMomen
   for (int frame = 0; frame < 30; ++frame) {
     game.runner().RunFrames(1);
     EXPECT_EQ(body.LocalPosition(), rest);
-    EXPECT_EQ(body.LocalScale(), (platform::Vec3{1, 1, 1}));
   }
   EXPECT_TRUE(mark.ActiveSelf());
   // Turning to another scrapper ends what the last one said.
