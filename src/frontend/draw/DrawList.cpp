@@ -44,6 +44,13 @@ SDL_Rect BoundsOf(const DrawCommand& c) {
     const auto sine = static_cast<float>(std::fabs(std::sin(radians)));
     halfWidth = (d.w * cosine + d.h * sine) / 2;
     halfHeight = (d.w * sine + d.h * cosine) / 2;
+    // Nor does it reach past the circle its visible pixels lie in, stretched as it is drawn.
+    const Texture* t = c.texture;
+    if (t != nullptr && t->reach > 0 && !c.hasSource && t->width > 0 && t->height > 0) {
+      const float radius = t->reach * std::max(d.w / static_cast<float>(t->width), d.h / static_cast<float>(t->height));
+      halfWidth = std::min(halfWidth, radius);
+      halfHeight = std::min(halfHeight, radius);
+    }
   }
   const float middleX = d.x + d.w / 2;
   const float middleY = d.y + d.h / 2;

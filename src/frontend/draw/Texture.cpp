@@ -1,6 +1,8 @@
 #include "frontend/draw/Texture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "art/pictures/StraightAlpha.h"
 
@@ -104,8 +106,19 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep) {
   t.serial = ++uploaded;
   t.width = surface.w;
   t.height = surface.h;
+  const auto shows = [](Uint32 pixel) { return (pixel >> 24) != 0; };
+  double reach = 0;  // squared
   for (int y = 0, runFrom = 0; y < surface.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    const Uint32* first = std::find_if(row, row + surface.w, shows);
+    if (first != row + surface.w) {
+      // The corners of the row's outermost visible pixels, from the middle.
+      const auto last = std::find_if(std::make_reverse_iterator(row + surface.w), std::make_reverse_iterator(first), shows);
+      const double dx = std::max(std::fabs(static_cast<double>(first - row) - surface.w / 2.0),
+                                 std::fabs(static_cast<double>(last.base() - row) - surface.w / 2.0));
+      const double dy = std::max(std::fabs(y - surface.h / 2.0), std::fabs(y + 1 - surface.h / 2.0));
+      reach = std::max(reach, dx * dx + dy * dy);
+    }
     const bool covers = std::all_of(row, row + surface.w, [](Uint32 pixel) { return (pixel >> 24) == 0xFF; });
     if (!covers) {
       runFrom = y + 1;
@@ -115,6 +128,7 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep) {
     }
   }
   t.opaque = t.opaqueFrom == 0 && t.opaqueTo == surface.h;
+  t.reach = static_cast<float>(std::sqrt(reach));
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     if (!t.opaque) t.islands = IslandsOf(surface);

@@ -23,6 +23,9 @@ struct Texture {
   // middle of a card with rounded corners.
   int opaqueFrom = 0;
   int opaqueTo = 0;
+  // How far its visible pixels reach from its middle, in its pixels: rotated, it touches no more
+  // than the circle of that radius, which for a burst of rays is far less than its rotated square.
+  float reach = 0;
   std::uint64_t serial = 0;  // a number of its own, never given to another texture
   // For the software renderer only: of a large picture that is mostly transparent, the parts that
   // show, apart from each other, which cost far less to rotate than the whole; and its pixels.
