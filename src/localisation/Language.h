@@ -142,6 +142,11 @@ namespace scrappers {
   X(CATCH_BEST)                         \
   X(CATCH_NEW_BEST)
 
+// Our own lists, after our own texts: the name of each scrapper's look at each power level,
+// twelve a scrapper in the order of their ids (the look at level L of scrapper i at
+// i * 12 + L - 1). An absent one is shown as the content's English name.
+#define SCRAPPERS_LANGUAGE_OWN_ARRAYS(X) X(ScrappersSkinNames, 68 * 12)
+
 // The translation table of one language. A fresh record is the initial table: every array at
 // its count, every text absent (empty).
 struct Language {
@@ -150,6 +155,7 @@ struct Language {
   SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_LANGUAGE_ARRAY_FIELD)
   SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_LANGUAGE_TEXT_FIELD)
   SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_LANGUAGE_TEXT_FIELD)
+  SCRAPPERS_LANGUAGE_OWN_ARRAYS(SCRAPPERS_LANGUAGE_ARRAY_FIELD)
 #undef SCRAPPERS_LANGUAGE_ARRAY_FIELD
 #undef SCRAPPERS_LANGUAGE_TEXT_FIELD
 };

@@ -126,6 +126,9 @@ platform::Routine LanguageController::Translate() {
     if (bytes.size() < 3) throw std::runtime_error("the file is shorter than its byte-order mark");
     ParsedLanguage parsed = ParseLanguage(std::string_view(bytes).substr(3));
     for (const std::string& refusal : parsed.refused) engine.log->Error(path + ": " + refusal);
+    const std::vector<std::string>& skins = parsed.table.ScrappersSkinNames;
+    if (const auto absent = std::count(skins.begin(), skins.end(), std::string()); absent > 0)
+      engine.log->Info(path + ": " + std::to_string(absent) + " skin names are absent; the English ones stand in");
     ReplaceLang(std::move(parsed.table));
   } catch (const std::exception& e) {
     engine.log->Error(path + " could not be read: " + e.what());

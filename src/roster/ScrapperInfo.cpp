@@ -96,7 +96,7 @@ void ScrapperInfo::ShowLevel(const ScrapperSO& d, std::int32_t level) {
 
   LevelSlider->SetMax(needed);
   ScrapperImage->picture = d.IDFullySprite.at(at);
-  ScrapperName->SetText(d.SkinName.at(at));
+  ScrapperName->SetText(SkinName(d, at));
   const bool upgradable = level <= kLastUpgradableLevel;
   Omber->SetActive(upgradable);
   Platform->SetActive(!upgradable);
@@ -153,6 +153,13 @@ void ScrapperInfo::ShowSlots(const ScrapperSO& d, std::int32_t level) {
     (*slots[slot])->picture = unlocked ? d.GadgetAbl.at(slot) : d.GadgetUNAbl.at(slot);
     Locked.at(slot)->SetActive(!unlocked);
   }
+}
+
+// The look's name in the player's language, or the content's English one while the language
+// lacks it.
+std::string ScrapperInfo::SkinName(const ScrapperSO& d, std::size_t at) const {
+  const std::string& translated = Entry(Lang().ScrappersSkinNames, Index(d.Id) * kPowerLevels + at);
+  return ShapeForDisplay(*Engine().store, translated.empty() ? d.SkinName.at(at) : translated);
 }
 
 // Which ability the next upgrade opens, or that all of them are open.

@@ -89,6 +89,7 @@ class ScrapperInfo final : public platform::ComponentOf<ScrapperInfo> {
   void ShowTrophies(std::size_t id);
   void ShowSlots(const ScrapperSO& d, std::int32_t level);
   std::string PowerLine(std::int32_t level) const;
+  std::string SkinName(const ScrapperSO& d, std::size_t at) const;
   std::string StarPowerLine(std::size_t id, std::int32_t level) const;
 };
 

@@ -56,7 +56,7 @@ void ScrapperInfo::GetNewSkin() {
   StartRoutine("Pause", Pause());
   FullScrapperSkinBl->picture = d.IDFullySprite.at(at);
   FullScrapperSkinCl->picture = d.IDFullySprite.at(at);
-  GetedScrapperName->SetText(d.SkinName.at(at));
+  GetedScrapperName->SetText(SkinName(d, at));
   ShowParagraph(store, *GetedScrapperDescription, Entry(lang.ScrappersStarPowerDesc, id));
   RaritySkinText->SetText(ShapeForDisplay(store, std::to_string(gm.qCurrentValue.at(rarity)) + " / " +
                                                      std::to_string(maxScrapValue.at(rarity)) + "  " +

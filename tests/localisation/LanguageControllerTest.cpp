@@ -127,6 +127,21 @@ TEST_F(LanguageControllerTest, ALoadWritesTheLabelsAndTheFontOfEveryLabel) {
   EXPECT_FALSE(game.Object("SettingsPanel").ActiveSelf());
 }
 
+TEST_F(LanguageControllerTest, AFileLackingSkinNamesLoadsAndSaysHowManyTheEnglishStandInFor) {
+  Language table = LanguageFolder::Table("fr");
+  table.ScrappersSkinNames = {"Tinbuckle de la Casse"};
+  files.Write("FR", table);
+  store().SetString("Language", "FR");
+  game.Start();
+  Load();
+  EXPECT_EQ(Lang().LANGUE, "fr");
+  EXPECT_EQ(Lang().ScrappersSkinNames.size(), 816u);
+  EXPECT_EQ(Lang().ScrappersSkinNames[0], "Tinbuckle de la Casse");
+  const std::string path = (files.folder.Path() / "Languages/FR.json").string();
+  EXPECT_TRUE(game.services.log.Has(path + ": 815 skin names are absent; the English ones stand in"));
+  EXPECT_TRUE(game.services.log.Errors().empty());
+}
+
 TEST_F(LanguageControllerTest, AMissingOrMarklessFileLeavesEverythingAsItWas) {
   files.Write("FR", LanguageFolder::Table("fr"));
   files.Write("ES", LanguageFolder::Table("es"), false);

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "localisation/Lang.h"
@@ -10,6 +11,7 @@
 #include "platform/json/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Utf8.h"
+#include "state/ContentLoader.h"
 #include "support/GameFixture.h"
 
 namespace scrappers {
@@ -39,16 +41,20 @@ std::vector<Key> Keys() {
   SCRAPPERS_LANGUAGE_ARRAYS(SCRAPPERS_ARRAY_KEY)
   SCRAPPERS_LANGUAGE_TEXTS(SCRAPPERS_TEXT_KEY)
   SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_TEXT_KEY)
+  SCRAPPERS_LANGUAGE_OWN_ARRAYS(SCRAPPERS_ARRAY_KEY)
 #undef SCRAPPERS_ARRAY_KEY
 #undef SCRAPPERS_TEXT_KEY
   return keys;
 }
 
-std::size_t OwnTextCount() {
+std::size_t OwnKeyCount() {
   std::size_t count = 0;
 #define SCRAPPERS_COUNT_KEY(name) ++count;
+#define SCRAPPERS_COUNT_ARRAY_KEY(name, entries) ++count;
   SCRAPPERS_LANGUAGE_OWN_TEXTS(SCRAPPERS_COUNT_KEY)
+  SCRAPPERS_LANGUAGE_OWN_ARRAYS(SCRAPPERS_COUNT_ARRAY_KEY)
 #undef SCRAPPERS_COUNT_KEY
+#undef SCRAPPERS_COUNT_ARRAY_KEY
   return count;
 }
 
@@ -76,7 +82,7 @@ Json Parsed(const std::string& code) {
 
 TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntry) {
   const std::vector<Key> keys = Keys();
-  ASSERT_EQ(keys.size(), 92u + OwnTextCount()) << "the table's ninety-two keys, then our own";
+  ASSERT_EQ(keys.size(), 92u + OwnKeyCount()) << "the table's ninety-two keys, then our own";
   for (const char* code : kCodes) {
     SCOPED_TRACE(code);
     const std::string bytes = ReadFile(code);
@@ -107,6 +113,28 @@ TEST(LanguageFilesTest, EachFileHasTheMarkAndEveryKeyInOrderWithTextsInEveryEntr
     const ParsedLanguage parsed = ParseLanguage(std::string_view(bytes).substr(3));
     EXPECT_EQ(parsed.table.ScrappersNames.size(), 68u);
     EXPECT_TRUE(parsed.refused.empty());
+  }
+}
+
+// Twelve looks a scrapper, each named with the scrapper's own name in that language, none twice;
+// the English ones are the content's.
+TEST(LanguageFilesTest, EverySkinNameBelongsToItsScrapperInEveryLanguage) {
+  const Content content = LoadContent(std::filesystem::path(SCRAPPERS_DATA_DIR) / "content");
+  for (const char* code : kCodes) {
+    SCOPED_TRACE(code);
+    const std::string bytes = ReadFile(code);
+    const Language table = ParseLanguage(std::string_view(bytes).substr(3)).table;
+    ASSERT_EQ(table.ScrappersSkinNames.size(), content.Scrappers.size() * kPowerLevels);
+    for (const ScrapperSO& s : content.Scrappers) {
+      const std::string& name = table.ScrappersNames.at(static_cast<std::size_t>(s.Id));
+      const auto first = table.ScrappersSkinNames.begin() + static_cast<std::ptrdiff_t>(s.Id) * kPowerLevels;
+      const std::vector<std::string> looks(first, first + kPowerLevels);
+      for (const std::string& look : looks) EXPECT_NE(look.find(name), std::string::npos) << look << " for " << name;
+      EXPECT_EQ(std::set<std::string>(looks.begin(), looks.end()).size(), kPowerLevels) << name;
+      if (std::string(code) == "EN") {
+        EXPECT_EQ(looks, s.SkinName);
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boxes/OpenScript.h"
+#include "localisation/ShapeForDisplay.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -244,6 +245,36 @@ TEST_F(ScrapperInfoTest, TrophiesRaiseTheRankAStepAFrameAndAreNotCountedTwice) {
   EXPECT_EQ(gm().ScrapperLevelRank[0], 35);
   EXPECT_EQ(gm().ScrapperTrophys[0], 0);
   EXPECT_EQ(info().TrphLevelSlText->Text(), "top rank");
+}
+
+// The look's name in the player's language where the language has it, else the content's
+// English one; shaped in Arabic as every shown text is.
+TEST_F(ScrapperInfoTest, SkinNamesComeFromTheLanguageAndTheContentFillsTheGaps) {
+  const ScrapperSO& d = gm().BSO[0];
+  Language table = Lang();
+  table.ScrappersSkinNames[0] = "Tinbuckle de la Casse";
+  table.ScrappersSkinNames[1] = "Tinbuckle Rapiécé";
+  table.ScrappersSkinNames[12 + 11] = "Clonkers l'Indéboulonnable";
+  ReplaceLang(table);
+  Show(0, 1);
+  EXPECT_EQ(info().ScrapperName->Text(), "Tinbuckle de la Casse");
+  Show(0, 12);
+  EXPECT_EQ(info().ScrapperName->Text(), d.SkinName[11]);
+  Show(1, 12);
+  EXPECT_EQ(info().ScrapperName->Text(), "Clonkers l'Indéboulonnable");
+
+  gm().Coins = d.Prices[0];
+  gm().ScrapperPoints[0] = static_cast<std::int32_t>(d.MaxXp[0]);
+  Show(0, 1);
+  info().UpgradeScrapper();
+  EXPECT_EQ(info().GetedScrapperName->Text(), "Tinbuckle Rapiécé");
+
+  table.ScrappersSkinNames[2] = "تينباكل المبرشم";
+  ReplaceLang(table);
+  game.services.store.SetString("Language", "AR");
+  Show(0, 3);
+  EXPECT_EQ(info().ScrapperName->Text(), ShapeForDisplay(game.services.store, "تينباكل المبرشم"));
+  EXPECT_NE(info().ScrapperName->Text(), "تينباكل المبرشم");
 }
 
 TEST_F(ScrapperInfoTest, TheNewSkinPanelShowsTheSkinAndHoldsItsButtonHalfASecond) {
