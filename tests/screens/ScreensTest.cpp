@@ -110,16 +110,20 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
     for (const platform::Label* label : scene.FindAll<platform::Label>()) {
       if (!label->Owner().ActiveInHierarchy() || label->Text().empty()) continue;
       const std::string where = screen + ": " + label->Owner().Name() + " \"" + label->Text() + "\"";
-      EXPECT_TRUE(label->Fits()) << where;
+      ExpectWhole(where, *label);
       Measure(screen, *label);
       ExpectGrownWithItsCard(where, *label);
-      frontend::FontSet& fonts = front.Fonts();
-      const frontend::FaceId face = fonts.Primary(label->GetFont(), label->bold);
-      for (const char32_t cp : platform::utf8::Decode(platform::VisibleText(label->Text()))) {
-        if (cp <= 0x20 || cp == 0x200C || cp == 0x200D) continue;
-        EXPECT_TRUE(fonts.Covers(fonts.Covering(face, cp), cp)) << where << " lacks U+" << std::hex
-                                                               << static_cast<unsigned>(cp);
-      }
+    }
+  }
+  // The label's text fits its box and has glyphs in the fonts it is drawn with.
+  void ExpectWhole(const std::string& where, const platform::Label& label) {
+    EXPECT_TRUE(label.Fits()) << where;
+    frontend::FontSet& fonts = front.Fonts();
+    const frontend::FaceId face = fonts.Primary(label.GetFont(), label.bold);
+    for (const char32_t cp : platform::utf8::Decode(platform::VisibleText(label.Text()))) {
+      if (cp <= 0x20 || cp == 0x200C || cp == 0x200D) continue;
+      EXPECT_TRUE(fonts.Covers(fonts.Covering(face, cp), cp)) << where << " lacks U+" << std::hex
+                                                             << static_cast<unsigned>(cp);
     }
   }
   // How far a label grew from its size at 100% text: the largest growth seen for each label
@@ -468,6 +472,25 @@ TEST_P(ScreensTest, EveryScreenDrawsItsTextsWholeInTheirScripts) {
   Tap("Entry0");
   scene.FindAll<ScrapperInfo>().front()->ChangeCurrentBSO(60);
   Shoot("detail-chromatic");
+}
+
+// Every look's name of every scrapper, on the detail screen and on the panel an upgrade opens.
+TEST_P(ScreensTest, EverySkinNameFitsTheDetailScreenAndTheNewSkinPanel) {
+  driver.RunFrames(1);
+  test.http.ServeAllFiles();  // the language file
+  driver.RunFrames(1);
+  GameManager& gm = *main.gm;
+  ScrapperInfo& info = *scene.FindAll<ScrapperInfo>().front();
+  for (std::size_t id = 0; id < gm.BSO.size(); ++id) {
+    info.ChangeCurrentBSO(static_cast<std::int32_t>(id));
+    for (std::int32_t level = 1; level <= static_cast<std::int32_t>(kPowerLevels); ++level) {
+      gm.ScrapperLevel[id] = level;
+      info.OnFrame();
+      info.GetNewSkin();
+      ExpectWhole("detail: " + info.ScrapperName->Text(), *info.ScrapperName);
+      ExpectWhole("new-skin: " + info.GetedScrapperName->Text(), *info.GetedScrapperName);
+    }
+  }
 }
 
 std::vector<Looks> EveryLanguageAt(int textPercent) {
