@@ -4,6 +4,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FlowLayout.h"
 #include "progress/QuestController.h"
 #include "progress/QuestOrder.h"
 
@@ -32,11 +33,9 @@ void QuestBoard::Arrange() {
   ClaimAllButton->SetInteractable(AnyClaimable());
   QuestDisplayOrder(gm, quests_, order_);
   if (order_ == shown_) return;
-  for (std::size_t place = 0; place < order_.size(); ++place) {
-    platform::SceneObject& entry = Entries[order_[place]]->Owner();
-    const platform::Vec3 at = entry.LocalPosition();
-    entry.SetLocalPosition({at.x, Top - static_cast<float>(place) * Step, at.z});
-  }
+  Flow->order.clear();
+  for (const std::size_t i : order_) Flow->order.push_back(&Entries[i]->Owner());
+  Flow->Arrange();  // in place at once, not a frame later
   shown_ = order_;
 }
 

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Button;
+class FlowLayout;
 }  // namespace platform
 
 namespace scrappers {
@@ -21,9 +22,8 @@ class QuestBoard final : public platform::ComponentOf<QuestBoard> {
  public:
   std::vector<platform::Ref<QuestController>> Entries;
   platform::Ref<platform::Button> ClaimAllButton;
-  // Where the first entry's centre sits in the list, and how far each next one lies below it.
-  float Top = 0;
-  float Step = 0;
+  // The list's flow, which stacks the entries in the order given.
+  platform::Ref<platform::FlowLayout> Flow;
 
   // Whether some entry's reward waits to be claimed.
   bool AnyClaimable() const;

@@ -2,6 +2,8 @@
 // fifteen quests in a scrolling list, each with its condition, progress bar, three rewards and
 // claim button.
 #include "effects/TextTint.h"
+#include "platform/ui/FlowLayout.h"
+#include "platform/ui/GrowsWithText.h"
 #include "progress/QuestBoard.h"
 #include "progress/QuestController.h"
 #include "progress/QuestManager.h"
@@ -25,9 +27,10 @@ struct Reward {
   platform::Ref<platform::Label> QuestController::*label;
 };
 
-QuestController& BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& quest, platform::Vec2 at) {
+QuestController& BuildEntry(platform::SceneObject& list, GameManager& gm, const QuestSO& quest) {
   platform::SceneObject& entry =
-      MirrorsInRightToLeft(Panel(list, "Quest" + std::to_string(quest.id), at, kEntry, palette::kPanel).Owner());
+      MirrorsInRightToLeft(Panel(list, "Quest" + std::to_string(quest.id), {0, 0}, kEntry, palette::kPanel).Owner());
+  entry.AddComponent<platform::GrowsWithText>().widens = false;
   auto& controller = entry.AddComponent<QuestController>();
   controller.GM = &gm;
   controller.cQuest = quest;
@@ -85,17 +88,17 @@ void BuildQuestsPage(platform::SceneObject& list, platform::SceneObject& manager
   claimAll.SetInteractable(false);
 
   const platform::Vec2 view{kWidth, list.Size().y - 250};
-  const float height = static_cast<float>(content.Quests.size()) * (kEntry.y + kGap) + kGap;
-  platform::SceneObject& entries = ScrollingList(list, "QuestsView", {0, -125}, view, height);
+  // The entries grow taller with larger text, and the list with them.
+  platform::SceneObject& entries = ScrollingList(list, "QuestsView", {0, -125}, view, view.y);
+  auto& flow = entries.AddComponent<platform::FlowLayout>();
+  flow.gap = kGap;
+  flow.margin = kGap;
   auto& board = entries.AddComponent<QuestBoard>();
-  board.Top = height / 2 - kGap - kEntry.y / 2;
-  board.Step = kEntry.y + kGap;
+  board.Flow = &flow;
   board.ClaimAllButton = &claimAll;
   claimAll.onPress.Add(board, &QuestBoard::ClaimAll);
-  for (std::size_t i = 0; i < content.Quests.size(); ++i) {
-    const float y = board.Top - static_cast<float>(i) * board.Step;
-    board.Entries.push_back(&BuildEntry(entries, gm, content.Quests[i], {0, y}));
-  }
+  for (const QuestSO& quest : content.Quests) board.Entries.push_back(&BuildEntry(entries, gm, quest));
+  flow.Arrange();
 }
 
 }  // namespace scrappers::screens

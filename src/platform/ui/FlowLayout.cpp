@@ -11,7 +11,8 @@ namespace platform {
 
 void FlowLayout::Arrange() {
   SceneObject& owner = Owner();
-  std::vector<SceneObject*> shown;
+  std::vector<SceneObject*>& shown = shown_;
+  shown.clear();
   const auto take = [&shown](SceneObject& child) {
     if (!child.ActiveSelf()) return;
     if (auto* grows = child.GetComponent<GrowsWithText>()) grows->Apply();
@@ -25,12 +26,8 @@ void FlowLayout::Arrange() {
       if (child && child->Parent() == &owner) take(*child);
   }
   const float width = owner.Size().x;
-  // Each row's place, laid from the top at 0 down; moved to the object's centre below.
-  struct Row {
-    std::size_t first, end;
-    float height;
-  };
-  std::vector<Row> rows;
+  std::vector<Row>& rows = rows_;
+  rows.clear();
   for (std::size_t i = 0; i < shown.size();) {
     const float cell = shown[i]->Size().x;
     const auto columns = std::max(1.0f, std::floor((width + gap) / (cell + gap)));

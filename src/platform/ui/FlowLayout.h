@@ -28,6 +28,15 @@ class FlowLayout final : public ComponentOf<FlowLayout> {
 
   void Arrange();
   void OnFrame() override { Arrange(); }
+
+ private:
+  struct Row {
+    std::size_t first, end;
+    float height;
+  };
+  // Kept from frame to frame, so that a frame's arranging allocates nothing.
+  std::vector<SceneObject*> shown_;
+  std::vector<Row> rows_;
 };
 
 }  // namespace platform

@@ -10,12 +10,13 @@ namespace platform {
 
 namespace {
 
-// Grows by `across` and `up`; a square (an icon, a dot) stays square, growing `up` both ways.
+// Grows by `across` and `up`; a square (an icon, a dot) stays square, growing as far as both
+// sides do, and rounded corners likewise.
 void Scale(SceneObject& object, float across, float up) {
   const Vec2 size = object.Size();
-  const float wide = size.x == size.y ? up : across;
-  object.SetSize({size.x * wide, size.y * up});
-  if (auto* image = object.GetComponent<Image>()) image->cornerRadius *= std::min(wide, up);
+  const float both = std::min(across, up);
+  object.SetSize(size.x == size.y ? Vec2{size.x * both, size.y * both} : Vec2{size.x * across, size.y * up});
+  if (auto* image = object.GetComponent<Image>()) image->cornerRadius *= both;
   for (const auto& child : object.Children()) {
     const Vec3 at = child->LocalPosition();
     child->SetLocalPosition({at.x * across, at.y * up, at.z});

@@ -8,8 +8,8 @@ namespace platform {
 // corners of everything on it, follow the text size's factor from the 100% they were built at, so that its
 // texts grow as far as the player asked and keep the room they had. Places are scaled where they
 // stand, so a row mirrored for right-to-left text stays mirrored. Whoever holds the card (a
-// FlowLayout) places it. A card as wide as its holder grows in height only
-// (its square icons and dots still both ways).
+// FlowLayout) places it. A card as wide as its holder grows in height only,
+// and its square icons and dots keep their size.
 class GrowsWithText final : public ComponentOf<GrowsWithText> {
  public:
   bool widens = true;

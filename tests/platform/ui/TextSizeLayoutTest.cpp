@@ -106,7 +106,8 @@ TEST_F(TextSizeLayoutTest, AFullWidthCardGrowsInHeightAndStaysMirrored) {
   EXPECT_EQ(row.Size(), (Vec2{600, 150}));
   ExpectAt(title, {200, 30});
   EXPECT_EQ(title.Size(), (Vec2{180, 60}));
-  EXPECT_EQ(dot.Size(), (Vec2{30, 30}));  // a square stays square
+  EXPECT_EQ(dot.Size(), (Vec2{20, 20}));  // a square stays as it was
+  ExpectAt(dot, {-250, 45});
   Size(125);
   ExpectAt(title, {200, 25});
   EXPECT_FLOAT_EQ(row.Size().y, 125);
