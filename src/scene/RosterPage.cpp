@@ -67,13 +67,14 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.UnAblePanelText.push_back(&Text(missing, "UnAblePanelText", {0, -40}, {310, 150}, "", 34));
 }
 
-// A button that names what it chooses above the choice now: "Sort by" over "Power level".
+// A button that names what it chooses above the choice now: "Sort by" over "Power level". Its
+// boxes leave the texts room to grow with the text size.
 platform::Label& ChoiceButton(platform::SceneObject& row, const std::string& name, float x,
                               const std::string Language::* caption, RosterShelf& shelf, void (RosterShelf::*next)()) {
-  platform::Button& button = Button(row, name, {x, 0}, {510, 124}, palette::kPanelLight);
-  TranslatedLabel(button.Owner(), name + "Caption", {0, 33}, {480, 44}, caption, 28, palette::kTextDim,
+  platform::Button& button = Button(row, name, {x, 0}, {510, 150}, palette::kPanelLight);
+  TranslatedLabel(button.Owner(), name + "Caption", {0, 42}, {480, 58}, caption, 28, palette::kTextDim,
                   HorizontalAlign::Center);
-  platform::Label& choice = Text(button.Owner(), name + "Text", {0, -17}, {480, 62}, "", 40);
+  platform::Label& choice = Text(button.Owner(), name + "Text", {0, -22}, {480, 88}, "", 40);
   choice.bold = true;
   button.onPress.Add(shelf, next);
   return choice;
@@ -96,14 +97,14 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
   roster.ScrappersCountText->bold = true;
 
   // The sort and the filter side by side, the sort leading in the direction the texts read.
-  platform::SceneObject& choices = Row(page, "RosterChoices", {0, 722}, {1040, 124});
+  platform::SceneObject& choices = Row(page, "RosterChoices", {0, 712}, {1040, 150});
   shelf.GM = &gm;
   shelf.SortText = &ChoiceButton(choices, "RosterSort", -265, &Language::ROSTER_SORT, shelf, &RosterShelf::SortButton);
   shelf.FilterText =
       &ChoiceButton(choices, "RosterFilter", 265, &Language::ROSTER_FILTER, shelf, &RosterShelf::FilterButton);
 
-  const platform::Vec2 view{1080, 1384};
-  platform::SceneObject& viewport = Node(page, "RosterView", {0, -48}, view);
+  const platform::Vec2 view{1080, 1360};
+  platform::SceneObject& viewport = Node(page, "RosterView", {0, -60}, view);
   viewport.AddComponent<platform::ClipRect>();
   // The points offers lead the grid and scroll away with it; the flow sizes the grid to what the
   // shelf lists.
