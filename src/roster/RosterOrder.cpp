@@ -51,7 +51,10 @@ void RosterDisplayOrder(const GameManager& gm, const Language& lang, RosterSort 
   const auto id = [&](std::size_t position) { return Index(gm.BSO.at(position).Id); };
   switch (sort) {
     case RosterSort::Rarity:
-      break;  // the authored order runs from common to chromatic
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return gm.BSO.at(a).Rarity < gm.BSO.at(b).Rarity;
+      });
+      break;
     case RosterSort::Power:
       std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return gm.ScrapperLevel.at(id(a)) > gm.ScrapperLevel.at(id(b));

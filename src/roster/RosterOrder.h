@@ -20,9 +20,9 @@ inline constexpr std::int32_t kRosterFilters = 4;
 // the star-power levels (a scrapper at 11 or 12 always shows as one of the player's).
 bool ShowsAsMissing(const GameManager& gm, std::size_t position);
 
-// The positions in the definitions that the roster lists, in the order it lists them. Rarity keeps
-// the authored order (common first); power level and upgrade points put the highest first; names
-// go by the player's language. Ties keep the authored order. Written into `order`.
+// The positions in the definitions that the roster lists, in the order it lists them. Rarity puts
+// common first; power level and upgrade points put the highest first; names go by the player's
+// language. Ties keep the authored order. Written into `order`.
 void RosterDisplayOrder(const GameManager& gm, const Language& lang, RosterSort sort, RosterFilter filter,
                         std::vector<std::size_t>& order);
 

@@ -68,15 +68,17 @@ const std::string& EmptyReason(const Language& lang, RosterFilter filter) {
 }  // namespace
 
 void RosterShelf::ReadStored() {
-  sort_ = RosterSort::Rarity;
-  filter_ = RosterFilter::All;
   try {
     platform::KeyValueStore& store = *Engine().store;
-    sort_ = static_cast<RosterSort>(Choice(store, kRosterSortKey, kRosterSorts));
-    filter_ = static_cast<RosterFilter>(Choice(store, kRosterFilterKey, kRosterFilters));
+    const std::int32_t sort = Choice(store, kRosterSortKey, kRosterSorts);
+    const std::int32_t filter = Choice(store, kRosterFilterKey, kRosterFilters);
+    sort_ = static_cast<RosterSort>(sort);
+    filter_ = static_cast<RosterFilter>(filter);
   } catch (const platform::StoreError& e) {
     Engine().log->Error(std::string("the roster's sort and filter could not be read, it lists every scrapper: ") +
                         e.what());
+    sort_ = RosterSort::Rarity;
+    filter_ = RosterFilter::All;
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(RosterOrderTest, EverySortAndFilterListsEachScrapperItLetsThroughExactlyO
     const auto tie = [&](auto ka, auto kb) { return ka != kb ? ka < kb : a < b; };
     switch (sort) {
       case RosterSort::Rarity:
-        return a < b;
+        return tie(gm().BSO[a].Rarity, gm().BSO[b].Rarity);
       case RosterSort::Power:
         return tie(-gm().ScrapperLevel[a], -gm().ScrapperLevel[b]);
       case RosterSort::Points:
