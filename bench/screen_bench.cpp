@@ -7,12 +7,14 @@
 // turning candy burst, as every few seconds in play (the burst lasts 1.9 s of the 4 s drawn);
 // with all of them (those and a rising skull panel, as for a while after a box); and with the
 // layers off. And the frames in which each screen's panel appears and goes, and in which it
-// appears again after ten seconds of play without it, as a player opens it again later.
+// appears again after ten seconds of play without it, as a player opens it again later; and the
+// frame in which each reveal of a box appears for the first time in a game, as in the window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -111,9 +113,15 @@ class FrameTimes {
   std::vector<double> times_;
 };
 
+frontend::FrontendOptions OffscreenOptions(int width, int height, bool picturesInBackground) {
+  frontend::FrontendOptions o = frontend::FrontendOptions::Offscreen(width, height, scrappers::app::ArtContentOf(ShippedContent()));
+  o.picturesInBackground = picturesInBackground;
+  return o;
+}
+
 struct Game {
-  Game(int width, int height)
-      : front(frontend::FrontendOptions::Offscreen(width, height, scrappers::app::ArtContentOf(ShippedContent()))),
+  Game(int width, int height, bool picturesInBackground = false)
+      : front(OffscreenOptions(width, height, picturesInBackground)),
         services(Provided(test, front)),
         scene(services) {
     main = scrappers::BuildMainScene(scene, ShippedContent());
@@ -262,6 +270,30 @@ void DrawWhileHopping(benchmark::State& state) {
   }
 }
 
+// The frame in which a reveal of a box appears for the first time in a game, its pictures made on
+// worker threads as in the window, after the panel before it showed for two thirds of a second
+// at the window's pace. `incomplete` counts the frames drawn with a picture still missing.
+void DrawRevealFirstTime(benchmark::State& state, const Screen& screen) {
+  const std::vector<Step> allButLast(screen.steps.begin(), screen.steps.end() - 1);
+  FrameTimes times(state);
+  int incomplete = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Game game(1080, 1920, true);
+    if (!game.Reach(allButLast)) return state.SkipWithError((std::string("cannot reach ") + screen.name).c_str());
+    for (int i = 0; i < 40; ++i) {
+      game.driver.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    if (!game.driver.Press(screen.steps.back().name)) return state.SkipWithError("the tap went elsewhere");
+    platform::HeadlessRunner(game.scene, game.test.clock).RunFrames(1);
+    state.ResumeTiming();
+    times.Time([&] { game.front.Draw(game.scene); });
+    if (game.front.Pictures().Asked()) ++incomplete;
+  }
+  state.counters["incomplete"] = incomplete;
+}
+
 // Frames drawn for each screen: 4 s of play, which the layers stay in view for.
 constexpr int kDraws = 240;
 
@@ -337,6 +369,13 @@ const int kRegistered = [] {
     benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + "/again-after-10s").c_str(),
                                  [&screen](benchmark::State& state) { DrawPanelAgainAfterAWhile(state, screen); })
         ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const Screen& screen : kScreens) {
+    if (screen.steps.size() <= kBox.size() || screen.steps[kBox.size() - 1].name != kBox.back().name) continue;
+    benchmark::RegisterBenchmark(("BM_Draw1080x1920/" + std::string(screen.name) + "/first-time").c_str(),
+                                 [&screen](benchmark::State& state) { DrawRevealFirstTime(state, screen); })
+        ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
   }
   return 0;

@@ -29,7 +29,7 @@ Frontend::Frontend(FrontendOptions options)
       art_(options_.content),
       sounds_(options_.content),
       texts_(painter_, display_->Renderer(), KeptFor(*display_)),
-      pictures_(art_, display_->Renderer(), !options_.headless, KeptFor(*display_)),
+      pictures_(art_, display_->Renderer(), !options_.headless || options_.picturesInBackground, KeptFor(*display_)),
       drawer_(display_->Renderer(), [display = display_.get()] { return display->SoftwareOutput(); }, texts_, pictures_) {
   // Text events arrive only while an input field has the keyboard.
   SDL_StopTextInput();

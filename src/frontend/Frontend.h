@@ -44,6 +44,9 @@ struct FrontendOptions {
   bool sound = true;
   // Where the front end tells of problems it carries on from; standard error when not given.
   platform::Log* log = nullptr;
+  // Pictures are made on worker threads and shown once ready, as the window does; offscreen they
+  // are made in the frame that shows them, unless this is set.
+  bool picturesInBackground = false;
 
   // Offscreen at `width` x `height` pixels and silent: for tests, benchmarks and screenshots.
   static FrontendOptions Offscreen(int width, int height, art::ArtContent content) {
@@ -114,6 +117,7 @@ class Frontend {
   const Gamepads& Pads() const { return pads_; }
   const InputRouter& Input() const { return input_; }
   const TextCache& Texts() const { return texts_; }
+  const PictureCache& Pictures() const { return pictures_; }
   FontSet& Fonts() { return fonts_; }
   FontTextLayout& Layout() { return layout_; }
   TextPainter& Painter() { return painter_; }

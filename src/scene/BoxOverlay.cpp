@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CountUp.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ShownEvent.h"
 #include "platform/ui/Switch.h"
 #include "scene/Build.h"
@@ -149,6 +150,8 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
 
   platform::SceneObject& money = Node(overlay, "MoneyPanel", {0, 0}, {kWidth, kHeight});
   money.SetActive(false);
+  // Each reveal's pictures are made while the box shows, so that it appears whole at once.
+  money.AddComponent<platform::DrawnAhead>();
   RevealMotion& moneyShow = Show(money, 0.5f);
   Rays(moneyShow, money, {0, 160});
   os.MoneyTypeImage = &Picture(money, "MoneyTypeImage", {0, 160}, {560, 560}, {});
@@ -170,6 +173,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
 
   platform::SceneObject& fresh = Node(overlay, "NewScrapperPanel", {0, 0}, {kWidth, kHeight});
   fresh.SetActive(false);
+  fresh.AddComponent<platform::DrawnAhead>();
   os.NewScrapperPanel = &fresh;
   os.NewScrapBg = &Picture(fresh, "NewScrapBg", {0, 0}, {kWidth, kHeight}, os.Mask);
   os.NewScrapBg->preserveAspect = false;
@@ -201,6 +205,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
 
   platform::SceneObject& star = Node(overlay, "StarPowerPanel", {0, 0}, {kWidth, kHeight});
   star.SetActive(false);
+  star.AddComponent<platform::DrawnAhead>();
   os.StarPowerPanel = &star;
   RevealMotion& starShow = Show(star, 1.2f);
   Rays(starShow, star, {0, 280});
@@ -219,6 +224,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
 
   platform::SceneObject& points = Node(overlay, "ScrapperPointsPanel", {0, 0}, {kWidth, kHeight});
   points.SetActive(false);
+  points.AddComponent<platform::DrawnAhead>();
   os.ScrapperPointsPanel = &points;
   RevealMotion& pointsShow = Show(points, 0.45f);
   Panel(points, "PointsCard", {0, 60}, {900, 1180}, palette::kPanel, 48).pressTarget = false;

@@ -62,20 +62,40 @@ Tinted Tint(art::Pixels&& pixels, platform::Color tint) {
 }
 
 // The pixels are uploaded where they are, without a copy into a surface of SDL's own.
-Texture UploadTinted(SDL_Renderer* renderer, Tinted& tinted, Keep keep) {
+SurfacePtr SurfaceOf(Tinted& tinted) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(tinted.pixels.data(), tinted.width, tinted.height, 32,
                                                         tinted.width * static_cast<int>(sizeof(Uint32)),
                                                         SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw SdlFailure("cannot create a surface");
-  return Upload(renderer, *surface, keep);
+  return surface;
 }
+
+Texture UploadTinted(SDL_Renderer* renderer, Tinted& tinted, Keep keep) { return Upload(renderer, *SurfaceOf(tinted), keep); }
+
+// A view of the pixels with only what Prepared reads, since SDL's surfaces are made on the
+// drawing thread only.
+SDL_Surface ViewOf(Tinted& tinted) {
+  SDL_Surface view{};
+  view.w = tinted.width;
+  view.h = tinted.height;
+  view.pitch = tinted.width * static_cast<int>(sizeof(Uint32));
+  view.pixels = tinted.pixels.data();
+  return view;
+}
+
+// A picture made on a worker: all but its upload, and its straight pixels while a texture is
+// still to be made from them.
+struct Finished {
+  Texture prepared;
+  Tinted tinted;
+};
 
 }  // namespace
 
 // Threads that generate pictures, and the pictures they finished.
 class PictureCache::Workers {
  public:
-  explicit Workers(const art::PictureGenerator& art) : art_(art) {
+  Workers(const art::PictureGenerator& art, bool software, Keep keep) : art_(art), software_(software), keep_(keep) {
     // One at least, so that pictures are made beside the frames even on one core.
     const unsigned threads = std::clamp(platform::UsableCores(), 2u, 5u) - 1;
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
@@ -115,7 +135,7 @@ class PictureCache::Workers {
     done_.wait(lock, [this] { return running_ == 0; });
   }
 
-  std::vector<std::pair<std::string, Tinted>> TakeFinished() {
+  std::vector<std::pair<std::string, Finished>> TakeFinished() {
     const std::lock_guard lock(mutex_);
     for (const auto& [key, picture] : finished_) asked_.erase(key);
     return std::exchange(finished_, {});
@@ -145,20 +165,25 @@ class PictureCache::Workers {
     jobs_.pop_front();
     ++running_;
     lock.unlock();
-    Tinted picture = Tint(art_.Render(job.name, job.width, job.height), job.tint);
+    Finished picture{{}, Tint(art_.Render(job.name, job.width, job.height), job.tint)};
+    const SDL_Surface view = ViewOf(picture.tinted);
+    picture.prepared = Prepared(view, software_);
+    if (keep_ == Keep::PixelsOnly && software_) picture.tinted = {};
     lock.lock();
     finished_.emplace_back(std::move(job.key), std::move(picture));
     if (--running_ == 0) done_.notify_all();
   }
 
   const art::PictureGenerator& art_;
+  const bool software_;
+  const Keep keep_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
   std::deque<Job> jobs_;
   int running_ = 0;
   std::unordered_set<std::string> asked_;
-  std::vector<std::pair<std::string, Tinted>> finished_;
+  std::vector<std::pair<std::string, Finished>> finished_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
@@ -171,7 +196,7 @@ PictureCache::PictureCache(const art::PictureGenerator& art, SDL_Renderer* rende
   SurfacePtr white = NewSurface(1, 1);
   *Row(*white, 0) = 0xFFFFFFFFu;
   white_ = Upload(renderer_, *white);
-  if (inBackground) workers_ = std::make_unique<Workers>(art_);
+  if (inBackground) workers_ = std::make_unique<Workers>(art_, IsSoftware(renderer_), keep_);
 }
 
 PictureCache::~PictureCache() = default;
@@ -187,15 +212,27 @@ void PictureCache::FinishAsked() {
 void PictureCache::BeginFrame() {
   if (!workers_) return;
   for (auto& [key, picture] : workers_->TakeFinished())
-    pictures_.Get(key, [&, &tinted = picture] { return UploadTinted(renderer_, tinted, keep_); });
+    pictures_.Get(key, [&, &made = picture] {
+      if (made.tinted.pixels.empty()) return Upload(renderer_, std::move(made.prepared), nullptr, keep_);
+      return Upload(renderer_, std::move(made.prepared), SurfaceOf(made.tinted).get(), keep_);
+    });
 }
 
-const Texture& PictureCache::Picture(const std::string& name, int width, int height, platform::Color tint) {
+void PictureCache::PictureKey(const std::string& name, int& width, int& height, platform::Color tint) {
   width = std::clamp(width, 1, maxSide_);
   height = std::clamp(height, 1, maxSide_);
   key_ = name;
   key_.push_back('\0');
   AppendKey(key_, width, height, tint);
+}
+
+void PictureCache::Ahead(const std::string& name, int width, int height, platform::Color tint) {
+  PictureKey(name, width, height, tint);
+  if (pictures_.Find(key_) == nullptr && workers_) workers_->Ask(key_, name, width, height, tint);
+}
+
+const Texture& PictureCache::Picture(const std::string& name, int width, int height, platform::Color tint) {
+  PictureKey(name, width, height, tint);
   if (workers_) {
     if (Texture* ready = pictures_.Find(key_)) return *ready;
     workers_->Ask(key_, name, width, height, tint);

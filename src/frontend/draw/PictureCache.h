@@ -33,6 +33,10 @@ class PictureCache {
 
   // The named picture, `width` x `height` pixels (at most what the renderer takes), tinted.
   const Texture& Picture(const std::string& name, int width, int height, platform::Color tint);
+  // Asks for the named picture ahead of its showing, as Picture would, without waiting for it; and
+  // keeps it while it is asked for so. Offscreen, where pictures are made in the frame that shows
+  // them, only keeps it.
+  void Ahead(const std::string& name, int width, int height, platform::Color tint);
   // A rectangle in a colour with rounded corners of `radius` pixels, antialiased.
   const Texture& RoundedRect(int width, int height, int radius, platform::Color color);
   // One white pixel, stretched and tinted for marks such as the caret and turned fills.
@@ -56,6 +60,8 @@ class PictureCache {
 
  private:
   class Workers;
+  // Sets key_ to the picture's, its size limited to what the renderer takes.
+  void PictureKey(const std::string& name, int& width, int& height, platform::Color tint);
   static constexpr std::size_t kPictureScreens = 4;
   static constexpr std::size_t kShapeScreens = 4;
 

@@ -172,9 +172,12 @@ SceneDrawer::BarHandle* SceneDrawer::BarHandleOf(const platform::SceneObject& ob
 }
 
 void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent) {
-  if (!object.ActiveInHierarchy()) return;
-  const Parts p = PartsOf(object);
   State state = parent;
+  if (!object.ActiveInHierarchy()) {
+    if (parent.ahead ? !object.ActiveSelf() : object.GetComponent<platform::DrawnAhead>() == nullptr) return;
+    state.ahead = true;
+  }
+  const Parts p = PartsOf(object);
   Vec2 size = object.Size();
   const platform::Vec3 at = object.LocalPosition();
   const platform::Vec3 scale = object.LocalScale();
@@ -201,10 +204,10 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
     state.toOutput = Scaled(state.toOutput, kPressedScale);
     state.animationScale *= kPressedScale;
   }
-  if (state.alpha <= 0.002f || state.animationScale <= 0) return;
+  if (!state.ahead && (state.alpha <= 0.002f || state.animationScale <= 0)) return;
 
   if (p.image && p.image->Enabled()) DrawImage(*p.image, size, state, LookOf(p, pressed, p.image->color));
-  if (p.label && p.label->Enabled()) DrawLabel(*p.label, p.shadow, p.outline, p.count, state);
+  if (p.label && p.label->Enabled() && !state.ahead) DrawLabel(*p.label, p.shadow, p.outline, p.count, state);
   const State around = state;
   if (p.clip) {
     const Bounds b = BoundsOf(state.toOutput, -size.x / 2, size.y / 2, size.x, size.y);
@@ -217,7 +220,7 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
     state.clip = inside;
   }
   for (const auto& child : object.Children()) Visit(*child, state);
-  if (input_.ringedObject == object.Id()) DrawRing({size.x / 2, size.y / 2}, around);
+  if (input_.ringedObject == object.Id() && !state.ahead) DrawRing({size.x / 2, size.y / 2}, around);
 }
 
 void SceneDrawer::DrawRing(Vec2 half, const State& state) {
@@ -297,7 +300,7 @@ void SceneDrawer::Fill(const LocalRect& r, const State& state, Color color) {
 }
 
 void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State& state, Color color) {
-  if (color.a * state.alpha <= 0) return;
+  if (color.a * state.alpha <= 0 && !state.ahead) return;
   LocalRect rect{-size.x / 2, size.y / 2, size.x, size.y};
   // Pixel size on screen without the animations, so a pop-in does not draw the picture anew.
   const float unitX = Length(state.toOutput.ApplyVector({1, 0})) / state.animationScale;
@@ -327,9 +330,13 @@ void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State
   }
   if (!Visible(rect, state)) return;
   const Color fade{1, 1, 1, state.alpha};
+  // The tint's opacity is drawn as a fading, so that a picture fading in is made once.
+  const Color opaque{color.r, color.g, color.b, 1};
+  if (state.ahead) {
+    if (!image.picture.Empty()) pictures_.Ahead(image.picture.name, pixelsX, pixelsY, opaque);
+    return;
+  }
   if (!image.picture.Empty()) {
-    // The tint's opacity is drawn as a fading, so that a picture fading in is made once.
-    const Color opaque{color.r, color.g, color.b, 1};
     Quad(pictures_.Picture(image.picture.name, pixelsX, pixelsY, opaque), rect, state, {1, 1, 1, state.alpha * color.a},
          cut ? &source : nullptr);
   } else if (image.cornerRadius > 0) {

@@ -70,6 +70,7 @@ class SceneDrawer {
     float alpha = 1;
     float animationScale = 1;  // pictures and texts are drawn at the size without it
     SDL_Rect clip{};
+    bool ahead = false;  // a hidden object's: its pictures are asked for, nothing is drawn
   };
   struct LocalRect {
     float left, top, width, height;  // local units, y up: top is the larger y

@@ -99,11 +99,8 @@ TexturePtr TextureOf(SDL_Renderer* renderer, SDL_Surface& surface) {
 
 }  // namespace
 
-Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep) {
-  // Uploads happen on the drawing thread only.
-  static std::uint64_t uploaded = 0;
+Texture Prepared(const SDL_Surface& surface, bool software) {
   Texture t;
-  t.serial = ++uploaded;
   t.width = surface.w;
   t.height = surface.h;
   const auto shows = [](Uint32 pixel) { return (pixel >> 24) != 0; };
@@ -129,14 +126,29 @@ Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep) {
   }
   t.opaque = t.opaqueFrom == 0 && t.opaqueTo == surface.h;
   t.reach = static_cast<float>(std::sqrt(reach));
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+  if (software) {
     if (!t.opaque) t.islands = IslandsOf(surface);
     t.pixels = PremultipliedOf(surface);
-    if (keep == Keep::PixelsOnly) return t;
   }
-  t.texture = TextureOf(renderer, surface);
   return t;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep) {
+  return Upload(renderer, Prepared(surface, IsSoftware(renderer)), &surface, keep);
+}
+
+Texture Upload(SDL_Renderer* renderer, Texture prepared, SDL_Surface* surface, Keep keep) {
+  // Uploads happen on the drawing thread only.
+  static std::uint64_t uploaded = 0;
+  prepared.serial = ++uploaded;
+  if (surface != nullptr && (keep == Keep::Texture || prepared.pixels.premultiplied.empty()))
+    prepared.texture = TextureOf(renderer, *surface);
+  return prepared;
 }
 
 SDL_Texture* Texture::Of(SDL_Renderer* renderer) const {

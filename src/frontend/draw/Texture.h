@@ -52,5 +52,11 @@ std::vector<SDL_Rect> IslandsOf(const SDL_Surface& surface);
 // when that renderer's output is drawn on directly. Throws when the renderer refuses it.
 enum class Keep { Texture, PixelsOnly };
 Texture Upload(SDL_Renderer* renderer, SDL_Surface& surface, Keep keep = Keep::Texture);
+// The same in two halves: what a picture is apart from the renderer's texture, made on any thread
+// (with the pixels for a software renderer); then uploaded on the drawing thread, from `surface`
+// unless only the pixels are kept (the surface may then be null).
+Texture Prepared(const SDL_Surface& surface, bool software);
+Texture Upload(SDL_Renderer* renderer, Texture prepared, SDL_Surface* surface, Keep keep);
+bool IsSoftware(SDL_Renderer* renderer);
 
 }  // namespace frontend

@@ -22,4 +22,8 @@ class Image final : public ComponentOf<Image> {
 // Children of this object are drawn only inside its rectangle.
 class ClipRect final : public ComponentOf<ClipRect> {};
 
+// A hidden object that is shown all at once later, as a reveal is: while its parent shows, the
+// pictures under it are made ahead, so that it is drawn whole in the frame it appears in.
+class DrawnAhead final : public ComponentOf<DrawnAhead> {};
+
 }  // namespace platform

@@ -156,6 +156,32 @@ TEST(DrawTest, ElementsLandWhereAndHowTheSceneSays) {
   }
 }
 
+// With pictures made in the background, as in the window, a hidden panel drawn ahead appears
+// with its picture in the frame it is shown in; without, the picture comes a frame or more later.
+TEST(DrawTest, AHiddenPanelDrawnAheadAppearsWithItsPicture) {
+  for (const bool ahead : {true, false}) {
+    FrontendOptions options = FrontendOptions::Offscreen(540, 960, {});
+    options.picturesInBackground = true;
+    platform::TestServices test;
+    Frontend front(std::move(options));
+    platform::Scene scene(Headless::ServicesFor(test, front));
+    HeadlessDriver driver(front, scene, test.clock);
+    SceneObject& canvas = scene.CreateObject("canvas");
+    canvas.SetLocalScale({1.0f / 96, 1.0f / 96, 1});
+    canvas.SetSize({1080, 1920});
+    SceneObject& panel = canvas.AddChild("panel");
+    panel.SetSize({1080, 1920});
+    panel.SetActive(false);
+    if (ahead) panel.AddComponent<platform::DrawnAhead>();
+    Box(panel, {0, 0}, {400, 400}, kWhite).picture = {"box/0"};
+    driver.RunFrames(1);  // the first frame waits for every picture asked for
+    panel.SetActive(true);
+    driver.RunFrames(1);
+    const Color middle = PixelAt(*front.ReadPixels(), 270, 480);
+    EXPECT_EQ(middle.r + middle.g + middle.b > 0.2f, ahead) << (ahead ? "drawn ahead" : "not drawn ahead");
+  }
+}
+
 // Frames that start the same as the one before are partly copied from a texture drawn once:
 // whatever changes, anywhere, shows in the next frame.
 TEST(DrawTest, EveryChangeShowsInTheNextFrameBeneathAShadeOrOverIt) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "frontend/SdlHandles.h"
+#include "frontend/draw/Texture.h"
 
 namespace frontend {
 namespace {
@@ -26,6 +29,32 @@ TEST(PictureCacheTest, InTheBackgroundAPictureIsMissingUntilTheAskedOnesAreFinis
       EXPECT_TRUE(made.Shows()) << name;
       EXPECT_EQ(made.width, 48) << name;
     }
+  }
+  SDL_DestroyRenderer(renderer);
+}
+
+// Drawn straight onto a software output, a picture keeps its pixels only; drawn through SDL after
+// all, its texture is made from them and looks the same.
+TEST(PictureCacheTest, APictureKeptAsPixelsOnlyMakesItsTextureWhenAskedFor) {
+  const SurfacePtr target = NewSurface(2, 1);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+  ASSERT_NE(renderer, nullptr);
+  {
+    const SurfacePtr picture = NewSurface(2, 1);
+    auto* pixels = static_cast<Uint32*>(picture->pixels);
+    pixels[0] = 0xFF2080C0u;  // opaque
+    pixels[1] = 0x80FF4000u;  // half see-through
+    const Texture kept = Upload(renderer, *picture, Keep::PixelsOnly);
+    EXPECT_TRUE(kept.Shows());
+    EXPECT_FALSE(kept.texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    ASSERT_EQ(SDL_RenderCopy(renderer, kept.Of(renderer), nullptr, nullptr), 0);
+    SDL_RenderFlush(renderer);
+    const auto* drawn = static_cast<const Uint32*>(target->pixels);
+    EXPECT_EQ(drawn[0] & 0xFFFFFFu, 0x2080C0u);
+    const auto near = [](Uint32 p, int shift, int expected) { return std::abs(static_cast<int>((p >> shift) & 0xFF) - expected) <= 2; };
+    EXPECT_TRUE(near(drawn[1], 16, 0x80) && near(drawn[1], 8, 0x20) && near(drawn[1], 0, 0)) << std::hex << drawn[1];
   }
   SDL_DestroyRenderer(renderer);
 }
