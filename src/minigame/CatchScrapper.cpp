@@ -167,8 +167,8 @@ void CatchScrapper::ShowResult() {
   if (raised) {
     const std::size_t id = Index(*raised);
     RaisedImage->picture = gm.BSO.at(id).MainSprite;
-    const std::string name = Entry(lang.ScrappersNames, id);
-    RaisedText->SetText(ShapeForDisplay(store, WithFigure(lang.CATCH_POINTS_FOR, name) + " +" + std::to_string(raised_.at(id))));
+    const std::string line = WithFigure(lang.CATCH_POINTS_FOR, Entry(lang.ScrappersNames, id));
+    RaisedText->SetText(ShapeForDisplay(store, line + " +" + std::to_string(raised_.at(id))));
   }
   const CatchBestAfter best = KeepCatchBest(store, *Engine().log, TotalPoints);
   if (!best.kept) gm.Alert(ShapeForDisplay(store, lang.CANNOT_SAVE));
