@@ -20,7 +20,7 @@ foreach(subsystem history progress economy minigame navigation effects)
 endforeach()
 set(allowed_roster ${game_floor} progress)
 set(allowed_boxes ${game_floor} economy history progress roster)
-set(allowed_profile ${game_floor} boxes history roster)
+set(allowed_profile ${game_floor} boxes history minigame roster)
 set(allowed_scene ${game_floor} art boxes economy effects history minigame navigation profile progress roster)
 set(allowed_app ${allowed_scene} scene frontend)
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "boxes/SkipReveals.h"
@@ -11,6 +12,7 @@
 #include "history/StoredBoxHistory.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ShapeForDisplay.h"
+#include "minigame/CatchBest.h"
 #include "platform/scene/TextSizeSetting.h"
 #include "platform/store/KeyValueStore.h"
 #include "profile/ControlsController.h"
@@ -29,6 +31,7 @@ const std::vector<StoredSetting> kStoredSettings = {
     {kControlsKey, SettingKind::Keys},
     {kRosterSortKey, SettingKind::Choice, kRosterSorts},
     {kRosterFilterKey, SettingKind::Choice, kRosterFilters},
+    {kCatchBestKey, SettingKind::Count},
 };
 
 namespace {
@@ -66,6 +69,12 @@ void CheckSetting(const StoredSetting& setting, const Json& value) {
       throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not one free key for each command");
     return;
   }
+  if (setting.kind == SettingKind::Count) {
+    if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+        value.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())
+      throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not a whole number of 0 or more");
+    return;
+  }
   if (!value.is_number_integer() || (value.get<std::int64_t>() != 0 && value.get<std::int64_t>() != 1))
     throw Fault(where + " is " + platform::json::Excerpt(value, 40) + ", not 0 or 1");
 }
@@ -98,6 +107,9 @@ std::string Write(platform::KeyValueStore& store, std::string_view record) {
       // A choice this game does not know is read as the first one; the file leaves it out.
       const std::int32_t choice = store.GetInt(setting.key);
       if (choice >= 0 && choice < setting.choices) settings[setting.key] = choice;
+    } else if (setting.kind == SettingKind::Count) {
+      // One the game would read as none carries nothing.
+      if (const std::int32_t count = store.GetInt(setting.key, -1); count >= 0) settings[setting.key] = count;
     } else {
       settings[setting.key] = store.GetInt(setting.key);
     }

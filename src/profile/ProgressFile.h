@@ -34,9 +34,9 @@ inline constexpr std::uintmax_t kLargestFile = 8u << 20;
 
 // The settings kept beside the save record, which the file carries: a language code, a switch
 // stored as 0 or 1, the text size's percentage, the player's keys (the file holds them as the
-// array the store keeps), or one of a few choices stored as its number from 0. A new setting of
-// one of these kinds belongs in this list.
-enum class SettingKind { Language, Switch, TextSize, Keys, Choice };
+// array the store keeps), one of a few choices stored as its number from 0, or a count of 0 or
+// more (the catch game's best total). A new setting of one of these kinds belongs in this list.
+enum class SettingKind { Language, Switch, TextSize, Keys, Choice, Count };
 struct StoredSetting {
   const char* key;
   SettingKind kind;

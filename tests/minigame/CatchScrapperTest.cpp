@@ -290,7 +290,7 @@ TEST_F(CatchGameTest, TheEndPanelNamesTheScrapperItPaidMostAndKeepsTheBestTotal)
   EXPECT_EQ(catcher().RaisedImage->picture, gm().BSO[20].MainSprite);
   EXPECT_EQ(catcher().BestText->Text(), "Best: " + std::to_string(total));
   EXPECT_TRUE(catcher().NewBest->ActiveInHierarchy());
-  EXPECT_EQ(game.services.store.GetString(kCatchBestKey), std::to_string(total)) << "kept at once";
+  EXPECT_EQ(game.services.store.GetInt(kCatchBestKey), total) << "kept at once";
 
   // A lower total: the best stays, and nobody is named for a game that caught nothing.
   ASSERT_TRUE(game.runner().Press("CatchAgain"));
@@ -322,10 +322,8 @@ TEST_F(CatchGameTest, ABestThatCannotBeReadCountsAsNoBestYetAndSaysSo) {
   const Case cases[] = {
       {"missing", [](platform::KeyValueStore&) {}, false},
       {"not a number", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "lots"); }, true},
-      {"half a number", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "12x"); }, true},
-      {"below zero", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "-4"); }, true},
-      {"too large", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "99999999999"); }, true},
-      {"of the other kind", [](platform::KeyValueStore& s) { s.SetInt(kCatchBestKey, 40); }, true},
+      {"a number as text", [](platform::KeyValueStore& s) { s.SetString(kCatchBestKey, "40"); }, true},
+      {"below zero", [](platform::KeyValueStore& s) { s.SetInt(kCatchBestKey, -4); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

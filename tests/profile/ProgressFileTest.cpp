@@ -11,6 +11,7 @@
 #include "history/BoxHistoryKeeper.h"
 #include "history/BoxHistory.h"
 #include "history/StoredBoxHistory.h"
+#include "minigame/CatchBest.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Label.h"
@@ -62,6 +63,7 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
     store.SetInt(kRosterSortKey, static_cast<std::int32_t>(RosterSort::Name));
     store.SetInt(kRosterFilterKey, static_cast<std::int32_t>(RosterFilter::Missing));
     store.SetString(kControlsKey, KeysToText(keys));
+    store.SetInt(kCatchBestKey, 42);
     PressAfterTheGuard(exporter, "Box0");
     PressAfterTheGuard(exporter, "BoxTap");  // opened whole: the history holds it
     PressAfterTheGuard(exporter, "RecapClose");
@@ -113,6 +115,7 @@ TEST(ProgressFileTest, ExportAndImportByTheSettingsCarryEverythingThroughTheReal
   EXPECT_EQ(shelf.Sort(), RosterSort::Name);
   EXPECT_EQ(shelf.Filter(), RosterFilter::Missing);
   EXPECT_EQ(importer.scene().Keys().All(), keys);
+  EXPECT_EQ(store.GetInt(kCatchBestKey), 42);
   EXPECT_EQ(platform::json::Parse<PlayerData>(store.GetString(progress_file::kRecordBeforeImportKey)).Coins, 1234);
   importer.runner().Pause();
   importer.Restart();
@@ -243,6 +246,7 @@ TEST(ProgressFileTest, AFileWithAFaultChangesNothingAndSaysWhatIsWrong) {
       {"a switch of 2", Edited([](Json& f) { f["settings"]["SkipReveals"] = 2; }), "not 0 or 1"},
       {"a text size of 130", Edited([](Json& f) { f["settings"]["TextSize"] = 130; }), "not 100, 125 or 150"},
       {"a sort the game lacks", Edited([](Json& f) { f["settings"]["RosterSort"] = 4; }), "not a number from 0 to 3"},
+      {"a best catch below zero", Edited([](Json& f) { f["settings"]["CatchBest"] = -1; }), "not a whole number of 0 or more"},
       {"a key given twice", Edited([](Json& f) { f["settings"]["Controls"] = Json::parse(KeysToText(TwiceEscape())); }),
        "\"Controls\" is [\"Escape\",\"Escape\",\"Space\""},
       {"keys as one text", Edited([](Json& f) { f["settings"]["Controls"] = KeysToText(platform::KeyBindings::Defaults()); }),
