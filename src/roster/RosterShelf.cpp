@@ -118,6 +118,7 @@ void RosterShelf::Arrange() {
   }
   EmptyText->Owner().SetActive(listed_.empty());
   Flow->rightToLeft = IsArabic(*Engine().store);
+  if (auto* offers = Offers->GetComponent<platform::FlowLayout>()) offers->rightToLeft = Flow->rightToLeft;
   Flow->Arrange();
   View->Apply();
   ShowChoice();
