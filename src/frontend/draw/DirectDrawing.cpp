@@ -75,6 +75,34 @@ Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx,
   return Blend(Mixed(t00, t01, t10, t11, wx, wy), d, m);
 }
 
+// A row of the picture's pixels over the output's, four at a time, each as Over blends it: an
+// empty pixel, whose premultiplied channels are all 0, keeps all of the output pixel.
+void BlendRow(Uint32* out, const Uint32* in, int width, const Modulation& m) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i modulation = _mm_set_epi16(Lane(m.alpha), Lane(m.red), Lane(m.green), Lane(m.blue), Lane(m.alpha),
+                                           Lane(m.red), Lane(m.green), Lane(m.blue));
+  const __m128i whole = _mm_set1_epi16(256);
+  // Two pixels, their channels apart.
+  const auto blend = [&](__m128i t, __m128i d) {
+    const __m128i s = _mm_srli_epi16(_mm_mullo_epi16(t, modulation), 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i keep = _mm_sub_epi16(whole, _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7)));
+    return _mm_add_epi16(s, _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8));
+  };
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(t, zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    const __m128i low = blend(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = blend(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000))));
+  }
+  for (; x < width; ++x)
+    if (in[x] != 0) out[x] = Over(out[x], in[x], m);
+}
+
 #else
 
 // Two channels of a pixel are worked on at once, each with a byte of room above it.
@@ -110,6 +138,11 @@ Uint32 MixedPixel(Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uin
 
 Uint32 Over(Uint32 d, Uint32 t00, Uint32 t01, Uint32 t10, Uint32 t11, Uint32 wx, Uint32 wy, const Modulation& m) {
   return Over(d, MixedPixel(t00, t01, t10, t11, wx, wy), m);
+}
+
+void BlendRow(Uint32* out, const Uint32* in, int width, const Modulation& m) {
+  for (int x = 0; x < width; ++x)
+    if (in[x] != 0) out[x] = Over(out[x], in[x], m);
 }
 
 #endif
@@ -190,17 +223,13 @@ void DrawRows(SDL_Surface& output, const PicturePixels& picture, const Ready& r,
   };
   const Modulation modulation = ModulationOf(r.color);
   if (r.exact) {
-    const bool unmodulated = Unmodulated(r.color);
     for (int y = from; y < to; ++y) {
       const Uint32* in = texels + (y + r.offsetY) * stride + r.box.x + r.offsetX;
       auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) + y * output.pitch) + r.box.x;
       if (r.copies) {
         std::memcpy(out, in, static_cast<std::size_t>(r.box.w) * sizeof(Uint32));
-        continue;
-      }
-      for (int x = 0; x < r.box.w; ++x) {
-        if (in[x] == 0) continue;
-        out[x] = (in[x] >> 24) == 255 && unmodulated ? in[x] : Over(out[x], in[x], modulation);
+      } else {
+        BlendRow(out, in, r.box.w, modulation);
       }
     }
     return;
