@@ -28,7 +28,6 @@ void DetailFlip::OnFrame() {
   const bool after = shelf->Beside(info->CurrentBSO, 1).has_value();
   InUse(*Previous, before);
   InUse(*Next, after);
-  PointArrows();
 }
 
 // An arrow out of use fades with its face, so that the end of the list reads at a glance.
@@ -54,15 +53,6 @@ void DetailFlip::FollowSwipe() {
     }
   }
   held_ = pointer.held;
-}
-
-// Each arrow points away from the middle, to the side it stands on.
-void DetailFlip::PointArrows() {
-  for (platform::Button* button : {Previous.get(), Next.get()}) {
-    platform::SceneObject& arrow = button->Owner();
-    const float turn = arrow.LocalPosition().x < 0 ? 180.0f : 0.0f;
-    if (arrow.LocalRotation() != turn) arrow.SetLocalRotation(turn);
-  }
 }
 
 }  // namespace scrappers

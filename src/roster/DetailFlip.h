@@ -40,7 +40,6 @@ class DetailFlip final : public platform::ComponentOf<DetailFlip> {
  private:
   void Turn(int step);
   void FollowSwipe();
-  void PointArrows();
   void InUse(platform::Button& button, bool inUse);
 
   bool held_ = false;

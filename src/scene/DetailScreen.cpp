@@ -3,6 +3,7 @@
 #include "boxes/OpenScript.h"
 #include "localisation/LanguageController.h"
 #include "platform/input/Keys.h"
+#include "platform/ui/PointsOutward.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextMirror.h"
 #include "roster/DetailFlip.h"
@@ -47,16 +48,12 @@ void BuildCurrencies(platform::SceneObject& screen, ScrapperInfo& info) {
   }
 }
 
-// The name band, rarity and class, the skin on its shadow or platform, power and star badge.
-void BuildPortrait(platform::SceneObject& screen, ScrapperInfo& info, OpenScript& os, LanguageController& language) {
+// The name band and the skin on its shadow or platform.
+void BuildPortrait(platform::SceneObject& screen, ScrapperInfo& info, OpenScript& os) {
   platform::Image& band = Picture(screen, "Line", {0, 630}, {kWidth, 150}, info.NemeBackground);
   band.preserveAspect = false;
   info.Line = &band;
   info.ScrapperName = &Outlined(Bold(Text(band.Owner(), "ScrapperName", {0, 0}, {940, 110}, "", 64)));
-  info.RarityText = &Bold(Text(screen, "RarityText", {-260, 510}, {480, 70}, "", 46));
-  info.ClassInfoText = &Bold(Text(screen, "ClassInfoText", {260, 510}, {480, 70}, "", 46));
-  info.Line2 = &Panel(screen, "Line2", {260, 466}, {300, 10}, palette::kText, 5);
-
   info.Omber = &Panel(screen, "Omber", {0, -70}, {440, 80}, {0, 0, 0, 0.45f}, 40).Owner();
   info.Platform = &Node(screen, "Platform", {0, -80}, {560, 150});
   info.Platforimage = &Picture(*info.Platform, "Platforimage", {0, 0}, {560, 150}, info.SilverPlatf);
@@ -71,22 +68,32 @@ void BuildPortrait(platform::SceneObject& screen, ScrapperInfo& info, OpenScript
   show.mark = &Picture(screen, "SpeechMark", {235, 370}, {150, 150}, {"ui/speech"}).Owner();
   show.mark->SetActive(false);
   voice.onPress.Add(show, &VoiceShow::Play);
+}
 
-  platform::Image& power = Panel(screen, "PowerBadge", {-330, 390}, {360, 90}, {0.55f, 0.20f, 0.85f, 1}, 45);
+// Rarity and class, power and star badge.
+void BuildBadges(platform::SceneObject& body, ScrapperInfo& info, LanguageController& language) {
+  info.RarityText = &Bold(Text(body, "RarityText", {-260, 510}, {480, 70}, "", 46));
+  info.ClassInfoText = &Bold(Text(body, "ClassInfoText", {260, 510}, {480, 70}, "", 46));
+  info.Line2 = &Panel(body, "Line2", {260, 466}, {300, 10}, palette::kText, 5);
+
+  platform::Image& power = Panel(body, "PowerBadge", {-330, 390}, {360, 90}, {0.55f, 0.20f, 0.85f, 1}, 45);
   // Drawn three times larger than authored, so that the number's own size in its text reads
   // larger than the caption.
   platform::Label& powerText = Bold(Text(power.Owner(), "PowerText", {0, 0}, {340.0f / 3, 80.0f / 3}, "", 14));
   powerText.Owner().SetLocalScale({3, 3, 1});
   info.PowerText = &powerText;
-  info.StarPower = &Picture(screen, "StarPower", {420, 400}, {100, 100}, info.StarLock);
-  language.STAR_POWER = &Text(screen, "STAR_POWER", {400, 330}, {240, 44}, "Star power", 28, palette::kTextDim);
+  info.StarPower = &Picture(body, "StarPower", {420, 400}, {100, 100}, info.StarLock);
+  language.STAR_POWER = &Text(body, "STAR_POWER", {400, 330}, {240, 44}, "Star power", 28, palette::kTextDim);
 }
 
 void BuildProgress(platform::SceneObject& screen, ScrapperInfo& info) {
-  platform::SceneObject& trophies = Node(screen, "TrphLevelSliderObj", {0, -190}, {940, 90});
+  // The rank leads the trophy bar, and the trophy its filled end, from the side the text reads from.
+  platform::SceneObject& trophies =
+      MirrorsInRightToLeft(Node(screen, "TrphLevelSliderObj", {0, -190}, {940, 90}), info.RarityText.get());
   info.TrphLevelSliderObj = &trophies;
   info.Rank = &Picture(trophies, "Rank", {-410, 0}, {96, 96}, {});
   info.TrphLevelSlider = &Bar(trophies, "TrphLevelSlider", {50, 0}, {800, 46}, palette::kCoins);
+  MirrorsInRightToLeft(info.TrphLevelSlider->Owner(), info.RarityText.get());
   Picture(info.TrphLevelSlider->Owner(), "TrophyIcon", {-370, 0}, {50, 50}, {"ui/trophy"});
   info.TrphLevelSlText = &Outlined(Bold(Text(info.TrphLevelSlider->Owner(), "TrphLevelSlText", {0, 0}, {600, 46}, "", 32)));
 
@@ -147,6 +154,7 @@ DetailFlip& BuildFlip(platform::SceneObject& screen, ScrapperInfo& info, platfor
     platform::Button& button = Button(row, name, {x, 0}, {130, 220}, palette::kPanelLight);
     button.Owner().GetComponent<platform::Image>()->cornerRadius = 40;
     Picture(button.Owner(), std::string(name) + "Arrow", {0, 0}, {84, 84}, {"ui/arrow"});
+    button.Owner().AddComponent<platform::PointsOutward>();
     Shortcut(button, {key});
     return button;
   };
@@ -215,10 +223,15 @@ void BuildDetailScreen(platform::SceneObject& canvas, platform::SceneObject& ros
   info.Line4 = &Bold(Text(screen, "SCRAPPER_INFO", {60, 870}, {820, 100}, "Scrapper info", 60));
   language.SCRAPPER_INFO = info.Line4;
   BuildCurrencies(screen, info);
-  BuildPortrait(screen, info, os, language);
-  BuildProgress(screen, info);
-  BuildStats(screen, info);
-  BuildButtons(screen, info, language);
+  BuildPortrait(screen, info, os);
+  // What the screen tells of the scrapper, laid out from the side its texts read from; the
+  // picture in the middle stays as drawn.
+  platform::SceneObject& body = Node(screen, "DetailBody", {0, 0}, {kWidth, kHeight});
+  BuildBadges(body, info, language);
+  MirrorsInRightToLeft(body, info.RarityText.get());
+  BuildProgress(body, info);
+  BuildStats(body, info);
+  BuildButtons(body, info, language);
   DetailFlip& flip = BuildFlip(screen, info, rosterPage);
   BuildNewSkinPanel(screen, info, os, language);
   flip.cover = info.NewSkinPanel;

@@ -4,6 +4,7 @@
 #include "history/BoxHistoryView.h"
 #include "state/CurrencyName.h"
 #include "localisation/TranslatedText.h"
+#include "platform/ui/PointsOutward.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -65,7 +66,8 @@ LuckLine BuildLine(platform::SceneObject& page, const std::string& name, float y
   return line;
 }
 
-void BuildListPage(platform::SceneObject& page, BoxHistoryView& view) {
+// `title` tells which way the panel reads: the pager's own texts are an arrow and figures.
+void BuildListPage(platform::SceneObject& page, BoxHistoryView& view, platform::Label& title) {
   for (std::size_t i = 0; i < BoxHistoryView::kRowsPerPage; ++i) view.Rows.push_back(BuildRow(page, i));
   view.EmptyNote = &TranslatedLabel(page, "HISTORY_EMPTY", {0, 300}, {kRowWidth, 100}, &Language::HISTORY_EMPTY, 42,
                                     palette::kTextDim, HorizontalAlign::Center)
@@ -73,9 +75,12 @@ void BuildListPage(platform::SceneObject& page, BoxHistoryView& view) {
   view.FaultNote = &TranslatedLabel(page, "HISTORY_UNREADABLE", {0, -770}, {kRowWidth, 90},
                                     &Language::HISTORY_UNREADABLE, 32, palette::kWarn, HorizontalAlign::Center)
                         .Owner();
-  platform::SceneObject& paging = Row(page, "HistoryPaging", {0, -870}, {kRowWidth, 110});
-  view.Newer = &Button(paging, "HistoryNewer", {-330, 0}, {180, 100}, palette::kButton, "<", 52);
+  platform::SceneObject& paging =
+      MirrorsInRightToLeft(Node(page, "HistoryPaging", {0, -870}, {kRowWidth, 110}), &title);
+  view.Newer = &Button(paging, "HistoryNewer", {-330, 0}, {180, 100}, palette::kButton, ">", 52);
   view.Older = &Button(paging, "HistoryOlder", {330, 0}, {180, 100}, palette::kButton, ">", 52);
+  for (platform::Button* arrow : {view.Newer.get(), view.Older.get()})
+    arrow->Owner().AddComponent<platform::PointsOutward>();
   view.Newer->onPress.Add(view, &BoxHistoryView::NewerPage);
   view.Older->onPress.Add(view, &BoxHistoryView::OlderPage);
   view.PageText = &Text(paging, "HistoryPageText", {0, 0}, {420, 80}, "", 40);
@@ -144,7 +149,8 @@ void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& hom
   for (int c = 0; c < 3; ++c) view.CurrencyIcons.push_back(CurrencyIcon(static_cast<Currency>(c)));
 
   platform::SceneObject& top = Node(card, "HistoryTop", {0, 790}, {kRowWidth, 120});
-  TranslatedLabel(top, "HISTORY_TITLE", {-60, 0}, {700, 100}, &Language::HISTORY_TITLE, 56).bold = true;
+  platform::Label& title = TranslatedLabel(top, "HISTORY_TITLE", {-60, 0}, {700, 100}, &Language::HISTORY_TITLE, 56);
+  title.bold = true;
   platform::Button& close = Button(top, "HistoryClose", {400, 0}, {100, 100}, palette::kWarn);
   Picture(close.Owner(), "HistoryCloseIcon", {0, 0}, {60, 60}, {"ui/close"});
   Closes(close, panel);
@@ -161,7 +167,7 @@ void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& hom
 
   platform::SceneObject& listPage = Node(card, "HistoryList", {0, 50}, {kRowWidth, 1500});
   view.ListPage = &listPage;
-  BuildListPage(listPage, view);
+  BuildListPage(listPage, view, title);
   platform::SceneObject& luckPage = Node(card, "HistoryLuck", {0, 50}, {kRowWidth, 1500});
   view.LuckPage = &luckPage;
   BuildLuckPage(luckPage, view, content);

@@ -493,6 +493,59 @@ TEST_P(ScreensTest, EverySkinNameFitsTheDetailScreenAndTheNewSkinPanel) {
   }
 }
 
+// What leads a pair stands on the side its language reads from: left in six languages, right in
+// Arabic; and of two arrows side by side, each points to its own side.
+TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
+  driver.RunFrames(1);
+  test.http.ServeAllFiles();  // the language file
+  driver.RunFrames(1);
+  Close("NicknamePanel");
+  const bool rightToLeft = std::string(GetParam().language) == "AR";
+  // Names are looked for on the screen looked at: the home page has a trophy icon too.
+  const platform::SceneObject* screen = nullptr;
+  const auto object = [&](const char* name) -> const platform::SceneObject& {
+    const platform::SceneObject* found = screen->FindDescendant(name);
+    if (!found) throw std::logic_error(std::string("no ") + name);
+    return *found;
+  };
+  const auto centre = [&](const char* name) {
+    const Area area = AreaOf(object(name));
+    return (area.min.x + area.max.x) / 2;
+  };
+  const auto expectLeads = [&](const char* first, const char* second) {
+    EXPECT_EQ(centre(first) > centre(second), rightToLeft) << first << " before " << second;
+  };
+  const auto expectPointsOutward = [&](const char* arrow) {
+    EXPECT_EQ(object(arrow).LocalRotation(), centre(arrow) < 0 ? 180.0f : 0.0f) << arrow;
+  };
+
+  main.gm->ScrapperHave[0] = true;
+  main.gm->ScrapperTrophys[0] = 4;
+  GoToPage("Nav3");
+  Tap("Entry0");
+  driver.RunFrames(1);
+  screen = scene.Find("ScrapperInfo");
+  const std::pair<const char*, const char*> detail[] = {
+      {"RarityText", "ClassInfoText"}, {"PowerBadge", "StarPower"},          {"Rank", "TrphLevelSlider"},
+      {"TrophyIcon", "TrphLevelSlText"}, {"Gadget1", "StarPower2"},          {"ATTACK", "SUPERATTACK"},
+      {"UpgradeButton", "SelectIconInfo"}, {"DetailPrevious", "DetailNext"}};
+  for (const auto& [first, second] : detail) expectLeads(first, second);
+  // The line under the class stays under it.
+  EXPECT_NEAR(centre("Line2"), centre("ClassInfoText"), 1.0f);
+  expectPointsOutward("DetailPrevious");
+  expectPointsOutward("DetailNext");
+  Tap("DetailClose");
+
+  for (const std::int32_t kind : {0, 1, 0, 1, 0, 1, 0, 1, 0}) testing::OpenToTheEnd(*main.os, kind);
+  GoToPage("Nav1");
+  Tap("HistoryButton");
+  driver.RunFrames(1);
+  screen = scene.Find("BoxHistoryPanel");
+  expectLeads("HistoryNewer", "HistoryOlder");
+  expectPointsOutward("HistoryNewer");
+  expectPointsOutward("HistoryOlder");
+}
+
 std::vector<Looks> EveryLanguageAt(int textPercent) {
   std::vector<Looks> looks;
   for (const char* language : {"EN", "FR", "ES", "RU", "ZH", "HI", "AR"}) looks.push_back({language, textPercent});
