@@ -135,6 +135,8 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
     const float growth = label.DrawnSize() / usual.size;
     float& kept = growth_[label.Owner().Name() + " \"" + OneLine(label.Text()) + "\""];
     if (growth > kept) kept = growth;
+    // Opened by the first label measured, so that a test that measures none leaves the file alone.
+    if (!sizes_.is_open()) sizes_.open(Shots() / (Prefix() + "text-sizes.txt"));
     sizes_ << screen << "\t" << label.Owner().Name() << "\t" << usual.size << "\t" << label.DrawnSize() << "\t"
            << OneLine(label.Text()) << "\n";
   }
@@ -152,7 +154,7 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
     EXPECT_GE(label.DrawnSize(), usual.size * factor * 0.95f) << where << " is drawn at " << label.DrawnSize();
   }
   void TearDown() override {
-    if (GetParam().textPercent == 100) return;
+    if (growth_.empty()) return;
     const float asked = static_cast<float>(GetParam().textPercent) / 100;
     int full = 0, most = 0, some = 0, none = 0;
     for (const auto& [label, growth] : growth_) {
@@ -307,7 +309,7 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
     return std::string(looks.language) + "-" + (looks.textPercent == 100 ? "" : std::to_string(looks.textPercent) + "-");
   }
   std::ofstream contrast_{Shots() / (Prefix() + "contrast.txt")};
-  std::ofstream sizes_{Shots() / (Prefix() + "text-sizes.txt")};
+  std::ofstream sizes_;
   std::map<std::string, float> growth_;
 };
 
