@@ -26,14 +26,16 @@ void FlowLayout::Arrange() {
       if (child && child->Parent() == &owner) take(*child);
   }
   const float width = owner.Size().x;
+  // How many cells of that width a row holds.
+  const auto fit = [&](float cell) { return std::max(1.0f, std::floor((width + gap) / (cell + gap))); };
   std::vector<Row>& rows = rows_;
   rows.clear();
   for (std::size_t i = 0; i < shown.size();) {
     const float cell = shown[i]->Size().x;
-    const auto columns = std::max(1.0f, std::floor((width + gap) / (cell + gap)));
+    const auto columns = static_cast<std::size_t>(fit(cell));
     float used = cell;
     Row row{i, i + 1, shown[i]->Size().y};
-    while (row.end < shown.size() && row.end - row.first < static_cast<std::size_t>(columns) &&
+    while (row.end < shown.size() && row.end - row.first < columns &&
            used + gap + shown[row.end]->Size().x <= width) {
       used += gap + shown[row.end]->Size().x;
       row.height = std::max(row.height, shown[row.end]->Size().y);
@@ -49,8 +51,7 @@ void FlowLayout::Arrange() {
   float top = height / 2 - margin;
   for (const Row& row : rows) {
     const float cell = shown[row.first]->Size().x;
-    const float full = std::max(1.0f, std::floor((width + gap) / (cell + gap)));
-    const float columns = centresShortRows ? static_cast<float>(row.end - row.first) : full;
+    const float columns = centresShortRows ? static_cast<float>(row.end - row.first) : fit(cell);
     float left = -(columns * cell + (columns - 1) * gap) / 2;
     for (std::size_t i = row.first; i < row.end; ++i) {
       SceneObject& child = *shown[i];
