@@ -108,7 +108,9 @@ void BuildProgress(platform::SceneObject& screen, ScrapperInfo& info) {
     const float x = -270 + 180 * static_cast<float>(k);
     Panel(screen, std::string("Slot") + names[k], {x, -410}, {150, 150}, {0, 0, 0, 0.35f}, 75);
     *slots[k] = &Picture(screen, names[k], {x, -410}, {126, 126}, {});
-    info.Locked[k] = &Picture(screen, std::string("Locked") + names[k], {x + 48, -456}, {54, 54}, {"ui/lock"}).Owner();
+    // On the ability's own corner, which its picture's lock marks, in either reading direction.
+    info.Locked[k] = &Picture((*slots[k])->Owner(), std::string("Locked") + names[k], {48, -46}, {54, 54}, {"ui/lock"})
+                          .Owner();
   }
   info.StarPowerText = &Text(screen, "StarPowerText", {0, -540}, {980, 90}, "", 36, palette::kTextDim);
 }

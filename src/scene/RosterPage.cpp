@@ -3,6 +3,7 @@
 #include "localisation/TranslatedText.h"
 #include "platform/ui/FlowLayout.h"
 #include "platform/ui/GrowsWithText.h"
+#include "platform/ui/PointsOutward.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "roster/RosterRefresh.h"
@@ -42,9 +43,13 @@ void BuildEntry(platform::SceneObject& grid, ScrapperScript& roster, std::size_t
   roster.LevelProgress.push_back(&points);
   roster.Progress.push_back(points.fill);
   roster.SliderText.push_back(&Outlined(Text(points.Owner(), "SliderText", {0, 0}, {260, 36}, "", 26)));
-  roster.UpGrade.push_back(&Picture(entry, "UpGrade", {145, -110}, {42, 42}, {"ui/arrow"}).Owner());
+  platform::SceneObject& ready = Picture(entry, "UpGrade", {145, -110}, {42, 42}, {"ui/arrow"}).Owner();
+  ready.AddComponent<platform::PointsOutward>();
+  roster.UpGrade.push_back(&ready);
 
-  platform::SceneObject& trophies = Row(entry, "TrophySLider", {0, -153}, {310, 44});
+  // Its own text is a figure: the name tells which way the card reads.
+  platform::SceneObject& trophies =
+      MirrorsInRightToLeft(Node(entry, "TrophySLider", {0, -153}, {310, 44}), roster.Name.back().get());
   roster.TrophySLider.push_back(&trophies);
   roster.Rank.push_back(&Picture(trophies, "Rank", {-130, 0}, {52, 52}, {}));
   platform::Slider& trophyBar = Bar(trophies, "LevelTrophy", {30, 0}, {230, 30}, palette::kCoins);

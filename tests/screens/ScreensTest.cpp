@@ -495,8 +495,9 @@ TEST_P(ScreensTest, EverySkinNameFitsTheDetailScreenAndTheNewSkinPanel) {
   }
 }
 
-// What leads a pair stands on the side its language reads from: left in six languages, right in
-// Arabic; and of two arrows side by side, each points to its own side.
+// What leads a pair stands on the side its language reads from, on a roster card, the detail
+// screen and the history: left in six languages, right in Arabic; and of two arrows side by
+// side, each points to its own side.
 TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
   driver.RunFrames(1);
   test.http.ServeAllFiles();  // the language file
@@ -524,6 +525,8 @@ TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
   main.gm->ScrapperHave[0] = true;
   main.gm->ScrapperTrophys[0] = 4;
   GoToPage("Nav3");
+  screen = scene.Find("Entry0");
+  expectLeads("Rank", "LevelTrophy");
   Tap("Entry0");
   driver.RunFrames(1);
   screen = scene.Find("ScrapperInfo");
