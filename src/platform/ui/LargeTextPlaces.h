@@ -12,8 +12,8 @@ class SceneObject;
 
 // A tight layout drawn again for the largest text size: the objects given stand where and as big
 // as they were built at 100%, and where they are told at the largest step, in proportion between.
-// Rounded corners follow the size. Objects in a row mirrored for right-to-left text do not belong
-// here: their places are the row's.
+// Rounded corners follow the size. Places are given as read from the left: in a row mirrored for
+// right-to-left text they stand mirrored too.
 class LargeTextPlaces final : public ComponentOf<LargeTextPlaces> {
  public:
   // `object` stands at `at` (its local place) with `size` at the largest text size.

@@ -136,5 +136,21 @@ TEST_F(TextSizeLayoutTest, PlacesDrawnForTheLargestTextHoldInProportionBetween) 
   }
 }
 
+TEST_F(TextSizeLayoutTest, PlacesForLargeTextStandMirroredInAMirroredRow) {
+  SceneObject& row = scene.CreateObject("row");
+  row.AddComponent<MirroredRow>();
+  SceneObject& name = row.AddChild("name");
+  name.SetLocalPosition({-200, 0, 0});
+  name.AddComponent<Label>().SetText("مرحبا");
+  auto& large = row.AddComponent<LargeTextPlaces>();
+  large.Add(name, {-180, 10}, {300, 90});
+  runner.RunFrames(1);  // the Arabic name mirrors the row
+  ExpectAt(name, {200, 0});
+  Size(150);
+  ExpectAt(name, {180, 10});
+  Size(100);
+  ExpectAt(name, {200, 0});
+}
+
 }  // namespace
 }  // namespace platform
