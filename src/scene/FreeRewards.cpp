@@ -142,7 +142,8 @@ void BuildBonusMenu(platform::SceneObject& canvas, WaitTimer& timer, AdManager& 
 
 }  // namespace
 
-float FreeRewardsHeight() { return shop_cards::kRow + kGap + 140 + kGap; }
+// The gap under it is the list's.
+float FreeRewardsHeight() { return shop_cards::kRow + kGap + 140; }
 
 void BuildFreeRewards(platform::SceneObject& section, platform::SceneObject& canvas, GameManager& gm,
                       const Adverts& adverts, AdBoxOffer& adBox, LanguageController& language) {
