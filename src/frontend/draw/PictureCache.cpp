@@ -257,17 +257,25 @@ const Texture& PictureCache::RoundedRect(int width, int height, int radius, plat
     const Uint32 rgb =
         (std::min<Uint32>(255, t.r) << 16) | (std::min<Uint32>(255, t.g) << 8) | std::min<Uint32>(255, t.b);
     const float r = static_cast<float>(radius);
+    const auto pixel = [&](int x, int y) {
+      const float px = static_cast<float>(x) + 0.5f;
+      const float py = static_cast<float>(y) + 0.5f;
+      const float cx = std::clamp(px, r, static_cast<float>(width) - r);
+      const float cy = std::clamp(py, r, static_cast<float>(height) - r);
+      const float outside = std::hypot(px - cx, py - cy) - r;  // below 0 inside a corner's arc
+      const float coverage = radius == 0 ? 1.0f : std::clamp(0.5f - outside, 0.0f, 1.0f);
+      const auto alpha = static_cast<Uint32>(std::lround(coverage * static_cast<float>(std::min<Uint32>(255, t.a))));
+      return (alpha << 24) | rgb;
+    };
+    // Every pixel outside the four corner squares is covered whole: only the corners are worked out.
+    const Uint32 whole = pixel(width / 2, height / 2);
     for (int y = 0; y < height; ++y) {
       Uint32* row = Row(*surface, y);
-      const float py = static_cast<float>(y) + 0.5f;
-      const float cy = std::clamp(py, r, static_cast<float>(height) - r);
-      for (int x = 0; x < width; ++x) {
-        const float px = static_cast<float>(x) + 0.5f;
-        const float cx = std::clamp(px, r, static_cast<float>(width) - r);
-        const float outside = std::hypot(px - cx, py - cy) - r;  // below 0 inside a corner's arc
-        const float coverage = radius == 0 ? 1.0f : std::clamp(0.5f - outside, 0.0f, 1.0f);
-        const auto alpha = static_cast<Uint32>(std::lround(coverage * static_cast<float>(std::min<Uint32>(255, t.a))));
-        row[x] = (alpha << 24) | rgb;
+      std::fill(row, row + width, whole);
+      if (y >= radius && y < height - radius) continue;
+      for (int x = 0; x < radius; ++x) {
+        row[x] = pixel(x, y);
+        row[width - 1 - x] = pixel(width - 1 - x, y);
       }
     }
     return Upload(renderer_, *surface, keep_);
