@@ -6,6 +6,8 @@
 # the first minute and at the end, so that a rise shows. Every address the game uses points at
 # a closed port of 127.0.0.1.
 # Usage: DISPLAY=:N bench/play_memory.sh [seconds] [path/to/scrappers ...]   (several: in turn)
+# The display must hold a 1080x1920 window whole (Xvfb :N -screen 0 1280x2048x24), or the taps
+# on its lower half land nowhere.
 set -euo pipefail
 seconds=${1:-300}
 shift || true
@@ -28,14 +30,25 @@ tap() {  # window width x y
   sleep 0.6
 }
 
+# A first start asks for a nickname and the terms before anything else takes a tap.
+nickname() {  # window width
+  tap "$1" "$2" 540 770
+  xdotool type --delay 50 Player  # keys go to the window under the pointer
+  xdotool key Return
+  sleep 0.5
+  tap "$1" "$2" 208 948   # the terms
+  tap "$1" "$2" 540 1300  # confirm
+  sleep 1
+}
+
 # One round: every page, the settings and back, the history and back, a free box to the end.
 round() {  # window width
   local w=$1 s=$2
   for page in 135 675 945 405; do tap "$w" "$s" "$page" 1860; sleep 1; done  # shop, quests, roster, home
   tap "$w" "$s" 988 96; sleep 1                                                 # settings
-  xdotool key --window "$w" Escape; sleep 1
+  xdotool key Escape; sleep 1
   tap "$w" "$s" 964 1682; sleep 1                                               # history
-  xdotool key --window "$w" Escape; sleep 1
+  xdotool key Escape; sleep 1
   tap "$w" "$s" 114 1450                                                       # the free box
   for _ in $(seq 12); do tap "$w" "$s" 540 960; done
 }
@@ -55,8 +68,10 @@ for size in 540x960 1080x1920; do
       id=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -1) && [ -n "$id" ] && break
       sleep 0.1
     done
+    xdotool windowmove "$id" 0 0
     [ "$width" = 540 ] || xdotool windowsize "$id" "$width" "$height"
     sleep 1
+    nickname "$id" "$width"
     start=$(date +%s)
     peak1="" rss1=""
     while [ $(( $(date +%s) - start )) -lt "$seconds" ]; do
