@@ -7,6 +7,7 @@
 #include "platform/loop/FrameTime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CountUp.h"
 #include "platform/ui/Image.h"
@@ -82,8 +83,7 @@ void RevealMotion::Apply() {
     // Edge on at first, face up by half way; a little past flat before it settles.
     const float turn = std::min(1.0f, t * 2);
     const float width = std::abs(std::cos((1 - turn) * std::numbers::pi_v<float> / 2));
-    const platform::Vec3 s = card->LocalScale();
-    card->SetLocalScale({std::max(0.02f, width), s.y, s.z});
+    card->width = std::max(0.02f, width);
   }
   if (shake) {
     const float seconds = static_cast<float>(elapsedMicros_) / 1e6f;

@@ -11,6 +11,7 @@ namespace platform {
 class Button;
 class CountUp;
 class Image;
+class TurnOver;
 class SceneObject;
 }  // namespace platform
 
@@ -33,7 +34,7 @@ class RevealMotion final : public platform::ComponentOf<RevealMotion> {
   float raySpeed = 60;
   float rayAlpha = 0.35f;
   // Turned over about its upright axis in the first half of the show.
-  platform::Ref<platform::SceneObject> card;
+  platform::Ref<platform::TurnOver> card;
   // Shaken from side to side, harder and harder by up to shakeDegrees, then settling.
   platform::Ref<platform::SceneObject> shake;
   float shakeDegrees = 0;

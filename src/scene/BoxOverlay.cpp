@@ -6,6 +6,7 @@
 #include "localisation/LanguageController.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/CountUp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ShownEvent.h"
@@ -164,7 +165,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.GivenMoneyCount->bold = true;
   os.MoneyTextColors = {palette::kCoins, palette::kGems, palette::kStars};
   CountsUp(moneyShow, *os.GivenMoneyCount);
-  moneyShow.card = &os.MoneyTypeImage->Owner();
+  moneyShow.card = &os.MoneyTypeImage->Owner().AddComponent<platform::TurnOver>();
   platform::Button& moneyTap = TapButton(money, "MoneyTap", moneyShow);
   Flash(moneyShow, money);
   // The box bursts in the colour of the currency it gave.
@@ -192,7 +193,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.ClassScrapText = &Caption(fresh, "ClassScrapText", {0, -420}, "", 44);
   os.GetedScrapperDescription =
       &Outlined(Paragraph(Text(fresh, "GetedScrapperDescription", {0, -610}, {940, 240}, "", 40)));
-  freshShow.card = &os.FullScrapperImageCL->Owner();
+  freshShow.card = &os.FullScrapperImageCL->Owner().AddComponent<platform::TurnOver>();
   platform::Button& freshTap = TapButton(fresh, "NewScrapperTap", freshShow);
   Flash(freshShow, fresh);
   // A rare or better find has a longer, brighter moment in its rarity's colour.
@@ -215,7 +216,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   os.StarPowerScrapperName->bold = true;
   os.StarPowerScrapperDesc =
       &Outlined(Paragraph(Text(star, "StarPowerScrapperDesc", {0, -500}, {940, 260}, "", 42)));
-  starShow.card = &os.StarPowerScrapperImage->Owner();
+  starShow.card = &os.StarPowerScrapperImage->Owner().AddComponent<platform::TurnOver>();
   platform::Button& starTap = TapButton(star, "StarPowerTap", starShow);
   Flash(starShow, star);
   starShow.flashColor = palette::kCoins;
@@ -237,7 +238,7 @@ OpenScript& BuildBoxOverlay(platform::SceneObject& canvas, platform::SceneObject
   Picture(points, "TrophiesIcon", {-120, -330}, {90, 90}, {"ui/trophy"});
   os.GivenScrapperTrophys = &Text(points, "GivenScrapperTrophys", {60, -330}, {260, 110}, "", 70, palette::kCoins,
                                   platform::HorizontalAlign::Left);
-  pointsShow.card = &os.IconScrapperImage->Owner();
+  pointsShow.card = &os.IconScrapperImage->Owner().AddComponent<platform::TurnOver>();
   platform::Button& pointsTap = TapButton(points, "ScrapperPointsTap", pointsShow);
   // Every points item shows the panel afresh, so each one is heard.
   points.AddComponent<platform::ShownEvent>().onShown.Add(os, &OpenScript::GetPointsClip);

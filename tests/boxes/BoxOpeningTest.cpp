@@ -5,6 +5,7 @@
 #include "boxes/BoxPrefabData.h"
 #include "boxes/OpenScript.h"
 #include "effects/RevealMotion.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CountUp.h"
 #include "platform/ui/Image.h"
@@ -156,7 +157,7 @@ TEST_F(BoxOpeningTest, ATapDuringAShowLandsInItsEndStateAndTakesNoStep) {
   EXPECT_TRUE(game.runner().Tap({540, 960}));
   EXPECT_EQ(amount.Shown(), os().GivenMoneyCount->Text());
   EXPECT_FALSE(game.Object("MoneyPanelFlash").ActiveSelf());
-  EXPECT_FLOAT_EQ(os().MoneyTypeImage->Owner().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(os().MoneyTypeImage->Owner().GetComponent<platform::TurnOver>()->width, 1);
   EXPECT_TRUE(game.Object("MoneyPanel").ActiveSelf());
   EXPECT_EQ(gm().Coins + gm().Gems + gm().Stars, balances);
 

@@ -34,6 +34,7 @@ struct Parts {
   const platform::ScrollBar* bar = nullptr;
   const platform::AppearAnimation* appear = nullptr;
   const platform::FadeOut* fade = nullptr;
+  const platform::TurnOver* turn = nullptr;
   const platform::CountUp* count = nullptr;
   const platform::TextShadow* shadow = nullptr;
   const platform::TextOutline* outline = nullptr;
@@ -51,6 +52,7 @@ Parts PartsOf(const platform::SceneObject& object) {
     if (auto* bar = platform::ComponentAs<platform::ScrollBar>(c)) p.bar = bar;
     if (auto* appear = platform::ComponentAs<platform::AppearAnimation>(c); appear && appear->ActiveAndEnabled()) p.appear = appear;
     if (auto* fade = platform::ComponentAs<platform::FadeOut>(c); fade && fade->ActiveAndEnabled()) p.fade = fade;
+    if (auto* turn = platform::ComponentAs<platform::TurnOver>(c); turn && turn->Enabled()) p.turn = turn;
     if (auto* count = platform::ComponentAs<platform::CountUp>(c); count && count->ActiveAndEnabled()) p.count = count;
     if (auto* shadow = platform::ComponentAs<platform::TextShadow>(c); shadow && shadow->Enabled()) p.shadow = shadow;
     if (auto* outline = platform::ComponentAs<platform::TextOutline>(c); outline && outline->Enabled()) p.outline = outline;
@@ -195,6 +197,10 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
     state.toOutput = Scaled(state.toOutput, p.appear->Scale());
     state.animationScale *= p.appear->Scale();
   }
+  if (p.turn) {
+    state.toOutput = state.toOutput.Then(Affine::Of({0, 0}, 0, {p.turn->width, 1}));
+    state.turnWidth *= p.turn->width;
+  }
   if (p.fade) {
     state.alpha *= p.fade->Alpha();
     state.toOutput = state.toOutput.Then(Affine::Of({0, p.fade->Risen()}, 0, {1, 1}));
@@ -204,7 +210,7 @@ void SceneDrawer::Visit(const platform::SceneObject& object, const State& parent
     state.toOutput = Scaled(state.toOutput, kPressedScale);
     state.animationScale *= kPressedScale;
   }
-  if (!state.ahead && (state.alpha <= 0.002f || state.animationScale <= 0)) return;
+  if (!state.ahead && (state.alpha <= 0.002f || state.animationScale <= 0 || state.turnWidth <= 0)) return;
 
   if (p.image && p.image->Enabled()) DrawImage(*p.image, size, state, LookOf(p, pressed, p.image->color));
   if (p.label && p.label->Enabled() && !state.ahead) DrawLabel(*p.label, p.shadow, p.outline, p.count, state);
@@ -303,7 +309,7 @@ void SceneDrawer::DrawImage(const platform::Image& image, Vec2 size, const State
   if (color.a * state.alpha <= 0 && !state.ahead) return;
   LocalRect rect{-size.x / 2, size.y / 2, size.x, size.y};
   // Pixel size on screen without the animations, so a pop-in does not draw the picture anew.
-  const float unitX = Length(state.toOutput.ApplyVector({1, 0})) / state.animationScale;
+  const float unitX = Length(state.toOutput.ApplyVector({1, 0})) / (state.animationScale * state.turnWidth);
   const float unitY = Length(state.toOutput.ApplyVector({0, 1})) / state.animationScale;
   const int pixelsX = std::max(1, static_cast<int>(std::lround(size.x * unitX)));
   const int pixelsY = std::max(1, static_cast<int>(std::lround(size.y * unitY)));

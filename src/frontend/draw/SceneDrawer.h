@@ -69,6 +69,7 @@ class SceneDrawer {
     platform::Affine toOutput;
     float alpha = 1;
     float animationScale = 1;  // pictures and texts are drawn at the size without it
+    float turnWidth = 1;       // pictures are drawn at the width without it
     SDL_Rect clip{};
     bool ahead = false;  // a hidden object's: its pictures are asked for, nothing is drawn
   };

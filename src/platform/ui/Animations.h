@@ -30,6 +30,14 @@ class AppearAnimation final : public ComponentOf<AppearAnimation> {
   std::int64_t lastMicros_ = 0;
 };
 
+// Draws its object and everything under it narrower, to `width` (0 to 1) of its width about its
+// middle, as a card turning over is: what it shows is drawn at its full width and squeezed, so
+// that a turn makes no picture anew. The object's own transform is left alone.
+class TurnOver final : public ComponentOf<TurnOver> {
+ public:
+  float width = 1;
+};
+
 // Keeps its object for `stay` seconds of being shown, then fades it (and everything under it)
 // out over `fadeDuration` seconds, rising `rise` units over the whole time, and tells
 // `onFinished` once at the end: a message that goes away by itself binds its removal there.
