@@ -80,10 +80,11 @@ void BuildProfileBlock(platform::SceneObject& page, GameManager& gm) {
 
   platform::Ref<platform::Image>* slots[] = {&gm.a, &gm.b, &gm.c, &gm.d};
   const char* names[] = {"a", "b", "c", "d"};
+  platform::SceneObject& abilities = Node(block, "Abilities", {0, -420}, {680, 140});
   for (int i = 0; i < 4; ++i) {
     const float x = -255 + 170 * static_cast<float>(i);
-    Panel(block, std::string("Slot") + names[i], {x, -420}, {140, 140}, {0, 0, 0, 0.35f}, 70);
-    *slots[i] = &Picture(block, names[i], {x, -420}, {120, 120}, i < 2 ? gm.Gadget : gm.PowerStar);
+    Panel(abilities, std::string("Slot") + names[i], {x, 0}, {140, 140}, {0, 0, 0, 0.35f}, 70);
+    *slots[i] = &Picture(abilities, names[i], {x, 0}, {120, 120}, i < 2 ? gm.Gadget : gm.PowerStar);
   }
 }
 
@@ -170,6 +171,10 @@ platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, Op
   large.Add(language.CONNEXION->Owner(), {0, 0}, {640, 84});
   notice.Owner().SetActive(false);
   gm.Disconnection = &notice.Owner();
+  // The scrapper's trophy row and its abilities read as on its detail screen. The notice's text
+  // is always in the player's language, which the nickname need not be.
+  MirrorsInRightToLeft(*gm.TrphIconSLiderObject, language.CONNEXION.get());
+  MirrorsInRightToLeft(*gm.Scrappers->FindDescendant("Abilities"), language.CONNEXION.get());
   return miniGames;
 }
 
