@@ -495,8 +495,8 @@ TEST_P(ScreensTest, EverySkinNameFitsTheDetailScreenAndTheNewSkinPanel) {
   }
 }
 
-// What leads a pair stands on the side its language reads from, on a roster card, the detail
-// screen and the history: left in six languages, right in Arabic; and of two arrows side by
+// What leads a pair stands on the side its language reads from, on the home page, a roster card,
+// the detail screen and the history: left in six languages, right in Arabic; and of two arrows side by
 // side, each points to its own side.
 TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
   driver.RunFrames(1);
@@ -521,6 +521,11 @@ TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
   const auto expectPointsOutward = [&](const char* arrow) {
     EXPECT_EQ(object(arrow).LocalRotation(), centre(arrow) < 0 ? 180.0f : 0.0f) << arrow;
   };
+
+  driver.RunFrames(2);
+  screen = scene.Find("HomePage");
+  expectLeads("RankIcon", "TrphIconSLider");
+  expectLeads("a", "d");
 
   main.gm->ScrapperHave[0] = true;
   main.gm->ScrapperTrophys[0] = 4;
