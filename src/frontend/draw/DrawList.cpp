@@ -1,6 +1,7 @@
 #include "frontend/draw/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -83,6 +84,16 @@ constexpr std::size_t kMostDirtyRects = 128;
 constexpr int kLeastOccluderArea = 128 * 128;
 
 long AreaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// What is left of `bounds` around `hole`, a part of it: above, below, and left and right of it.
+std::array<SDL_Rect, 4> Around(const SDL_Rect& bounds, const SDL_Rect& hole) {
+  const int right = hole.x + hole.w;
+  const int bottom = hole.y + hole.h;
+  return {SDL_Rect{bounds.x, bounds.y, bounds.w, hole.y - bounds.y},
+          SDL_Rect{bounds.x, bottom, bounds.w, bounds.y + bounds.h - bottom},
+          SDL_Rect{bounds.x, hole.y, hole.x - bounds.x, hole.h},
+          SDL_Rect{right, hole.y, bounds.x + bounds.w - right, hole.h}};
+}
 
 // The whole pixels inside a rectangle, less one at each side, where filtering might not cover.
 SDL_Rect PixelsWithin(float x, float y, float w, float h) {
@@ -305,14 +316,7 @@ void DrawList::MarkDirty(SDL_Rect bounds, std::size_t hiddenFrom, std::size_t oc
     const std::size_t j = occluders_[occluder];
     SDL_Rect hidden{};
     if (j < hiddenFrom || !SDL_IntersectRect(&bounds, &drawn_[j].covers, &hidden)) continue;
-    // What is left around the hidden part: above, below, and left and right of it.
-    const int right = hidden.x + hidden.w;
-    const int bottom = hidden.y + hidden.h;
-    for (const SDL_Rect& piece : {SDL_Rect{bounds.x, bounds.y, bounds.w, hidden.y - bounds.y},
-                                  SDL_Rect{bounds.x, bottom, bounds.w, bounds.y + bounds.h - bottom},
-                                  SDL_Rect{bounds.x, hidden.y, hidden.x - bounds.x, hidden.h},
-                                  SDL_Rect{right, hidden.y, bounds.x + bounds.w - right, hidden.h}})
-      MarkDirty(piece, hiddenFrom, occluder + 1);
+    for (const SDL_Rect& piece : Around(bounds, hidden)) MarkDirty(piece, hiddenFrom, occluder + 1);
     return;
   }
   AddDirtyRect(bounds);
@@ -341,20 +345,14 @@ void DrawList::AddDirtyRect(SDL_Rect bounds) {
   }
 }
 
-// What of `bounds` lies outside the places from `from` on: above, below, left and right of the
-// first it overlaps, each cut around the others.
+// What of `bounds` lies outside the places from `from` on: around the first it overlaps, each
+// piece cut around the others.
 void DrawList::AddOutside(const SDL_Rect& bounds, std::size_t from) {
   if (SDL_RectEmpty(&bounds)) return;
   for (; from < dirty_.size(); ++from) {
     SDL_Rect overlap{};
     if (!SDL_IntersectRect(&bounds, &dirty_[from], &overlap)) continue;
-    const int right = overlap.x + overlap.w;
-    const int bottom = overlap.y + overlap.h;
-    for (const SDL_Rect& piece : {SDL_Rect{bounds.x, bounds.y, bounds.w, overlap.y - bounds.y},
-                                  SDL_Rect{bounds.x, bottom, bounds.w, bounds.y + bounds.h - bottom},
-                                  SDL_Rect{bounds.x, overlap.y, overlap.x - bounds.x, overlap.h},
-                                  SDL_Rect{right, overlap.y, bounds.x + bounds.w - right, overlap.h}})
-      AddOutside(piece, from + 1);
+    for (const SDL_Rect& piece : Around(bounds, overlap)) AddOutside(piece, from + 1);
     return;
   }
   dirty_.push_back(bounds);
