@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/GrowsWithText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -168,6 +169,7 @@ platform::SceneObject& RecapPanel::Row(std::vector<platform::SceneObject*>& pool
 // the object's y is first its distance from the top, turned into a position once all are placed.
 void RecapPanel::Place(platform::SceneObject& object, float& top, bool arabic) {
   Mirror(object, arabic);
+  if (auto* grows = object.GetComponent<platform::GrowsWithText>()) grows->Apply();  // to the text size now
   const float height = object.Size().y;
   const platform::Vec3 at = object.LocalPosition();
   object.SetLocalPosition({at.x, top + height / 2, at.z});

@@ -3,6 +3,7 @@
 #include "boxes/OpenMany.h"
 #include "boxes/RecapPanel.h"
 #include "localisation/LanguageController.h"
+#include "platform/ui/GrowsWithText.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
 #include "state/GameManager.h"
@@ -20,6 +21,7 @@ platform::SceneObject& Header(platform::SceneObject& content, const std::string&
                               platform::Ref<platform::Label>& caption, const std::string& text, platform::Vec2 at,
                               float width, HorizontalAlign align) {
   platform::SceneObject& header = Node(content, name, {0, 0}, {kListWidth, height});
+  header.AddComponent<platform::GrowsWithText>().widens = false;
   caption = &Text(header, name + "Caption", at, {width, 70}, text, 42, palette::kTextDim, align);
   caption->bold = true;
   header.SetActive(false);
@@ -70,24 +72,27 @@ void BuildRecapPanel(platform::SceneObject& canvas, OpenMany& many, QuestManager
   recap.QuestsHeader =
       &Header(content, "RecapQuests", 80, language.RECAP_QUESTS, "Quests that moved", {0, 0}, 900, HorizontalAlign::Center);
 
-  // The rows' models, never shown themselves.
+  // The rows' models, never shown themselves. Rows and headers grow taller with the text.
   platform::SceneObject& models = Node(panel, "RecapRows", {0, 0}, {kListWidth, 0});
   models.SetActive(false);
   platform::SceneObject& fresh = Node(models, "RecapNewRow", {0, 0}, {kListWidth, 70});
   Picture(fresh, "Mark", {-435, 0}, {52, 52}, {});
   Text(fresh, "Name", {-170, 0}, {460, 64}, "", 42, palette::kText, HorizontalAlign::Left).bold = true;
   Text(fresh, "Rarity", {250, 0}, {400, 60}, "", 36, palette::kText, HorizontalAlign::Right);
+  fresh.AddComponent<platform::GrowsWithText>().widens = false;
   recap.NewRow = &fresh;
   platform::SceneObject& gain = Node(models, "RecapGainRow", {0, 0}, {kListWidth, 80});
   Picture(gain, "Icon", {-420, 0}, {70, 70}, {});
   Text(gain, "Name", {-140, 0}, {470, 64}, "", 40, palette::kText, HorizontalAlign::Left);
   Text(gain, "Points", {250, 0}, {150, 64}, "", 40, palette::kGems).bold = true;
   Text(gain, "Trophies", {390, 0}, {130, 64}, "", 40, palette::kCoins).bold = true;
+  gain.AddComponent<platform::GrowsWithText>().widens = false;
   recap.GainRow = &gain;
   platform::SceneObject& quest = Node(models, "RecapQuestRow", {0, 0}, {kListWidth, 110});
   Text(quest, "Condition", {-130, 0}, {640, 100}, "", 34, palette::kText, HorizontalAlign::Left);
   Text(quest, "Progress", {280, 0}, {160, 64}, "", 38).bold = true;
   Text(quest, "Gain", {410, 0}, {100, 64}, "", 36, palette::kAccept);
+  quest.AddComponent<platform::GrowsWithText>().widens = false;
   recap.QuestRow = &quest;
 }
 
