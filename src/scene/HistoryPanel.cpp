@@ -86,8 +86,9 @@ void BuildListPage(platform::SceneObject& page, BoxHistoryView& view, platform::
   view.PageText = &Text(paging, "HistoryPageText", {0, 0}, {420, 80}, "", 40);
 }
 
-void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Content& content) {
-  platform::SceneObject& kinds = Node(page, "LuckKinds", {0, 470}, {kRowWidth, 160});
+// The box kinds in the home page's order, first from the side `title` reads from.
+void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Content& content, platform::Label& title) {
+  platform::SceneObject& kinds = MirrorsInRightToLeft(Node(page, "LuckKinds", {0, 470}, {kRowWidth, 160}), &title);
   for (std::size_t k = 0; k < content.Boxes.size() && k < kBoxKinds; ++k) {
     platform::Button& button = Button(kinds, "LuckKind" + std::to_string(k), {-360 + 180 * static_cast<float>(k), 0},
                                       {160, 150}, palette::kPanelLight);
@@ -170,7 +171,7 @@ void BuildHistoryPanel(platform::SceneObject& canvas, platform::SceneObject& hom
   BuildListPage(listPage, view, title);
   platform::SceneObject& luckPage = Node(card, "HistoryLuck", {0, 50}, {kRowWidth, 1500});
   view.LuckPage = &luckPage;
-  BuildLuckPage(luckPage, view, content);
+  BuildLuckPage(luckPage, view, content, title);
   luckPage.SetActive(false);
 
   // Beside the mini-games button, on the box row's side of the page.

@@ -175,6 +175,8 @@ platform::Button& BuildHomePage(platform::SceneObject& page, GameManager& gm, Op
   // is always in the player's language, which the nickname need not be.
   MirrorsInRightToLeft(*gm.TrphIconSLiderObject, language.CONNEXION.get());
   MirrorsInRightToLeft(*gm.Scrappers->FindDescendant("Abilities"), language.CONNEXION.get());
+  // The boxes too, first from the right, as the luck page lists them.
+  MirrorsInRightToLeft(*page.FindDescendant("BoxButtons"), language.CONNEXION.get());
   return miniGames;
 }
 

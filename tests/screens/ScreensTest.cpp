@@ -526,6 +526,7 @@ TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
   screen = scene.Find("HomePage");
   expectLeads("RankIcon", "TrphIconSLider");
   expectLeads("a", "d");
+  expectLeads("Box0", "Box4");
 
   main.gm->ScrapperHave[0] = true;
   main.gm->ScrapperTrophys[0] = 4;
@@ -554,6 +555,9 @@ TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
   expectLeads("HistoryNewer", "HistoryOlder");
   expectPointsOutward("HistoryNewer");
   expectPointsOutward("HistoryOlder");
+  Tap("LuckTab");
+  driver.RunFrames(1);
+  expectLeads("LuckKind0", "LuckKind4");
 }
 
 std::vector<Looks> EveryLanguageAt(int textPercent) {
