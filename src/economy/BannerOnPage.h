@@ -5,6 +5,7 @@
 
 namespace platform {
 class AdvertisingLayer;
+class MirroredRow;
 class ScrollBar;
 }  // namespace platform
 
@@ -19,7 +20,9 @@ class BannerOnPage final : public platform::ComponentOf<BannerOnPage> {
   platform::Ref<AdMAnagerRemote> adverts;
   platform::Ref<platform::AdvertisingLayer> ads;
   platform::Ref<platform::ScrollBar> pages;
+  // The page's value with the pages in their usual order, and the row that may turn them round.
   float pageValue = 0;
+  platform::Ref<platform::MirroredRow> order;
 
   void OnFrame() override;
 };

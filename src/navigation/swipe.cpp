@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MirroredRow.h"
 #include "platform/ui/Slider.h"
 
 namespace scrappers {
@@ -34,18 +35,31 @@ float swipe::Distance() const {
 std::optional<std::size_t> swipe::CurrentPage() const {
   // With fewer than two pages there is no step between them, so no page is ever current.
   if (pos.size() < 2) return std::nullopt;
-  const float half = (pos[1] - pos[0]) / 2;
+  const float half = std::fabs(pos[1] - pos[0]) / 2;
   for (std::size_t i = 0; i < pos.size(); ++i)
     if (scroll_pos > pos[i] - half && scroll_pos < pos[i] + half) return i;
   return std::nullopt;
 }
 
+void swipe::FollowMirror() {
+  const bool mirrored = row && row->Mirrored();
+  if (mirrored == mirrored_) return;
+  mirrored_ = mirrored;
+  scroll_pos = 1 - scroll_pos;
+  platform::ScrollBar& bar = Bar(scrollbar);
+  bar.SetValue(1 - bar.Value());
+}
+
 void swipe::OnFrame() {
+  FollowMirror();
   const std::size_t n = Owner().Children().size();
   const float distance = Distance();
   pos.assign(n, 0);
   if (n >= 2)
-    for (std::size_t i = 0; i < n; ++i) pos[i] = distance * static_cast<float>(i);
+    for (std::size_t i = 0; i < n; ++i) {
+      const float along = distance * static_cast<float>(i);
+      pos[i] = row ? row->FromLeft(along) : along;
+    }
 
   // A hand on the pages takes over from a button's transition: what it drags follows it.
   if (runIt && Engine().pointer->held) {

@@ -11,6 +11,7 @@
 
 namespace platform {
 class Button;
+class MirroredRow;
 class SceneObject;
 }  // namespace platform
 
@@ -19,7 +20,9 @@ namespace scrappers {
 // Makes the scrolling pages settle on a page. It sits on the scrolled content, whose children
 // are the pages: while the pointer is held it follows the scroll bar, once released it eases
 // the bar to the page that was current, and a navigation button moves the view to its page.
-// The current page's label in the bar is coloured.
+// The current page's label in the bar is coloured. Where the content is a row mirrored for
+// right-to-left text, page 0 lies at the right end, and the same page stays in view as the row
+// turns.
 class swipe final : public platform::ComponentOf<swipe> {
  public:
   // [0]: the other pages' labels; [1]: the current page's label.
@@ -28,6 +31,8 @@ class swipe final : public platform::ComponentOf<swipe> {
   platform::Ref<platform::SceneObject> scrollbar;
   // The label bar: its child i carries the label of page i.
   platform::Ref<platform::SceneObject> imageContent;
+  // The content's mirror for right-to-left text, if it has one.
+  platform::Ref<platform::MirroredRow> row;
 
   float scroll_pos = 0;
   std::vector<float> pos;
@@ -47,10 +52,12 @@ class swipe final : public platform::ComponentOf<swipe> {
  private:
   float Distance() const;
   void Unmark();
+  void FollowMirror();
 
   // The button marked "clicked" by the last press, and the name it had before.
   platform::Ref<platform::SceneObject> marked_;
   std::string markedName_;
+  bool mirrored_ = false;
 };
 
 }  // namespace scrappers

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "localisation/Lang.h"
+#include "platform/ui/MirroredRow.h"
 #include "platform/ui/Slider.h"
 #include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
@@ -10,7 +11,8 @@
 namespace scrappers {
 
 void RosterRefresh::OnFrame() {
-  const bool inView = std::fabs(pages->Value() - pageValue) < pageWindow;
+  const float at = order ? order->FromLeft(pageValue) : pageValue;
+  const bool inView = std::fabs(pages->Value() - at) < pageWindow;
   const bool arrived = inView && !inView_;
   inView_ = inView;
   if (!arrived && !shownAgain_ && LangVersion() == texts_) return;

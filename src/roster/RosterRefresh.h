@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 
 namespace platform {
+class MirroredRow;
 class ScrollBar;
 }
 
@@ -25,6 +26,8 @@ class RosterRefresh final : public platform::ComponentOf<RosterRefresh> {
   // The scrolling pages' bar, and the value at which the roster's page is in view.
   platform::Ref<platform::ScrollBar> pages;
   float pageValue = 1;
+  // The row that may turn the pages round; `pageValue` holds for their usual order.
+  platform::Ref<platform::MirroredRow> order;
   float pageWindow = 1.0f / 6;
 
   void OnEnable() override { shownAgain_ = true; }

@@ -9,6 +9,7 @@
 #include "history/BoxHistoryKeeper.h"
 #include "localisation/LanguageController.h"
 #include "localisation/ScriptAlphabets.h"
+#include "navigation/swipe.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Switch.h"
@@ -140,6 +141,7 @@ MainScene BuildMainScene(platform::Scene& scene, const Content& content) {
   banner.ads = adverts.layer;
   banner.pages = pages.bar;
   banner.pageValue = 0;  // the Shop page
+  banner.order = pages.pages->row;
   platform::SceneObject& boxes = scene.CreateObject("BoxController");
   OpenScript& os = screens::BuildBoxOverlay(canvas, boxes, gm, language, content);
   // The counted interstitial comes, when the advert configuration asks for it, as a box closes.

@@ -7,6 +7,7 @@
 #include "platform/ui/EmptyNote.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/LargeTextPlaces.h"
+#include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/Build.h"
 #include "scene/Screens.h"
@@ -95,13 +96,17 @@ Pages BuildPages(platform::SceneObject& main, LanguageController& language) {
   out.shopList = &Frame(*out.shop, "Shop", "ui/nav/0", {language.SHOP, language.SHOP_EMPTY});
   out.questsList = &Frame(*out.quests, "Quests", "ui/nav/2", {language.Quests, language.QUESTS_EMPTY});
 
+  // In Arabic the shop lies on the right, and the bar's buttons stand under their pages.
+  MirrorsInRightToLeft(content, language.SHOP.get());
   auto& pager = content.AddComponent<swipe>();
+  pager.row = content.GetComponent<platform::MirroredRow>();
   pager.colors = {palette::kTextDim, kCurrentLabel};
   pager.scrollbar = &scrollbar.Owner();
   pager.scroll_pos = home;  // the home page is shown first
   content.AddComponent<PageFlick>().pages = &pager;
   content.AddComponent<PageKeys>().pages = &pager;
   BuildBar(main, pager, kCount, language);
+  MirrorsInRightToLeft(*pager.imageContent, language.SHOP.get());
   out.pages = &pager;
   return out;
 }

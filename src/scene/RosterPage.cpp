@@ -5,6 +5,7 @@
 #include "platform/ui/GrowsWithText.h"
 #include "platform/ui/PointsOutward.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MirroredRow.h"
 #include "platform/ui/ScrollView.h"
 #include "roster/RosterRefresh.h"
 #include "roster/RosterShelf.h"
@@ -94,6 +95,7 @@ void BuildRosterPage(platform::SceneObject& page, platform::ScrollBar& pages, Ga
   refresh.roster = &roster;
   refresh.shelf = &shelf;
   refresh.pages = &pages;
+  refresh.order = page.Parent()->GetComponent<platform::MirroredRow>();
   roster.GM = &gm;
   roster.Gadget = gm.Gadget;
   roster.PowerStar = gm.PowerStar;

@@ -527,6 +527,9 @@ TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
   expectLeads("RankIcon", "TrphIconSLider");
   expectLeads("a", "d");
   expectLeads("Box0", "Box4");
+  screen = scene.Find("MainPanel");
+  expectLeads("Nav0", "Nav3");
+  expectLeads("ShopPage", "ScrappersPage");
 
   main.gm->ScrapperHave[0] = true;
   main.gm->ScrapperTrophys[0] = 4;

@@ -17,6 +17,8 @@ class MirroredRow final : public ComponentOf<MirroredRow> {
   Ref<Label> lead;
 
   bool Mirrored() const { return mirrored_; }
+  // A share of the way along the row from the end it leads from, as a share from its left end.
+  float FromLeft(float share) const { return mirrored_ ? 1 - share : share; }
   void OnFrame() override;
 
  private:
