@@ -1,5 +1,5 @@
 // The pages settling on a page: positions and windows, the border between two windows, fewer than
-// two pages, and the navigation buttons.
+// two pages, the navigation buttons, and pages that turn round for right-to-left text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MirroredRow.h"
 #include "platform/ui/Slider.h"
 
 namespace scrappers {
@@ -170,6 +171,29 @@ TEST(SwipeTest, ADragRightAfterAPageChangeFollowsTheHandWhateverTheMotion) {
     pager.runner.RunFrames(240);
     EXPECT_NEAR(pager.bar->Value(), 0, 1e-4f) << "let go, it settles on the page under the hand";
   }
+}
+
+TEST(SwipeTest, PagesTurnedRoundForArabicRunFromTheRightAndKeepThePageInView) {
+  Pager five(5, 5);
+  platform::Label& text = five.scene.CreateObject("Text").AddComponent<platform::Label>();
+  text.SetText("Shop");
+  auto& row = five.pager->Owner().AddComponent<platform::MirroredRow>();
+  row.lead = &text;
+  five.pager->row = &row;
+  five.Press(1);
+  EXPECT_FLOAT_EQ(five.bar->Value(), 0.25f);
+
+  text.SetText("\u0645\u062A\u062C\u0631");  // the same word in Arabic
+  five.runner.RunFrames(240);
+  EXPECT_EQ(five.pager->pos, (std::vector<float>{1, 0.75f, 0.5f, 0.25f, 0}));
+  EXPECT_EQ(five.pager->CurrentPage(), 1u);
+  EXPECT_FLOAT_EQ(five.bar->Value(), 0.75f);
+  EXPECT_EQ(five.Coloured(), 1);
+
+  five.Press(0);
+  EXPECT_NEAR(five.bar->Value(), 1.0f, 1e-4f);
+  five.DragAndRelease(0.05f);
+  EXPECT_EQ(five.pager->CurrentPage(), 4u);
 }
 
 }  // namespace
