@@ -1,4 +1,6 @@
 // Scrappers: builds the main scene on the real services and runs it, in a window or headless.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -104,6 +106,9 @@ frontend::FrontendOptions FrontendFor(const Options& options, const scrappers::C
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures are large and short-lived. With glibc's moving threshold, freed ones stay in its
+  // heaps and the process grows as it plays; above a fixed size, each is given back when freed.
+  if (mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 0) std::fputs("scrappers: the allocator kept its own threshold\n", stderr);
   Options options;
   try {
     options = scrappers::app::ParseOptions(argc, argv);
