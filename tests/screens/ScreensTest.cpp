@@ -249,7 +249,7 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
       if (outline && outline->Enabled() && outline->width >= 2 && outline->color.a >= 0.9f) {
         // Its letters are read against their rim, wherever they lie.
         const double ratio = Contrast(label->GetColor(), outline->color);
-        contrast_ << screen << "\t" << label->Owner().Name() << "\t" << ratio << "\toutlined\t" << OneLine(label->Text()) << "\n";
+        ContrastFile() << screen << "\t" << label->Owner().Name() << "\t" << ratio << "\toutlined\t" << OneLine(label->Text()) << "\n";
         EXPECT_GE(ratio, 4.5) << screen << ": " << label->Owner().Name() << " \"" << label->Text() << "\"";
         continue;
       }
@@ -264,7 +264,7 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
       const double ratio = ratios[ratios.size() / 10];
       const float size = label->DrawnSize();
       const double needed = size >= kLargeText || (label->bold && size >= kLargeBoldText) ? 3.0 : 4.5;
-      contrast_ << screen << "\t" << label->Owner().Name() << "\t" << ratio << "\t" << needed << "\t" << OneLine(label->Text()) << "\n";
+      ContrastFile() << screen << "\t" << label->Owner().Name() << "\t" << ratio << "\t" << needed << "\t" << OneLine(label->Text()) << "\n";
       EXPECT_GE(ratio, needed) << screen << ": " << label->Owner().Name() << " \"" << label->Text() << "\"";
     }
   }
@@ -308,7 +308,13 @@ class ScreensTest : public ::testing::TestWithParam<Looks>, public testing::OnSc
     const Looks& looks = GetParam();
     return std::string(looks.language) + "-" + (looks.textPercent == 100 ? "" : std::to_string(looks.textPercent) + "-");
   }
-  std::ofstream contrast_{Shots() / (Prefix() + "contrast.txt")};
+  // Opened by the first label measured, so that a test of this fixture that reads no contrast
+  // leaves the screens run's figures in place.
+  std::ofstream& ContrastFile() {
+    if (!contrast_.is_open()) contrast_.open(Shots() / (Prefix() + "contrast.txt"));
+    return contrast_;
+  }
+  std::ofstream contrast_;
   std::ofstream sizes_;
   std::map<std::string, float> growth_;
 };
