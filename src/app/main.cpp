@@ -106,9 +106,6 @@ frontend::FrontendOptions FrontendFor(const Options& options, const scrappers::C
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Pictures are large and short-lived. With glibc's moving threshold, freed ones stay in its
-  // heaps and the process grows as it plays; above a fixed size, each is given back when freed.
-  if (mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 0) std::fputs("scrappers: the allocator kept its own threshold\n", stderr);
   Options options;
   try {
     options = scrappers::app::ParseOptions(argc, argv);
@@ -146,6 +143,10 @@ int main(int argc, char** argv) {
     if (!options.exportPath.empty() || !options.importPath.empty())
       return scrappers::app::RunProgressCommand(options, content);
     platform::StreamLog log(stderr, options.verbose);
+    // Pictures are large and short-lived. With glibc's moving threshold, freed ones stay in its
+    // heaps and the process grows as it plays; above a fixed size, each is given back when freed.
+    // An allocator that declines (a sanitizer's) costs memory only, so it is told, not an error.
+    if (mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 0) log.Info("the allocator keeps its own threshold for giving memory back");
     // Before the window: a store in use by another game refuses this one before it shows anything.
     platform::SqliteStore store(options.storePath);
     std::optional<frontend::Frontend> front;
