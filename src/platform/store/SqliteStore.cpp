@@ -142,10 +142,11 @@ void SqliteStore::HoldLock() {
   if (lock_.fd >= 0) return;
   std::filesystem::path path = file_;
   path += ".lock";
+  const auto unwritable = [] { return errno == EACCES || errno == EROFS || errno == EPERM; };
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   // In a folder the game cannot write to, no game can save, so none can overwrite another's.
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ENOENT)) return;
+  if (fd < 0 && unwritable()) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (unwritable() || errno == ENOENT)) return;
   if (fd < 0) throw StoreError("Cannot open " + path.string() + ": " + std::strerror(errno));
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
