@@ -30,8 +30,7 @@ void Delete::DeleteAllData() {
   }
   History->Reload();
   Settings->Reset();
-  Settings->ReadStoredMotion();
-  Settings->ReadStoredTextSize();
+  Settings->ReadStored();
   TakeStartingState(*GM, Start);
   for (auto& panel : Panels) panel->SetActive(false);
   GM->MainPanelElements_ON();

@@ -75,8 +75,7 @@ void ProgressFileActions::Import() {
   Shelf->ReadStored();
   Shelf->Arrange();
   History->Reload();
-  Settings->ReadStoredMotion();
-  Settings->ReadStoredTextSize();
+  Settings->ReadStored();
   Controls->ReadStored();
   if (store.GetString(kLanguageKey) != before) Language->StartRoutine("Translate", Language->Translate());
   Engine().log->Info("the progress was imported from " + Target().string());

@@ -36,7 +36,9 @@ void SettingsController::MotionButton() {
   }
 }
 
-void SettingsController::OnCreate() {
+void SettingsController::OnCreate() { ReadStored(); }
+
+void SettingsController::ReadStored() {
   ReadStoredMotion();
   ReadStoredTextSize();
 }

@@ -55,12 +55,15 @@ class SettingsController final : public platform::ComponentOf<SettingsController
   // Asks the window to fill the screen or to turn back into a window; the front end keeps it.
   void FullscreenButton();
   void Reset();
-  // Reads the stored reduced-motion switch: before anything moves, and after an import.
-  void ReadStoredMotion();
-  // Reads the stored text size: before the first text is laid out, and after an import.
-  void ReadStoredTextSize();
+  // Reads the stored reduced-motion switch and text size: before anything moves or the first
+  // text is laid out, and after the store was replaced (an import, all data deleted).
+  void ReadStored();
   void OnCreate() override;
   void OnFrame() override;
+
+ private:
+  void ReadStoredMotion();
+  void ReadStoredTextSize();
 };
 
 }  // namespace scrappers
