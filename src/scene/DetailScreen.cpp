@@ -65,8 +65,6 @@ void BuildPortrait(platform::SceneObject& screen, ScrapperInfo& info, OpenScript
   auto& show = screen.AddComponent<VoiceShow>();
   show.info = &info;
   show.body = &info.ScrapperImage->Owner();
-  show.mark = &Picture(screen, "SpeechMark", {235, 370}, {150, 150}, {"ui/speech"}).Owner();
-  show.mark->SetActive(false);
   voice.onPress.Add(show, &VoiceShow::Play);
 }
 
@@ -231,6 +229,11 @@ void BuildDetailScreen(platform::SceneObject& canvas, platform::SceneObject& ros
   platform::SceneObject& body = Node(screen, "DetailBody", {0, 0}, {kWidth, kHeight});
   BuildBadges(body, info, language);
   MirrorsInRightToLeft(body, info.RarityText.get());
+  // The speech mark stands by the scrapper's head on the side away from the power badge, so it
+  // changes sides with the badge.
+  VoiceShow& show = *screen.GetComponent<VoiceShow>();
+  show.mark = &Picture(body, "SpeechMark", {235, 370}, {150, 150}, {"ui/speech"}).Owner();
+  show.mark->SetActive(false);
   BuildProgress(body, info);
   BuildStats(body, info);
   BuildButtons(body, info, language);

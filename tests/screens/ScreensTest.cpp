@@ -550,6 +550,8 @@ TEST_P(ScreensTest, PairsLeadFromTheSideTheirLanguageReads) {
       {"TrophyIcon", "TrphLevelSlText"}, {"Gadget1", "StarPower2"},          {"ATTACK", "SUPERATTACK"},
       {"UpgradeButton", "SelectIconInfo"}, {"DetailPrevious", "DetailNext"}};
   for (const auto& [first, second] : detail) expectLeads(first, second);
+  // The speech mark a tap shows keeps clear of the power badge, on whichever side that stands.
+  EXPECT_FALSE(AreaOf(object("SpeechMark")).Overlaps(AreaOf(object("PowerBadge"))));
   // The line under the class stays under it.
   EXPECT_NEAR(centre("Line2"), centre("ClassInfoText"), 1.0f);
   expectPointsOutward("DetailPrevious");
