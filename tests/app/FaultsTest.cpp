@@ -22,11 +22,13 @@
 #include "progress/QuestCounters.h"
 #include "state/PlayerData.h"
 #include "support/GameProcess.h"
+#include "support/KillSoak.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using support::soak::Count;
 
 std::vector<std::string> Headless(const std::filesystem::path& store, int frames, std::vector<std::string> steps) {
   std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--store", store.string()};
@@ -40,12 +42,6 @@ void Named(const std::filesystem::path& store, const std::filesystem::path& erro
       Headless(store, 200, {"--press", "NameField", "--type", "Rivet", "--press", "TermsToggle", "--press", "SET_NICKNAME"}),
       errors);
   ASSERT_EQ(game.ExitCode(60s), 0) << game.Errors();
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
 }
 
 // Waits until the game has tried to press "Nothing", the last of its steps.
