@@ -87,20 +87,16 @@ void SettingsController::OnFrame() {
   for (auto& source : Sfx) source->SetMuted(!GM->Sfx);
   platform::KeyValueStore& store = *Engine().store;
   const auto& onOff = Lang().ON_OFF;
-  MusicImage->picture = GM->Music ? On : Off;
-  MusicText->SetText(ShapeForDisplay(store, Entry(onOff, GM->Music ? 0 : 1)));
-  SfxImage->picture = GM->Sfx ? On : Off;
-  SfxText->SetText(ShapeForDisplay(store, Entry(onOff, GM->Sfx ? 0 : 1)));
-  const bool reduced = GetScene().Motion().Reduced();
-  MotionImage->picture = reduced ? On : Off;
-  MotionText->SetText(ShapeForDisplay(store, Entry(onOff, reduced ? 0 : 1)));
-  const bool skip = SkipReveals(store);
-  SkipImage->picture = skip ? On : Off;
-  SkipText->SetText(ShapeForDisplay(store, Entry(onOff, skip ? 0 : 1)));
+  const auto show = [&](platform::Image& image, platform::Label& text, bool on) {
+    image.picture = on ? On : Off;
+    text.SetText(ShapeForDisplay(store, Entry(onOff, on ? 0 : 1)));
+  };
+  show(*MusicImage, *MusicText, GM->Music);
+  show(*SfxImage, *SfxText, GM->Sfx);
+  show(*MotionImage, *MotionText, GetScene().Motion().Reduced());
+  show(*SkipImage, *SkipText, SkipReveals(store));
   TextSizeText->SetText(ShapeForDisplay(store, std::to_string(GetScene().TextSize().Percent()) + "%"));
-  const bool fullscreen = GetScene().Fullscreen().On();
-  FullscreenImage->picture = fullscreen ? On : Off;
-  FullscreenText->SetText(ShapeForDisplay(store, Entry(onOff, fullscreen ? 0 : 1)));
+  show(*FullscreenImage, *FullscreenText, GetScene().Fullscreen().On());
 }
 
 void SettingsController::Reset() {
