@@ -1,5 +1,7 @@
 #include "profile/SettingsController.h"
 
+#include <string>
+
 #include "boxes/SkipReveals.h"
 #include "localisation/Lang.h"
 #include "localisation/ShapeForDisplay.h"
@@ -14,6 +16,23 @@
 
 namespace scrappers {
 
+namespace {
+
+// A setting kept beside the save record holds for this run even when it cannot be stored; the
+// player hears that it will not be kept.
+template <typename Write>
+void StoreSetting(GameManager& gm, const char* what, Write write) {
+  platform::KeyValueStore& store = *gm.Engine().store;
+  try {
+    write(store);
+  } catch (const platform::StoreError& e) {
+    gm.Engine().log->Error(std::string("the ") + what + " could not be stored: " + e.what());
+    gm.Alert(ShapeForDisplay(store, Lang().CANNOT_SAVE));
+  }
+}
+
+}  // namespace
+
 void SettingsController::MusicButton() {
   GM->Music = !GM->Music;
   GM->SaveProgress();
@@ -27,13 +46,8 @@ void SettingsController::SfxButton() {
 void SettingsController::MotionButton() {
   platform::MotionSetting& motion = GetScene().Motion();
   motion.SetReduced(!motion.Reduced());
-  try {
-    Engine().store->SetInt(kReducedMotionKey, motion.Reduced() ? 1 : 0);
-  } catch (const platform::StoreError& e) {
-    // It holds for this run; the player hears that it will not be kept.
-    Engine().log->Error(std::string("the reduced-motion setting could not be stored: ") + e.what());
-    GM->Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
-  }
+  StoreSetting(*GM, "reduced-motion setting",
+               [&](platform::KeyValueStore& store) { store.SetInt(kReducedMotionKey, motion.Reduced() ? 1 : 0); });
 }
 
 void SettingsController::OnCreate() { ReadStored(); }
@@ -46,12 +60,7 @@ void SettingsController::ReadStored() {
 void SettingsController::TextSizeButton() {
   platform::TextSizeSetting& size = GetScene().TextSize();
   size.SetPercent(size.NextPercent());
-  try {
-    Engine().store->SetInt(kTextSizeKey, size.Percent());
-  } catch (const platform::StoreError& e) {
-    Engine().log->Error(std::string("the text size could not be stored: ") + e.what());
-    GM->Alert(ShapeForDisplay(*Engine().store, Lang().CANNOT_SAVE));
-  }
+  StoreSetting(*GM, "text size", [&](platform::KeyValueStore& store) { store.SetInt(kTextSizeKey, size.Percent()); });
 }
 
 void SettingsController::ReadStoredTextSize() {
@@ -73,13 +82,8 @@ void SettingsController::ReadStoredMotion() {
 }
 
 void SettingsController::SkipRevealsButton() {
-  platform::KeyValueStore& store = *Engine().store;
-  try {
-    SetSkipReveals(store, !SkipReveals(store));
-  } catch (const platform::StoreError& e) {
-    Engine().log->Error(std::string("the skip-reveals setting could not be stored: ") + e.what());
-    GM->Alert(ShapeForDisplay(store, Lang().CANNOT_SAVE));
-  }
+  StoreSetting(*GM, "skip-reveals setting",
+               [](platform::KeyValueStore& store) { SetSkipReveals(store, !SkipReveals(store)); });
 }
 
 void SettingsController::OnFrame() {
