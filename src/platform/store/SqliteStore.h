@@ -12,6 +12,14 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+// What was wrong with the store's file when it opened: the file is kept aside under a name that
+// says so, and the store goes on in a new file with every key that could still be read from it.
+struct StoreRepair {
+  std::string problem;
+  std::filesystem::path keptAt;
+  std::size_t keysRecovered = 0;
+};
+
 // The player's store in one SQLite file. What the file holds is read once, when the store
 // opens, and kept in memory: reads never reach SQLite, so the game may read a key every frame.
 // Every write, or batch of writes, is a transaction of its own, committed to disk (write-ahead
@@ -21,14 +29,6 @@ namespace platform {
 // The store holds a lock beside its file for as long as it lives, so that one store serves one
 // game at a time: opening a store in use throws. Once open, a write never waits for another
 // program that holds the file: it fails at once, so that no frame of the game stalls on it.
-// What was wrong with the store's file when it opened: the file is kept aside under a name that
-// says so, and the store goes on in a new file with every key that could still be read from it.
-struct StoreRepair {
-  std::string problem;
-  std::filesystem::path keptAt;
-  std::size_t keysRecovered = 0;
-};
-
 class SqliteStore final : public KeyValueStore {
  public:
   // Creates the file and its missing folders when they do not exist yet. A file that SQLite
