@@ -89,12 +89,12 @@ void ScrapperScript::FillEntry(std::size_t i) {
   for (std::size_t slot = 0; slot < promotion::kAbilitySlots; ++slot)
     if (promotion::AbilityUnlocked(level, slot)) slots[slot]->at(i)->picture = own.GadgetAbl.at(slot);
 
-  const bool owned = gm.ScrapperHave.at(id);
-  AblePanel.at(i)->SetActive(!belowStar || owned);
-  UnAblePanel.at(i)->SetActive(ShowsAsMissing(gm, i));
+  const bool missing = ShowsAsMissing(gm, i);
+  AblePanel.at(i)->SetActive(!missing);
+  UnAblePanel.at(i)->SetActive(missing);
   PassiveEmpty.at(i)->SetActive(level == promotion::kHighestUpgradeLevel);
   PassiveIs.at(i)->SetActive(level == promotion::kStarPowerLevel);
-  TrophySLider.at(i)->SetActive(!belowStar || owned);
+  TrophySLider.at(i)->SetActive(!missing);
   ScrapperButton.at(i)->SetInteractable(true);
 }
 
