@@ -66,6 +66,13 @@ LuckLine BuildLine(platform::SceneObject& page, const std::string& name, float y
   return line;
 }
 
+// An icon at the start of a line, its caption moved up beside it.
+void LeadWithIcon(platform::Label& caption, std::string name, float size, platform::Picture icon) {
+  Picture(*caption.Owner().Parent(), std::move(name), {-420, 0}, {size, size}, std::move(icon));
+  caption.Owner().SetLocalPosition({-180, 0, 0});
+  caption.Owner().SetSize({420, 54});
+}
+
 // `title` tells which way the panel reads: the pager's own texts are an arrow and figures.
 void BuildListPage(platform::SceneObject& page, BoxHistoryView& view, platform::Label& title) {
   for (std::size_t i = 0; i < BoxHistoryView::kRowsPerPage; ++i) view.Rows.push_back(BuildRow(page, i));
@@ -115,9 +122,7 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
     const std::string name = "LuckRarity" + std::to_string(r);
     view.Rarities.push_back(BuildLine(page, name, 150 - 56 * static_cast<float>(r), caption, color));
     view.RarityNames.push_back(caption);
-    Picture(*page.FindDescendant(name), name + "Mark", {-420, 0}, {44, 44}, RarityMark(r));
-    caption->Owner().SetLocalPosition({-180, 0, 0});
-    caption->Owner().SetSize({420, 54});
+    LeadWithIcon(*caption, name + "Mark", 44, RarityMark(r));
   }
   // Named beside their icons, so that these rows read, and are mirrored, as the others are.
   for (int c = 0; c < 3; ++c) {
@@ -125,9 +130,7 @@ void BuildLuckPage(platform::SceneObject& page, BoxHistoryView& view, const Cont
     const std::string name = "LuckCurrency" + std::to_string(c);
     view.Currencies.push_back(
         BuildLine(page, name, -270 - 62 * static_cast<float>(c), caption, CurrencyColor(currency)));
-    Picture(*page.FindDescendant(name), name + "Icon", {-420, 0}, {50, 50}, CurrencyIcon(currency));
-    caption->Owner().SetLocalPosition({-180, 0, 0});
-    caption->Owner().SetSize({420, 54});
+    LeadWithIcon(*caption, name + "Icon", 50, CurrencyIcon(currency));
     caption->Owner().AddComponent<TranslatedText>().text = CurrencyName(currency);
   }
   view.Luck = &Text(page, "LuckLuckier", {0, -560}, {kRowWidth, 150}, "", 50, palette::kCoins);
