@@ -1,6 +1,5 @@
 // The box history, opened by the history button beside the mini-games button: the boxes opened,
 // newest first, and per box kind what they gave against what their odds promised.
-#include "boxes/OpenScript.h"
 #include "history/BoxHistoryView.h"
 #include "state/CurrencyName.h"
 #include "localisation/TranslatedText.h"
