@@ -29,10 +29,9 @@ void GameManager::UpdateScrapPanel() {
   ShowScrapPanel();
 }
 
-void GameManager::ApplyPromotions(bool starPowerLevels) { scrapPanelValues_ = Promote(starPowerLevels); }
-
-GameManager::ScrapPanelValues GameManager::Promote(bool starPowerLevels) {
-  ScrapPanelValues shown;
+void GameManager::ApplyPromotions(bool starPowerLevels) {
+  ScrapPanelValues& shown = scrapPanelValues_;
+  shown = {};
   const std::size_t id = Index(BSO.at(Index(IconIndex)).Id);
   if (Index(IconIndex) < ScrapperHave.size()) shown.profileLevel = ScrapperLevel.at(Index(IconIndex));
 
@@ -63,7 +62,6 @@ GameManager::ScrapPanelValues GameManager::Promote(bool starPowerLevels) {
   // The level climbs before anything is shown, so the bar never reads more than it holds.
   shown.levelAtTop = promotion::ClimbLevels(Level, CurrentXp, MaxLevelXp);
   shown.xpNeeded = MaxLevelXp.at(Index(Level - 1));
-  return shown;
 }
 
 void GameManager::ShowScrapPanel() {

@@ -280,8 +280,6 @@ class GameManager final : public platform::ComponentOf<GameManager> {
     std::int32_t xpNeeded = 0;
     bool levelAtTop = false;
   };
-  ScrapPanelValues Promote(bool starPowerLevels);
-
   ScrapPanelValues scrapPanelValues_;
   // What the icon grid shows as owned, as the progress panel last wrote it.
   std::vector<bool> iconsShowHave_;
