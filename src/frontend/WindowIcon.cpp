@@ -1,8 +1,8 @@
 #include "frontend/WindowIcon.h"
 
 #include "art/GameIcon.h"
-#include "art/pictures/StraightAlpha.h"
 #include "frontend/SdlHandles.h"
+#include "frontend/draw/PicturePixels.h"
 
 namespace frontend {
 
@@ -17,9 +17,7 @@ void SetWindowIcon(SDL_Window* window, const art::PictureGenerator& pictures) {
   art::Pixels icon = pictures.Render(art::kGameIconPicture, kIconSize, kIconSize);
   // A window icon is straight alpha; the art is premultiplied.
   for (std::uint32_t& pixel : icon.argb)
-    if (pixel >> 24 != 0)
-      pixel = (pixel & 0xFF000000u) | art::StraightChannel(pixel, 16) << 16 | art::StraightChannel(pixel, 8) << 8 |
-              art::StraightChannel(pixel, 0);
+    if (pixel >> 24 != 0) pixel = Straight(pixel);
   const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.argb.data(), icon.width, icon.height, 32,
                                                               icon.width * 4, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw SdlFailure("cannot make the window's icon");

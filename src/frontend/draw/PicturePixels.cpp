@@ -1,5 +1,7 @@
 #include "frontend/draw/PicturePixels.h"
 
+#include "art/pictures/StraightAlpha.h"
+
 namespace frontend {
 
 Uint32 Premultiplied(Uint32 straight) {
@@ -7,6 +9,13 @@ Uint32 Premultiplied(Uint32 straight) {
   if (a == 255) return straight;
   const auto times = [a](Uint32 channel) { return (channel * a + 127) / 255; };
   return (a << 24) | (times((straight >> 16) & 0xFF) << 16) | (times((straight >> 8) & 0xFF) << 8) | times(straight & 0xFF);
+}
+
+Uint32 Straight(Uint32 premultiplied) {
+  const Uint32 a = premultiplied >> 24;
+  if (a == 0) return 0;
+  return (a << 24) | (art::StraightChannel(premultiplied, 16) << 16) | (art::StraightChannel(premultiplied, 8) << 8) |
+         art::StraightChannel(premultiplied, 0);
 }
 
 PicturePixels PremultipliedOf(const SDL_Surface& straight) {

@@ -17,6 +17,8 @@ struct PicturePixels {
 
 // A straight-alpha ARGB8888 pixel, premultiplied.
 Uint32 Premultiplied(Uint32 straight);
+// A premultiplied ARGB8888 pixel with its alpha divided back out; an empty one is 0.
+Uint32 Straight(Uint32 premultiplied);
 
 // The pixels of a straight-alpha ARGB8888 surface.
 PicturePixels PremultipliedOf(const SDL_Surface& straight);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "art/pictures/StraightAlpha.h"
-
 namespace frontend {
 
 std::size_t BytesOf(const Texture& texture) {
@@ -157,13 +155,7 @@ SDL_Texture* Texture::Of(SDL_Renderer* renderer) const {
   const Uint32* from = pixels.premultiplied.data();
   for (int y = 0; y < pixels.height; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(straight->pixels) + y * straight->pitch);
-    for (int x = 0; x < pixels.width; ++x, ++from) {
-      const Uint32 p = *from;
-      const Uint32 a = p >> 24;
-      row[x] = a == 0 ? 0
-                      : (a << 24) | (art::StraightChannel(p, 16) << 16) | (art::StraightChannel(p, 8) << 8) |
-                            art::StraightChannel(p, 0);
-    }
+    for (int x = 0; x < pixels.width; ++x, ++from) row[x] = Straight(*from);
   }
   texture = TextureOf(renderer, *straight);
   return texture.get();
