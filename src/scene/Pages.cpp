@@ -18,7 +18,6 @@ namespace {
 
 using namespace build;
 
-constexpr int kHomePage = 1;
 constexpr float kBarHeight = 150;
 constexpr platform::Color kCurrentLabel{1.0f, 0.80f, 0.22f, 1};
 
@@ -69,13 +68,12 @@ void BuildBar(platform::SceneObject& main, swipe& pages, int count, LanguageCont
 }  // namespace
 
 Pages BuildPages(platform::SceneObject& main, LanguageController& language) {
-  const char* names[] = {"ShopPage", "HomePage", "QuestsPage", "ScrappersPage"};
-  constexpr int kCount = 4;
+  const char* names[kPageCount] = {"ShopPage", "HomePage", "QuestsPage", "ScrappersPage"};
 
   platform::SceneObject& view = Node(main, "Pages", {0, 0}, {kWidth, kHeight});
-  platform::SceneObject& content = Node(view, "PagesContent", {0, 0}, {kWidth * kCount, kHeight});
+  platform::SceneObject& content = Node(view, "PagesContent", {0, 0}, {kWidth * kPageCount, kHeight});
   auto& scrollbar = Node(main, "PagesScrollbar", {0, -kHeight / 2}, {kWidth, 0}).AddComponent<platform::ScrollBar>();
-  const float home = static_cast<float>(kHomePage) / (kCount - 1);
+  const float home = static_cast<float>(kHomePage) / (kPageCount - 1);
   scrollbar.SetValue(home);
   auto& scroll = view.AddComponent<platform::ScrollView>();
   scroll.content = &content;
@@ -86,13 +84,14 @@ Pages BuildPages(platform::SceneObject& main, LanguageController& language) {
 
   Pages out;
   out.bar = &scrollbar;
-  platform::SceneObject* pages[kCount];
-  for (int i = 0; i < kCount; ++i)
-    pages[i] = &Node(content, names[i], {(static_cast<float>(i) - (kCount - 1) / 2.0f) * kWidth, 0}, {kWidth, kHeight});
-  out.shop = pages[0];
-  out.home = pages[1];
-  out.quests = pages[2];
-  out.scrappers = pages[3];
+  platform::SceneObject* pages[kPageCount];
+  for (int i = 0; i < kPageCount; ++i)
+    pages[i] =
+        &Node(content, names[i], {(static_cast<float>(i) - (kPageCount - 1) / 2.0f) * kWidth, 0}, {kWidth, kHeight});
+  out.shop = pages[kShopPage];
+  out.home = pages[kHomePage];
+  out.quests = pages[kQuestsPage];
+  out.scrappers = pages[kScrappersPage];
   out.shopList = &Frame(*out.shop, "Shop", "ui/nav/0", {language.SHOP, language.SHOP_EMPTY});
   out.questsList = &Frame(*out.quests, "Quests", "ui/nav/2", {language.Quests, language.QUESTS_EMPTY});
 
@@ -105,7 +104,7 @@ Pages BuildPages(platform::SceneObject& main, LanguageController& language) {
   pager.scroll_pos = home;  // the home page is shown first
   content.AddComponent<PageFlick>().pages = &pager;
   content.AddComponent<PageKeys>().pages = &pager;
-  BuildBar(main, pager, kCount, language);
+  BuildBar(main, pager, kPageCount, language);
   MirrorsInRightToLeft(*pager.imageContent, language.SHOP.get());
   out.pages = &pager;
   return out;

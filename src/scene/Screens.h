@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -52,6 +53,12 @@ std::span<const std::string_view> LabelsNotShownYet();
 
 // The three balances in a row centred at `at`; the game manager's currency lines write them.
 void BuildCurrencyLines(platform::SceneObject& parent, GameManager& gm, platform::Vec2 at);
+// The pages by their place in the scrolling view, as the navigation bar numbers them.
+constexpr std::size_t kShopPage = 0;
+constexpr std::size_t kHomePage = 1;
+constexpr std::size_t kQuestsPage = 2;
+constexpr std::size_t kScrappersPage = 3;
+constexpr int kPageCount = 4;
 // The four pages in their scrolling view, and the navigation bar under them, into `main`.
 struct Pages {
   platform::SceneObject* shop = nullptr;

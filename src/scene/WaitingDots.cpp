@@ -19,9 +19,6 @@ namespace {
 using namespace build;
 
 constexpr float kDot = 36;
-constexpr std::size_t kShopPage = 0;
-constexpr std::size_t kQuestsPage = 2;
-constexpr std::size_t kScrappersPage = 3;
 
 // A red dot in the top corner of `owner`, hidden until its cause holds.
 platform::SceneObject& DotOn(platform::SceneObject& owner, platform::Vec2 inset = {18, 18}) {
@@ -43,7 +40,7 @@ platform::SceneObject& Named(platform::SceneObject& root, std::string_view name)
 
 void BuildWaitingDots(platform::SceneObject& main, GameManager& gm) {
   auto& dots = main.AddComponent<WaitingDots>();
-  for (int page = 0; page < 4; ++page) {
+  for (int page = 0; page < kPageCount; ++page) {
     // Beside the tab's icon, so that it never covers the tab's name.
     platform::SceneObject& tab = Named(main, "Nav" + std::to_string(page));
     dots.tabDots.push_back(&DotOn(tab, {tab.Size().x / 2 - 60, 22}));
