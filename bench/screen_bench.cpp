@@ -178,7 +178,8 @@ void ShowSeasonalLayers(Game& game, Layers layers) {
   game.scene.Copy(*gm.SkullPanel, {0, -6, 0}, kTilt, gm.BackgroundPanel.get());
 }
 
-// What the last step of `screen` shows: the panels that appear with it.
+// What the last step of `screen` shows: the panels that appear with it. The screen is then drawn
+// once, the home screen's skull layer moving.
 std::vector<platform::SceneObject*> ReachRevealing(Game& game, const Screen& screen) {
   const std::vector<Step> allButLast(screen.steps.begin(), screen.steps.end() - 1);
   if (!game.Reach(allButLast)) return {};
@@ -186,6 +187,10 @@ std::vector<platform::SceneObject*> ReachRevealing(Game& game, const Screen& scr
   CollectHidden(game.scene.Roots(), hidden);
   if (!game.Reach({screen.steps.back()})) return {};
   std::erase_if(hidden, [](const platform::SceneObject* o) { return !o->ActiveSelf(); });
+  if (hidden.empty()) return hidden;
+  ShowSeasonalLayers(game, Layers::Skull);
+  game.driver.RunFrames(1);
+  game.front.Draw(game.scene);
   return hidden;
 }
 
@@ -198,9 +203,6 @@ void DrawPanelChange(benchmark::State& state, const Screen& screen, Change chang
   Game game(1080, 1920);
   const std::vector<platform::SceneObject*> revealed = ReachRevealing(game, screen);
   if (revealed.empty()) return state.SkipWithError((std::string("nothing appears on ") + screen.name).c_str());
-  ShowSeasonalLayers(game, Layers::Skull);
-  game.driver.RunFrames(1);
-  game.front.Draw(game.scene);
   platform::HeadlessRunner frames(game.scene, game.test.clock);
   constexpr int kPopInFrames = 30;  // half a second of game time: longer than any pop-in
   FrameTimes times(state);
@@ -232,9 +234,6 @@ void DrawPanelAgainAfterAWhile(benchmark::State& state, const Screen& screen) {
   Game game(1080, 1920);
   const std::vector<platform::SceneObject*> revealed = ReachRevealing(game, screen);
   if (revealed.empty()) return state.SkipWithError((std::string("nothing appears on ") + screen.name).c_str());
-  ShowSeasonalLayers(game, Layers::Skull);
-  game.driver.RunFrames(1);
-  game.front.Draw(game.scene);
   constexpr int kFramesWithout = 600;
   constexpr int kPopInFrames = 30;
   FrameTimes times(state);
