@@ -138,10 +138,7 @@ SDL_Rect OpaqueCover(const DrawCommand& c) {
 }  // namespace
 
 DrawList::DrawList(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareOutput)
-    : renderer_(renderer), softwareOutput_(std::move(softwareOutput)) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer), softwareOutput_(std::move(softwareOutput)), software_(IsSoftware(renderer)) {}
 
 void DrawList::Begin(const SDL_Rect& screen) {
   screen_ = screen;
