@@ -1,6 +1,7 @@
 #include "frontend/Frontend.h"
 
 #include "frontend/AlsaMessages.h"
+#include "frontend/ReportError.h"
 #include "frontend/WindowIcon.h"
 #include "platform/Services.h"
 #include "platform/log/Log.h"
@@ -49,18 +50,10 @@ void Frontend::UpdateAudio() {
   try {
     audio_->Update();
   } catch (const std::runtime_error& failure) {
-    Report(std::string("playing without sound: ") + failure.what());
+    ReportError(options_.log, std::string("playing without sound: ") + failure.what());
   }
   if (opening && !audio_->Opening() && options_.log)
     for (const std::string& line : alsa_messages::Take()) options_.log->Info(line);
-}
-
-void Frontend::Report(const std::string& line) const {
-  if (options_.log) {
-    options_.log->Error(line);
-  } else {
-    platform::StreamLog().Error(line);
-  }
 }
 
 void Frontend::ShowIcon() {
@@ -68,7 +61,7 @@ void Frontend::ShowIcon() {
   try {
     SetWindowIcon(display_->Window(), art_);
   } catch (const SdlFailure& failure) {
-    Report(std::string("the window has no icon: ") + failure.what());
+    ReportError(options_.log, std::string("the window has no icon: ") + failure.what());
   }
 }
 

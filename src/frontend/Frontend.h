@@ -87,8 +87,6 @@ class Frontend {
   // says so in the log.
   void OpenAudio();
   void ShowIcon();
-  // An error of the front end's own, in the game's log.
-  void Report(const std::string& line) const;
   // Takes the sound device once it is open, and starts what has become ready to play.
   void UpdateAudio();
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frontend/InputRouter.h"
-#include "platform/log/Log.h"
+#include "frontend/ReportError.h"
 #include "platform/scene/Scene.h"
 
 namespace frontend {
@@ -46,18 +46,10 @@ std::optional<Direction> Leaning(platform::Vec2 stick) {
 
 Gamepads::Gamepads(platform::Log* log) : log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    Report(std::string("playing without game controllers: ") + SDL_GetError());
+    ReportError(log_, std::string("playing without game controllers: ") + SDL_GetError());
     return;
   }
   started_ = true;
-}
-
-void Gamepads::Report(const std::string& line) const {
-  if (log_) {
-    log_->Error(line);
-  } else {
-    platform::StreamLog().Error(line);
-  }
 }
 
 Gamepads::~Gamepads() {
@@ -116,7 +108,7 @@ void Gamepads::Rumble(float strength, double seconds) {
   const auto millis = static_cast<Uint32>(std::clamp(seconds, 0.0, 10.0) * 1000);
   for (const auto& [id, pad] : pads_) {
     if (!SDL_GameControllerHasRumble(pad) || SDL_GameControllerRumble(pad, level, level, millis) == 0) continue;
-    Report(std::string("a game controller did not rumble: ") + SDL_GetError());
+    ReportError(log_, std::string("a game controller did not rumble: ") + SDL_GetError());
   }
 }
 

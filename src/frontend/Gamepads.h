@@ -48,7 +48,6 @@ class Gamepads final : public platform::Haptics {
 
  private:
   void Button(platform::Scene& scene, InputRouter& input, Uint8 button);
-  void Report(const std::string& line) const;
 
   platform::Log* log_;
   bool started_ = false;
