@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/KeyValueStore.h"
+#include "profile/ControlsController.h"
 #include "profile/SettingsController.h"
 #include "roster/RosterShelf.h"
 #include "roster/ScrapperScript.h"
@@ -31,6 +32,7 @@ void Delete::DeleteAllData() {
   History->Reload();
   Settings->Reset();
   Settings->ReadStored();
+  Controls->ReadStored();
   TakeStartingState(*GM, Start);
   for (auto& panel : Panels) panel->SetActive(false);
   GM->MainPanelElements_ON();

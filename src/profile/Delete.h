@@ -13,6 +13,7 @@ class SceneObject;
 namespace scrappers {
 
 class BoxHistoryKeeper;
+class ControlsController;
 class GameManager;
 class RosterShelf;
 class ScrapperScript;
@@ -25,6 +26,7 @@ class Delete final : public platform::ComponentOf<Delete> {
  public:
   platform::Ref<GameManager> GM;
   platform::Ref<SettingsController> Settings;
+  platform::Ref<ControlsController> Controls;
   platform::Ref<ScrapperScript> Roster;
   platform::Ref<RosterShelf> Shelf;
   platform::Ref<BoxHistoryKeeper> History;

@@ -42,7 +42,7 @@ SwitchRowParts SwitchRow(platform::SceneObject& card, const std::string& name, f
 }
 
 // "Delete all data" beside the reset at `y`, and its confirmation, which says what goes.
-void BuildDeleteAllData(platform::SceneObject& canvas, platform::SceneObject& card, float y,
+Delete& BuildDeleteAllData(platform::SceneObject& canvas, platform::SceneObject& card, float y,
                         SettingsController& settings, GameManager& gm, const Content& content,
                         platform::SceneObject& settingsPanel) {
   platform::Button& open = Button(card, "DeleteAll", {195, y}, {370, 120}, palette::kWarn);
@@ -73,6 +73,7 @@ void BuildDeleteAllData(platform::SceneObject& canvas, platform::SceneObject& ca
   Closes(no, confirm);
   Shortcut(no, {platform::Key::Back});
   Opens(open, confirm);
+  return wipe;
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   Closes(no, confirm);
   Shortcut(no, {platform::Key::Back});
   Opens(reset, confirm);
-  BuildDeleteAllData(canvas, card, -250, settings, gm, content, panel);
+  Delete& wipe = BuildDeleteAllData(canvas, card, -250, settings, gm, content, panel);
   BuildProgressFileRow(canvas, card, -390, settings, gm, language);
 
   language.Settings.push_back(&Text(card, "Settings3Caption", {0, -520}, {760, 70}, "About", 40, palette::kTextDim));
@@ -163,6 +164,7 @@ SettingsController& BuildSettingsPanel(platform::SceneObject& canvas, platform::
   language.CONTROLS.push_back(&CaptionOf(controls));
   BuildControlsPanel(canvas, controller, controls, gm, language);
   controller.GetComponent<ProgressFileActions>()->Controls = controller.GetComponent<ControlsController>();
+  wipe.Controls = controller.GetComponent<ControlsController>();
   platform::Button& rate = Button(card, "RATE", {195, -620}, {370, 110}, palette::kAcceptFace, "Rate us", 44);
   rate.onPress.Add(gm, &GameManager::Rate);
   language.RATE = &CaptionOf(rate);

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "history/BoxHistoryKeeper.h"
 #include "history/StoredBoxHistory.h"
+#include "platform/input/KeyBindings.h"
+#include "profile/ControlsController.h"
 #include "profile/ResetConfirmation.h"
 #include "profile/SettingsController.h"
 #include "progress/QuestCounters.h"
@@ -208,6 +210,10 @@ TEST_F(SettingsTest, DeleteAllDataAsksFirstThenWipesTheStoreAndBeginsAnew) {
   gm.Coins = 777;
   testing::OpenToTheEnd(*game.main().os, 4);
   settings().MotionButton();
+  platform::KeyBindings::Table rebound = platform::KeyBindings::Defaults();
+  rebound[static_cast<std::size_t>(platform::Key::Back)] = "Backspace";
+  store.SetString(kControlsKey, KeysToText(rebound));
+  game.scene().Keys().SetAll(rebound);
   game.runner().RunFrames(2);
   ASSERT_FALSE(game.main().os->History->Entries().empty());
   game.Object("SettingsPanel").SetActive(true);
@@ -232,6 +238,7 @@ TEST_F(SettingsTest, DeleteAllDataAsksFirstThenWipesTheStoreAndBeginsAnew) {
   EXPECT_EQ(gm.ScrappersCount(), static_cast<std::int32_t>(start.OwnedScrappers.size()));
   EXPECT_TRUE(game.main().os->History->Entries().empty());
   EXPECT_FALSE(game.scene().Motion().Reduced());
+  EXPECT_EQ(game.scene().Keys().All(), platform::KeyBindings::Defaults()) << "the player's keys go with the rest";
   std::vector<std::string> keys;
   store.ForEach([&](const std::string& key, const auto&) { keys.push_back(key); });
   std::sort(keys.begin(), keys.end());
